@@ -1,0 +1,140 @@
+// One action at a time; events and timer ticks wait for it; waits add up to exact deadlines.
+#include "core/Scheduler.h"
+
+#include <algorithm>
+
+namespace tumblor {
+
+namespace {
+constexpr std::int64_t kMs = 1'000'000;
+// An action that has run this long without waiting yields once so the window can show a frame.
+constexpr std::int64_t kLongestStretchNs = 20 * kMs;
+// Running further behind than this (the machine stalled) restarts the pacing from now.
+constexpr std::int64_t kGreatestLagNs = 250 * kMs;
+}  // namespace
+
+void Scheduler::Run(Task action) {
+    if (halted_) return;
+    if (current_.Valid()) {
+        // Only the load sequence is run this way, before anything else; queue it behind.
+        return;
+    }
+    deadlineNs_ = clock_.NowNs();
+    lastYieldNs_ = deadlineNs_;
+    current_ = std::move(action);
+    pumping_ = true;
+    current_.Start();
+    pumping_ = false;
+    Pump();
+}
+
+void Scheduler::Post(const Event& event) {
+    if (halted_) return;
+    queue_.push_back(event);
+    Pump();
+}
+
+void Scheduler::OnWake() {
+    if (halted_) return;
+    lastYieldNs_ = clock_.NowNs();
+    Pump();
+}
+
+void Scheduler::EnableTimer(TimerId id, bool enabled, int intervalMs) {
+    Timer& t = timers_[id];
+    if (enabled && (!t.enabled || t.intervalNs != intervalMs * kMs)) {
+        t.intervalNs = std::int64_t{intervalMs} * kMs;
+        t.dueNs = clock_.NowNs() + t.intervalNs;
+    }
+    t.enabled = enabled;
+}
+
+std::optional<std::int64_t> Scheduler::NextWakeNs() const {
+    if (halted_) return std::nullopt;
+    if (sleeping_) return sleepUntilNs_;
+    if (current_.Valid() && !external_) return std::nullopt;
+    std::optional<std::int64_t> next;
+    for (const Timer& t : timers_)
+        if (t.enabled && (!next || t.dueNs < *next)) next = t.dueNs;
+    return next;
+}
+
+bool Scheduler::AddToDeadline(std::int64_t ns) {
+    const std::int64_t now = clock_.NowNs();
+    if (now - deadlineNs_ > kGreatestLagNs) deadlineNs_ = now;
+    deadlineNs_ += std::max<std::int64_t>(ns, 0);
+    if (deadlineNs_ - now >= kMs) return false;             // far enough ahead: suspend
+    if (now - lastYieldNs_ >= kLongestStretchNs) return false;  // let a frame be shown
+    return true;
+}
+
+void Scheduler::Sleep(std::coroutine_handle<> h) {
+    sleeping_ = h;
+    sleepUntilNs_ = std::max(deadlineNs_, clock_.NowNs());
+}
+
+void Scheduler::ResumeExternal(std::coroutine_handle<> h) {
+    if (halted_) return;
+    // The time spent in a dialog is not owed to the animation that follows it.
+    deadlineNs_ = clock_.NowNs();
+    const bool outer = !pumping_;
+    pumping_ = true;
+    h.resume();
+    pumping_ = false;
+    if (outer) Pump();
+}
+
+bool Scheduler::RunDueTimers() {
+    const std::int64_t now = clock_.NowNs();
+    bool ran = false;
+    for (int i = 0; i < kTimerCount && !halted_; ++i) {
+        Timer& t = timers_[i];
+        if (!t.enabled || t.dueNs > now) continue;
+        // A late tick keeps the timer's phase; ticks missed meanwhile are one tick.
+        t.dueNs += t.intervalNs;
+        if (t.dueNs <= now) t.dueNs += ((now - t.dueNs) / t.intervalNs + 1) * t.intervalNs;
+        ran = true;
+        if (onTimer_) onTimer_(static_cast<TimerId>(i));
+    }
+    return ran;
+}
+
+void Scheduler::Pump() {
+    if (pumping_) return;
+    pumping_ = true;
+    while (!halted_) {
+        if (current_.Valid()) {
+            if (current_.Done()) {
+                Task finished = std::move(current_);
+                finished.RethrowIfFailed();
+                continue;
+            }
+            if (sleeping_) {
+                if (clock_.NowNs() < sleepUntilNs_) break;
+                auto h = std::exchange(sleeping_, {});
+                h.resume();
+                continue;
+            }
+            if (external_) RunDueTimers();  // a dialog is open: the clocks on the machine go on
+            break;
+        }
+        if (!queue_.empty()) {
+            Event event = queue_.front();
+            queue_.pop_front();
+            deadlineNs_ = clock_.NowNs();
+            current_ = onEvent_(event);
+            current_.Start();
+            continue;
+        }
+        if (!RunDueTimers()) break;
+    }
+    pumping_ = false;
+    if (beforeYield_ && !halted_) beforeYield_();
+    AskForWake();
+}
+
+void Scheduler::AskForWake() {
+    if (auto next = NextWakeNs()) wake_.RequestWake(*next);
+}
+
+}  // namespace tumblor

@@ -1,0 +1,155 @@
+// The scheduler: one action at a time, a queue of posted events, the two window timers, and the
+// waits that pace every animation against one exact deadline.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "core/Task.h"
+#include "platform/Clock.h"
+#include "platform/Wake.h"
+#include "platform/Windowing.h"
+
+namespace tumblor {
+
+// What the platform hands the game.
+struct Event {
+    enum class Kind { MouseDown, DragEnd, Menu, Close, Activate, Paint };
+    Kind kind = Kind::Paint;
+    int button = 0;  // 1 left, 2 right, 4 middle
+    int x = 0;       // pixels of the 320 x 256 picture
+    int y = 0;
+    bool inWindow = true;  // DragEnd: released over the window's client area
+    MenuRef menu{Menu::mnuGame, 0};
+
+    static Event MouseDown(int button, int x, int y) { return {Kind::MouseDown, button, x, y}; }
+    static Event DragEnd(int x, int y, bool inWindow = true) {
+        return {Kind::DragEnd, 0, x, y, inWindow};
+    }
+    static Event MenuCommand(MenuRef item) { return {Kind::Menu, 0, 0, 0, true, item}; }
+    static Event Close() { return {Kind::Close}; }
+    static Event Activate() { return {Kind::Activate}; }
+    static Event Paint() { return {Kind::Paint}; }
+};
+
+enum TimerId { tmrElapsedTime = 0, tmrMultiCheck = 1, kTimerCount = 2 };
+
+class Scheduler {
+public:
+    Scheduler(Clock& clock, Wake& wake) : clock_(clock), wake_(wake) {}
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    void SetEventHandler(std::function<Task(const Event&)> handler) { onEvent_ = std::move(handler); }
+    void SetTimerHandler(std::function<void(TimerId)> handler) { onTimer_ = std::move(handler); }
+    // Runs before control goes back to the platform (the display is told about new pixels).
+    void SetBeforeYield(std::function<void()> hook) { beforeYield_ = std::move(hook); }
+
+    // Start a top-level action now (the load sequence); events wait until it ends.
+    void Run(Task action);
+    // Queue an event; it is handled when no action runs, in order, against the state then current.
+    void Post(const Event& event);
+    // The platform's call at (or after) the moment last asked for with Wake::RequestWake.
+    void OnWake();
+
+    // Window timers: a tick that falls due during an action runs after it.
+    void EnableTimer(TimerId id, bool enabled, int intervalMs);
+    bool TimerEnabled(TimerId id) const { return timers_[id].enabled; }
+
+    // Nothing more runs: the program has ended.
+    void Halt() { halted_ = true; }
+    bool Halted() const { return halted_; }
+
+    // An action is running (or waiting) or events are queued.
+    bool Busy() const { return current_.Valid() || !queue_.empty(); }
+    // Waiting for a dialog or message box to be answered.
+    bool WaitingExternally() const { return external_; }
+    // The moment the scheduler next needs OnWake, if any.
+    std::optional<std::int64_t> NextWakeNs() const;
+
+    // --- Awaitables for the game's procedures ---
+
+    // Wait ns nanoseconds after the previous wait's deadline (waits add up to one exact deadline;
+    // only a deadline at least a millisecond ahead suspends the action).
+    struct SleepAwaiter {
+        Scheduler& s;
+        std::int64_t ns;
+        bool await_ready() noexcept { return s.AddToDeadline(ns); }
+        void await_suspend(std::coroutine_handle<> h) noexcept { s.Sleep(h); }
+        void await_resume() noexcept {}
+    };
+    SleepAwaiter Wait(std::int64_t ns) { return SleepAwaiter{*this, ns}; }
+
+    // Suspend forever: the program is ending and the awaiting procedure does not return.
+    struct NeverAwaiter {
+        bool await_ready() noexcept { return false; }
+        void await_suspend(std::coroutine_handle<>) noexcept {}
+        void await_resume() noexcept {}
+    };
+    static NeverAwaiter Never() { return {}; }
+
+    // Wait for the platform to answer: start(done) opens a dialog; done(value) resumes the action.
+    template <class T>
+    struct ExternalAwaiter {
+        Scheduler& s;
+        std::function<void(std::function<void(T)>)> start;
+        std::optional<T> value{};
+        std::coroutine_handle<> handle{};
+        bool inSuspend = false;
+        bool await_ready() noexcept { return false; }
+        bool await_suspend(std::coroutine_handle<> h) {
+            handle = h;
+            inSuspend = true;
+            s.external_ = true;
+            start([this](T v) {
+                value = std::move(v);
+                s.external_ = false;
+                if (!inSuspend) s.ResumeExternal(handle);
+            });
+            inSuspend = false;
+            return !value.has_value();  // answered at once: go straight on
+        }
+        T await_resume() { return std::move(*value); }
+    };
+    template <class T>
+    ExternalAwaiter<T> External(std::function<void(std::function<void(T)>)> start) {
+        return ExternalAwaiter<T>{*this, std::move(start)};
+    }
+
+private:
+    struct Timer {
+        bool enabled = false;
+        std::int64_t intervalNs = 0;
+        std::int64_t dueNs = 0;
+    };
+
+    bool AddToDeadline(std::int64_t ns);
+    void Sleep(std::coroutine_handle<> h);
+    void ResumeExternal(std::coroutine_handle<> h);
+    void Pump();
+    bool RunDueTimers();
+    void AskForWake();
+
+    Clock& clock_;
+    Wake& wake_;
+    std::function<Task(const Event&)> onEvent_;
+    std::function<void(TimerId)> onTimer_;
+    std::function<void()> beforeYield_;
+
+    Task current_;
+    std::deque<Event> queue_;
+    std::coroutine_handle<> sleeping_{};
+    std::int64_t sleepUntilNs_ = 0;
+    std::int64_t deadlineNs_ = 0;   // where the current action's waits have got to
+    std::int64_t lastYieldNs_ = 0;  // when control last went back to the platform
+    bool external_ = false;
+    bool pumping_ = false;
+    bool halted_ = false;
+    Timer timers_[kTimerCount];
+};
+
+}  // namespace tumblor

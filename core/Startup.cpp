@@ -1,0 +1,86 @@
+// The load sequence, the first activation, the quit sequence and the menu commands.
+#include "assets/art/BuiltinArt.h"
+#include "core/Game.h"
+
+namespace tumblor {
+
+Task frmTumblor::LoadSequence() {
+    m.ProgramVersion = "5.1";
+    m.ProgramDate = "00-02-20";
+    m.ProductName = "Tumblor";
+    m.GfxPath = m.ProgramFolder + "/Gfx/";
+    m.SfxPath = m.ProgramFolder + "/Sfx/";
+
+    co_await EnumerateThemes();
+    LoadSettings();
+
+    const art::Picture machine = art::MachineArt();
+    const art::Picture sheet = art::SpriteSheet();
+    BufferDC = Surface(machine.width, machine.height, machine.pixels);
+    ItemsDC = Surface(sheet.width, sheet.height, sheet.pixels);
+
+    BuildGameTables();
+    LoadTheme(m.ThemeNames[m.ThemeIndex]);
+    DrawThemeArt();
+
+    // The window is on the screen (black) from here.
+    co_await Pause(300);
+    co_await BlindWipe(1);
+    co_await UpdateMoney(20);
+    m.GameStartTick = static_cast<int32>(sv.clock.Ticks());
+
+    if (!themeProblem.empty()) {
+        co_await scheduler.External<bool>([this](std::function<void(bool)> done) {
+            sv.windowing.ShowCriticalMessage("Tumblor", themeProblem, [done] { done(true); });
+        });
+    }
+}
+
+void frmTumblor::FirstActivation() {
+    if (FirstActivationDone) return;
+    SoundStartup();
+    FirstActivationDone = true;
+}
+
+Task frmTumblor::QuitGame() {
+    co_await Pause(100);
+    co_await BlindWipe(0);
+    co_await Pause(300);
+    if (!SaveSettings()) {
+        const std::string text = "Tumblor could not save your settings and high scores to " +
+                                 sv.settings.Describe() +
+                                 ". The settings saved before are kept unchanged.";
+        co_await scheduler.External<bool>([this, text](std::function<void(bool)> done) {
+            sv.windowing.ShowCriticalMessage("Tumblor", text, [done] { done(true); });
+        });
+    }
+    SoundShutdown();
+    sv.windowing.EndProgram(0);
+    scheduler.Halt();
+    co_await Scheduler::Never();
+}
+
+Task frmTumblor::MenuCommand(MenuRef item) {
+    // A command of a disabled menu cannot be chosen.
+    if (!MenuState(item).enabled || !MenuState(item).visible) co_return;
+    switch (item.menu) {
+        case Menu::mnuConfig:
+            if (MenuState({Menu::mnuGame}).enabled) co_await ConfigCommand();
+            break;
+        case Menu::mnuQuit:
+            if (MenuState({Menu::mnuGame}).enabled) co_await QuitGame();
+            break;
+        case Menu::MnuWheelTheme:
+            if (MenuState({Menu::mnuTheme}).enabled) co_await MnuWheelThemeClick(item.index);
+            break;
+        case Menu::mnuAbout:
+            if (MenuState({Menu::mnuHelp}).enabled) co_await AboutCommand();
+            break;
+        case Menu::mnuManual:
+            if (MenuState({Menu::mnuHelp}).enabled) ManualCommand();
+            break;
+        default: break;
+    }
+}
+
+}  // namespace tumblor

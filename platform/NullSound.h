@@ -1,0 +1,19 @@
+// A sound device that never opens: the game then runs silently.
+#pragma once
+
+#include "platform/SoundDevice.h"
+
+namespace tumblor {
+
+class NullSound : public SoundDevice {
+public:
+    void Attach(std::uintptr_t) override {}
+    int Open() override { return 1; }
+    void Load(int, const std::string&) override {}
+    void Play(int) override {}
+    void PlayLoop(int) override {}
+    void StopLoop(int) override {}
+    void Close() override {}
+};
+
+}  // namespace tumblor

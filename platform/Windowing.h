@@ -1,0 +1,81 @@
+// The windows around the machine: menus, pointer, topmost state, messages, dialogs, links, the end.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tumblor {
+
+// The menu bar's items. MnuWheelTheme is an array: index 1 .. 10.
+enum class Menu { mnuGame, mnuConfig, mnuQuit, mnuTheme, MnuWheelTheme, mnuHelp, mnuAbout, mnuManual };
+
+struct MenuRef {
+    Menu menu;
+    int index = 0;  // 1 .. 10 for MnuWheelTheme, 0 otherwise
+    bool operator==(const MenuRef&) const = default;
+};
+
+enum class Pointer { Default, Busy, CoinOne, CoinFive };
+
+// What the Configuration dialog opens with.
+struct ConfigDialogState {
+    std::string name;
+    bool soundAvailable = false;
+    bool soundChecked = false;
+    int slider = 450;  // 0 (slow) .. 500 (fast)
+};
+
+// What the player left in it when pressing OK.
+struct ConfigDialogResult {
+    std::string name;
+    bool soundChecked = false;
+    int slider = 450;
+    bool resetChecked = false;
+};
+
+struct AboutContent {
+    std::string text;      // "Version 5.1 - ..."
+    std::string mailLink;  // opened by the mail picture
+    std::string webLink;   // opened by the web picture
+};
+
+class Windowing {
+public:
+    virtual ~Windowing() = default;
+
+    virtual void SetMenuCaption(MenuRef item, const std::string& caption) = 0;
+    virtual void SetMenuVisible(MenuRef item, bool visible) = 0;
+    virtual void SetMenuEnabled(MenuRef item, bool enabled) = 0;
+    virtual void SetMenuChecked(MenuRef item, bool checked) = 0;
+
+    virtual void SetPointer(Pointer pointer) = 0;
+    // Keep the main window above other windows, or not, without moving it. False where the
+    // windowing system cannot do it (the game goes on either way).
+    virtual bool SetTopmost(bool topmost) = 0;
+    virtual std::uintptr_t NativeHandle() = 0;
+
+    // A coin drag from the pile: the pointer shows the coins until the button is released, and
+    // the platform then posts a DragEnd with the release position.
+    virtual void BeginCoinDrag(int coins) = 0;
+
+    // A message box with the critical-error icon and one OK button; done runs when it closes.
+    virtual void ShowCriticalMessage(const std::string& caption, const std::string& text,
+                                     std::function<void()> done) = 0;
+    // The modal Configuration dialog, opened without a nested event loop. done gets the result
+    // of OK, or nothing for Cancel and the close box.
+    virtual void OpenConfigDialog(const ConfigDialogState& state,
+                                  std::function<void(std::optional<ConfigDialogResult>)> done) = 0;
+    // The Manual window, not modal: created on first use, otherwise its text is replaced and it
+    // comes to the front.
+    virtual void ShowManual(const std::string& text) = 0;
+    // The modal About window; done runs when it closes.
+    virtual void OpenAbout(const AboutContent& content, std::function<void()> done) = 0;
+    // Hand an address to the desktop's default handler for its scheme.
+    virtual void OpenLink(const std::string& address) = 0;
+    // End the program now with this exit status; other windows close without their own steps.
+    virtual void EndProgram(int status) = 0;
+};
+
+}  // namespace tumblor

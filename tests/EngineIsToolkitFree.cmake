@@ -1,0 +1,16 @@
+# Fails when a file of the engine includes a Qt or SDL header.
+file(GLOB_RECURSE engine_files
+  ${SOURCE_DIR}/core/* ${SOURCE_DIR}/screen/* ${SOURCE_DIR}/scoring/*
+  ${SOURCE_DIR}/coins/* ${SOURCE_DIR}/dialogs/*.h ${SOURCE_DIR}/dialogs/*.cpp
+  ${SOURCE_DIR}/platform/*.h)
+set(bad "")
+foreach(f ${engine_files})
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|SDL|qt|Qt)")
+  if(lines)
+    list(APPEND bad "${f}: ${lines}")
+  endif()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "Engine files include Qt or SDL:\n${bad}")
+endif()
+message(STATUS "The engine includes no Qt or SDL header.")

@@ -1,0 +1,114 @@
+// The engine test harness: the real game object on fake services and virtual time.
+//
+//   Harness h;                 // a Gfx folder with the classic theme, an empty settings store
+//   h.StartGame();             // the load sequence, run to its end on virtual time
+//   h.Press(1, 270, 40);       // a left press on the lever knob
+//   h.RunUntilIdle();          // the whole spin, win show and payout, instantly
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "assets/themes/BuiltinTheme.h"
+#include "core/Game.h"
+#include "tests/fakes/CountingDisplay.h"
+#include "tests/fakes/FakeWake.h"
+#include "tests/fakes/MemoryFiles.h"
+#include "tests/fakes/MemorySettings.h"
+#include "tests/fakes/RecordingSound.h"
+#include "tests/fakes/RecordingWindowing.h"
+#include "tests/fakes/ScriptedRandom.h"
+#include "tests/fakes/VirtualClock.h"
+
+namespace tumblor::testing {
+
+inline constexpr const char* kFolder = "/game";
+
+// The built-in classic theme as a picture.
+inline Surface ClassicThemeSurface() {
+    const art::Picture p = art::ClassicTheme();
+    return Surface(p.width, p.height, p.pixels);
+}
+
+struct Harness {
+    VirtualClock clock;
+    FakeWake wake;
+    CountingDisplay display;
+    RecordingSound sound;
+    MemorySettings settings;
+    MemoryFiles files;
+    RecordingWindowing windowing;
+    ScriptedRandom random;
+    std::unique_ptr<frmTumblor> game;
+
+    // withTheme: put the classic theme into the Gfx folder as "Classic.Thm".
+    explicit Harness(bool withTheme = true) {
+        sound.now = [this] { return clock.NowMs(); };
+        if (withTheme) AddTheme("Classic");
+        files.files[std::string(kFolder) + "/manual.txt"] = "Tumblor manual\n";
+        Rebuild();
+    }
+
+    // A fresh game object on the same services (a second run of the program).
+    void Rebuild() {
+        game = std::make_unique<frmTumblor>(
+            Services{clock, wake, display, sound, settings, files, windowing, random}, kFolder);
+    }
+
+    void AddTheme(const std::string& name, Surface picture = ClassicThemeSurface()) {
+        files.pictures[std::string(kFolder) + "/Gfx/" + name + ".Thm"] = std::move(picture);
+    }
+
+    Machine& m() { return game->m; }
+    std::int64_t NowMs() const { return clock.NowMs(); }
+
+    // Run on virtual time until no action runs and no event waits (timers do not count), or
+    // until the game waits for a dialog to be answered.
+    void RunUntilIdle() {
+        for (int guard = 0; guard < 10'000'000; ++guard) {
+            if (game->scheduler.Halted() || !game->scheduler.Busy()) return;
+            if (game->scheduler.WaitingExternally()) return;
+            auto next = game->scheduler.NextWakeNs();
+            if (!next) return;
+            if (*next > clock.nowNs) clock.nowNs = *next;
+            game->OnWake();
+        }
+    }
+
+    // Run on virtual time for ms milliseconds, handling every wake and timer tick on the way.
+    void RunFor(std::int64_t ms) {
+        const std::int64_t until = clock.nowNs + ms * 1'000'000;
+        for (int guard = 0; guard < 10'000'000; ++guard) {
+            if (game->scheduler.Halted()) break;
+            auto next = game->scheduler.NextWakeNs();
+            if (!next || *next > until) break;
+            if (*next > clock.nowNs) clock.nowNs = *next;
+            game->OnWake();
+        }
+        clock.nowNs = std::max(clock.nowNs, until);
+        game->OnWake();
+    }
+
+    // Start the program: the load sequence and the first activation, run to their end.
+    void StartGame() {
+        game->Start();
+        game->Post(Event::Activate());
+        RunUntilIdle();
+    }
+
+    void Post(const Event& e) {
+        game->Post(e);
+        RunUntilIdle();
+    }
+    void Press(int button, int x, int y) { Post(Event::MouseDown(button, x, y)); }
+    // A drag from the pile with this button, released at (x, y).
+    void DragCoins(int button, int x, int y) {
+        Press(button, 300, 180);
+        Post(Event::DragEnd(x, y, true));
+    }
+    void DropOnSlot(int button) { DragCoins(button, 235, 80); }
+    void PullLever() { Press(1, 270, 40); }
+    void Menu(MenuRef item) { Post(Event::MenuCommand(item)); }
+};
+
+}  // namespace tumblor::testing

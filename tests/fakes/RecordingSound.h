@@ -1,0 +1,60 @@
+// A sound device that records what the game asks of it, with the clock's tick of each call.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/SoundDevice.h"
+
+namespace tumblor::testing {
+
+class RecordingSound : public SoundDevice {
+public:
+    enum class Op { Play, Loop, StopLoop };
+    struct Call {
+        std::int64_t ms;  // virtual time of the call
+        int cue;
+        Op op;
+        bool operator==(const Call&) const = default;
+    };
+
+    std::function<std::int64_t()> now = [] { return std::int64_t{0}; };
+    int openResult = 0;  // 0 or less: the device opens
+    int opens = 0;
+    int closes = 0;
+    std::uintptr_t attachedTo = 0;
+    std::map<int, std::string> loaded;
+    int loads = 0;
+    std::vector<Call> calls;
+
+    void Attach(std::uintptr_t window) override { attachedTo = window; }
+    int Open() override {
+        ++opens;
+        return openResult;
+    }
+    void Load(int cue, const std::string& path) override {
+        loaded[cue] = path;
+        ++loads;
+    }
+    void Play(int cue) override { calls.push_back({now(), cue, Op::Play}); }
+    void PlayLoop(int cue) override { calls.push_back({now(), cue, Op::Loop}); }
+    void StopLoop(int cue) override { calls.push_back({now(), cue, Op::StopLoop}); }
+    void Close() override { ++closes; }
+
+    // The cues played once, in order.
+    std::vector<int> Played() const {
+        std::vector<int> out;
+        for (const Call& c : calls)
+            if (c.op == Op::Play) out.push_back(c.cue);
+        return out;
+    }
+    int Count(int cue, Op op = Op::Play) const {
+        int n = 0;
+        for (const Call& c : calls) n += c.cue == cue && c.op == op;
+        return n;
+    }
+};
+
+}  // namespace tumblor::testing
