@@ -3,6 +3,7 @@
 // coins (continue) buttons in their raised state at (11, 75) and (109, 75).
 #include "PanelsGlass.h"
 #include "PanelsPixel.h"
+#include "assets/art/ArtCommon.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,13 +11,9 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <numbers>
 
 namespace panels_art {
-
-// The raised quit and continue buttons. The pressed pictures elsewhere in the sheet show
-// the same faces sunk in; these are the ones the panels are printed with.
-void DrawPanelDoorButton(QImage& img, int x, int y);
-void DrawPanelCoinsButton(QImage& img, int x, int y);
 
 namespace {
 
@@ -32,7 +29,8 @@ void DrawEnamel(QImage& img, const Scheme& s) {
     p.fillRect(img.rect(), s.rayB);
     const int rays = 28;
     for (int k = 0; k < rays; k += 2) {
-        const double a0 = 2 * M_PI * k / rays, a1 = 2 * M_PI * (k + 1) / rays;
+        const double a0 = 2 * std::numbers::pi * k / rays,
+                     a1 = 2 * std::numbers::pi * (k + 1) / rays;
         QPainterPath ray;
         ray.moveTo(c);
         ray.lineTo(c + QPointF(200 * std::cos(a0), 200 * std::sin(a0)));
@@ -77,8 +75,10 @@ void Caption(QImage& img, int cx, int y, const QString& text) {
 void Buttons(QImage& img) {
     Caption(img, 19, 67, "QUIT");
     Caption(img, 117, 67, "PLAY ON");
-    DrawPanelDoorButton(img, 11, 75);
-    DrawPanelCoinsButton(img, 109, 75);
+    // the same faces as the pressed pictures elsewhere in the sheet, here standing out
+    QPainter p(&img);
+    DrawDoorButton(p, QRect(11, 75, 17, 17), false);
+    DrawCoinsButton(p, QRect(109, 75, 17, 17), false);
 }
 
 QImage Finish(QImage& art) {
@@ -131,7 +131,7 @@ void Banknote(QPainter& p, QPointF c, double angle) {
 QImage NoMoneyPanel() {
     QImage art(137, 98, QImage::Format_ARGB32_Premultiplied);
     const Scheme s{QColor(0x24, 0x34, 0x7c), QColor(0x18, 0x22, 0x5a), QColor(0x04, 0x06, 0x18),
-                   QColor(0x30, 0x3c, 0x8c)};
+                   QColor(0x8c, 0x10, 0x18)};
     DrawEnamel(art, s);
     {
         QPainter p(&art);
@@ -177,21 +177,28 @@ QImage NoMoneyPanel() {
         p.drawRect(QRectF(66.5, 28, 4, 3));
         // both pockets turned out, hanging limp
         auto pocket = [&](double side) {
-            const double hx = side < 0 ? 49 : 88;
+            // the lining pulled out of the hip pocket hangs down beside the leg
+            const double hx = side < 0 ? 50 : 87;
             QPainterPath lining;
             lining.moveTo(hx, 33);
-            lining.cubicTo(hx + side * 4, 33, hx + side * 14, 36, hx + side * 16, 44);
-            lining.cubicTo(hx + side * 18, 50, hx + side * 13, 56, hx + side * 8, 53);
-            lining.cubicTo(hx + side * 4, 50, hx + side * 2, 44, hx - side * 2, 41);
+            lining.cubicTo(hx + side * 6, 32, hx + side * 12, 36, hx + side * 13, 43);
+            lining.cubicTo(hx + side * 14, 51, hx + side * 12, 60, hx + side * 7, 61);
+            lining.cubicTo(hx + side * 2, 62, hx + side * 1, 55, hx + side * 1, 49);
+            lining.cubicTo(hx + side * 1, 43, hx - side * 1, 38, hx - side * 2, 35);
             lining.closeSubpath();
-            QLinearGradient cloth(hx, 33, hx + side * 14, 55);
+            QLinearGradient cloth(hx, 33, hx + side * 12, 61);
             cloth.setColorAt(0, QColor(0xff, 0xfa, 0xec));
-            cloth.setColorAt(1, QColor(0xc8, 0xbc, 0xa0));
+            cloth.setColorAt(1, QColor(0xc0, 0xb4, 0x98));
             p.setPen(QPen(QColor(0x50, 0x44, 0x30), 1));
             p.setBrush(cloth);
             p.drawPath(lining);
-            p.setPen(QPen(QColor(0xa8, 0x98, 0x78), 0.8));
-            p.drawLine(QPointF(hx + side * 6, 40), QPointF(hx + side * 11, 50));
+            // creases in the limp cloth
+            p.setPen(QPen(QColor(0xa0, 0x90, 0x70), 0.8));
+            p.drawLine(QPointF(hx + side * 4, 39), QPointF(hx + side * 6, 56));
+            p.drawLine(QPointF(hx + side * 8, 41), QPointF(hx + side * 10, 52));
+            // the stitched seam along the pocket's bottom
+            p.setPen(QPen(QColor(0x80, 0x70, 0x58), 0.7, Qt::DotLine));
+            p.drawLine(QPointF(hx + side * 3, 58), QPointF(hx + side * 11, 56));
         };
         pocket(-1);
         pocket(+1);
@@ -205,15 +212,15 @@ QImage NoMoneyPanel() {
         p.setPen(QPen(QColor(0xd0, 0xd8, 0xf0), 0.7, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
         QPainterPath trail;
-        trail.moveTo(101, 46);
-        trail.cubicTo(108, 42, 96, 38, 100, 33);
+        trail.moveTo(100, 50);
+        trail.cubicTo(104, 44, 94, 38, 100, 33);
         p.drawPath(trail);
         // and a little dust from the left one
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xc0, 0xc4, 0xd8));
-        p.drawEllipse(QRectF(35, 56, 2, 2));
-        p.drawEllipse(QRectF(39, 59, 1.6, 1.6));
-        p.drawEllipse(QRectF(34, 61, 1.4, 1.4));
+        p.drawEllipse(QRectF(39, 60, 2, 2));
+        p.drawEllipse(QRectF(42, 63, 1.6, 1.6));
+        p.drawEllipse(QRectF(37, 65, 1.4, 1.4));
     }
     QImage out = Finish(art);
     DrawBanner(out, s, "NO MONEY!");
@@ -263,51 +270,23 @@ QImage CongratsPanel() {
         p.setPen(QPen(QColor(0x90, 0x10, 0x10), 2.2));
         p.drawLine(QPointF(61, 46), QPointF(76, 46));
         // coin stacks either side and a few loose coins
-        CoinStack(p, 38, 89, 7);
-        CoinStack(p, 99, 89, 10);
-        CoinStack(p, 89, 91, 4);
-        Coin(p, QPointF(48, 91), 5.5, 2.2);
+        CoinStack(p, 39, 89, 9);
+        CoinStack(p, 97, 89, 6);
+        CoinStack(p, 87, 92, 3);
+        Coin(p, QPointF(49, 92), 5.5, 2.2);
     }
     QImage out = Finish(art);
+    // glints of light on the riches
+    const std::map<char, QRgb> glint{{'w', 0xFFFFFFFF}, {'y', 0xFFFFF080}};
+    for (QPoint at :
+         {QPoint(20, 30), QPoint(110, 28), QPoint(26, 52), QPoint(104, 52), QPoint(84, 66)})
+        Stamp(out, at.x() - 2, at.y() - 2, {"..y..", "..w..", "ywwwy", "..w..", "..y.."}, glint);
     // the dollar sign printed on the sack
     DrawBigText(out, 65, 62, "$", 0xFF4A2C08, 2, 7);
     DrawBigText(out, 64, 61, "$", 0xFF2C7A30, 2, 7);
     DrawBanner(out, s, "CONGRATS!");
     Buttons(out);
     return out;
-}
-
-void DrawPanelDoorButton(QImage& img, int x, int y) {
-    DrawRaisedBezel(img, x, y, 17, 17);
-    Stamp(img, x + 3, y + 3,
-          {"..kkkkkkk..",
-           "..kbbbbbk..",
-           "..kboooBk..",
-           "..kbooOBk..",
-           "..kbooOBk..",
-           "..kboooBk..",
-           "..kbbbbyk..",
-           "..kboooBk..",
-           "..kbooOBk..",
-           "..kboooBk..",
-           ".kkkkkkkkk."},
-          {{'k', 0xFF1A0C04}, {'b', 0xFF8A4E20}, {'o', 0xFFB06A30}, {'O', 0xFFD08848},
-           {'B', 0xFF603010}, {'y', 0xFFFFE040}});
-}
-
-void DrawPanelCoinsButton(QImage& img, int x, int y) {
-    DrawRaisedBezel(img, x, y, 17, 17);
-    const std::map<char, QRgb> gold{{'k', 0xFF5A3400}, {'Y', 0xFFFFF4A0}, {'y', 0xFFFFCC20},
-                                    {'o', 0xFFC08800}};
-    auto coin = [&](int cx, int cy) {
-        Stamp(img, cx, cy, {".kkk.", "kYyyk", "koook", ".kkk."}, gold);
-    };
-    coin(x + 3, y + 10);
-    coin(x + 9, y + 10);
-    coin(x + 6, y + 8);
-    coin(x + 3, y + 6);
-    coin(x + 9, y + 6);
-    coin(x + 6, y + 4);
 }
 
 }  // namespace panels_art

@@ -23,12 +23,14 @@ void DrawTitleBar(QImage& img) {
     // chrome studs at both ends
     for (int side = 0; side < 2; ++side) {
         const int x = side ? 128 : 5;
+        // clang-format off
         Stamp(img, x, 5,
               {".ab.",
                "abbc",
                "abcc",
                ".cc."},
               {{'a', 0xFFFFFFFF}, {'b', 0xFFC8CCD8}, {'c', 0xFF6A7080}});
+        // clang-format on
     }
 }
 
@@ -75,8 +77,8 @@ QImage HighScorePanel() {
     DrawBigText(img, tx, 4, title, kFontYellow);
     // Ten rows of 7 pixels at y 15 + 8i, ruled between them.
     for (int i = 0; i <= 10; ++i) HLine(img, 3, 133, 14 + 8 * i, i == 0 ? kGridLight : kGrid);
-    VLine(img, 22, 14, 94, kGrid);   // rank | name
-    VLine(img, 97, 14, 94, kGrid);   // name | score
+    VLine(img, 22, 14, 94, kGrid);  // rank | name
+    VLine(img, 97, 14, 94, kGrid);  // name | score
     return img;
 }
 
@@ -102,7 +104,7 @@ void DrawFontRows(QImage& sheet) {
 void DrawCounterDigits(QImage& sheet) {
     // Seven segments in a 5 x 9 cell: a top, b top right, c bottom right, d bottom,
     // e bottom left, f top left, g middle.
-    static const char* kSegs[11] = {"abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd",
+    static const char* kSegs[11] = {"abcdef", "bc",  "abged",   "abgcd",  "fgbc", "afgcd",
                                     "afgedc", "abc", "abcdefg", "abcdfg", ""};
     const QRgb bg = 0xFF060000, off = 0xFF3A0C06, on = 0xFFFF4A1A, core = 0xFFFFB070;
     for (int d = 0; d <= 10; ++d) {

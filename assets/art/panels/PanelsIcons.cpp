@@ -133,6 +133,7 @@ QImage Mail() {
 QImage Hand() {
     QImage img(32, 32, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
+    // clang-format off
     panels_art::Stamp(img, 0, 0,
                       {"................................",
                        "................................",
@@ -161,6 +162,7 @@ QImage Hand() {
                        "...........KWWWWWWWWWWGK........",
                        "...........KKKKKKKKKKKKK........"},
                       {{'K', 0xFF000000}, {'W', 0xFFFFFFFF}, {'G', 0xFFB8B8C0}});
+    // clang-format on
     return img;
 }
 

@@ -14,6 +14,7 @@ struct BigEntry {
     const char* rows[7];
 };
 
+// clang-format off
 // 5 x 7 capitals, digits and the few signs the machine's texts use.
 const BigEntry kBig[] = {
     {u'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
@@ -96,6 +97,8 @@ const SmallEntry kSmall[] = {
     {' ', {"..", "..", "..", "..", ".."}},
 };
 
+// clang-format on
+
 const SmallEntry* SmallGlyph(QChar c) {
     for (const auto& e : kSmall)
         if (QChar(e.ch) == c) return &e;
@@ -134,7 +137,9 @@ int BigTextWidth(const QString& text, int scale, int pitch) {
     return ((static_cast<int>(text.size()) - 1) * pitch + 5) * scale;
 }
 
-int BannerTextWidth(const QString& text, int pitch) { return BigTextWidth(text, 2, pitch) + 2; }
+int BannerTextWidth(const QString& text, int pitch) {
+    return BigTextWidth(text, 2, pitch) + 2;
+}
 
 void DrawBannerText(QImage& img, int x, int y, const QString& text, int pitch) {
     // Ink mask at scale 2, then a one-pixel dark outline, a drop shadow and a gold ramp.
@@ -144,7 +149,8 @@ void DrawBannerText(QImage& img, int x, int y, const QString& text, int pitch) {
     tmp.fill(0);
     DrawBigText(tmp, 2, 2, text, 0xFFFFFFFF, 2, pitch);
     for (int yy = 0; yy < h; ++yy)
-        for (int xx = 0; xx < w; ++xx) ink[static_cast<size_t>(yy * w + xx)] = (tmp.pixel(xx, yy) & 0xFFFFFF) != 0;
+        for (int xx = 0; xx < w; ++xx)
+            ink[static_cast<size_t>(yy * w + xx)] = (tmp.pixel(xx, yy) & 0xFFFFFF) != 0;
     auto at = [&](int xx, int yy) {
         return xx >= 0 && yy >= 0 && xx < w && yy < h && ink[static_cast<size_t>(yy * w + xx)];
     };
@@ -236,26 +242,6 @@ void DrawChromeRim(QImage& img) {
     for (int i = 4; i < 18; ++i) Put(img, 1, i, 0xFFFFFFFF);
     Put(img, 2, 2, 0xFF707888);
     Put(img, w - 3, h - 3, 0xFF707888);
-}
-
-void DrawRaisedBezel(QImage& img, int x, int y, int w, int h) {
-    // black surround, bright top-left chrome, dark bottom-right, and a steel face
-    FillRect(img, x, y, w, h, 0xFF14161A);
-    HLine(img, x + 1, x + w - 2, y + 1, 0xFFFFFFFF);
-    VLine(img, x + 1, y + 1, y + h - 2, 0xFFFFFFFF);
-    HLine(img, x + 1, x + w - 2, y + h - 2, 0xFF5C6270);
-    VLine(img, x + w - 2, y + 1, y + h - 2, 0xFF5C6270);
-    HLine(img, x + 2, x + w - 3, y + 2, 0xFFD8DCE4);
-    VLine(img, x + 2, y + 2, y + h - 3, 0xFFD8DCE4);
-    HLine(img, x + 2, x + w - 3, y + h - 3, 0xFF868C9A);
-    VLine(img, x + w - 3, y + 2, y + h - 3, 0xFF868C9A);
-    for (int yy = y + 3; yy <= y + h - 4; ++yy) {
-        const int t = (yy - y - 3) * 255 / std::max(1, h - 7);
-        const int v = 196 - t * 60 / 255;
-        HLine(img, x + 3, x + w - 4, yy, qRgb(v, v + 2, v + 10));
-    }
-    Put(img, x + w - 2, y + 1, 0xFFA0A6B2);
-    Put(img, x + 1, y + h - 2, 0xFFA0A6B2);
 }
 
 }  // namespace panels_art

@@ -40,9 +40,6 @@ void Stamp(QImage& img, int x, int y, std::initializer_list<const char*> rows,
 // The chrome rim shared by every glass panel: three pixels wide, lit from the top left.
 void DrawChromeRim(QImage& img);
 
-// A raised chrome button face of the end panels (17 x 17 at x, y), icon drawn later.
-void DrawRaisedBezel(QImage& img, int x, int y, int w, int h);
-
 void FillRect(QImage& img, int x, int y, int w, int h, QRgb colour);
 void HLine(QImage& img, int x0, int x1, int y, QRgb colour);
 void VLine(QImage& img, int x, int y0, int y1, QRgb colour);

@@ -23,7 +23,8 @@ void Blit(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx, 
         }
 }
 
-void Text(QImage& win, const QImage& sheet, int x, int y, const QString& t, int colour, bool transparent) {
+void Text(QImage& win, const QImage& sheet, int x, int y, const QString& t, int colour,
+          bool transparent) {
     const QString u = t.toUpper();
     for (int i = 0; i < u.size(); ++i) {
         const int g = kChars.indexOf(u[i]);
@@ -37,9 +38,13 @@ void Text(QImage& win, const QImage& sheet, int x, int y, const QString& t, int 
     }
 }
 
-int Centre(int n, int offset) { return static_cast<int>(std::nearbyint((320 - 7 * n) / 2.0 + offset)); }
+int Centre(int n, int offset) {
+    return static_cast<int>(std::nearbyint((320 - 7 * n) / 2.0 + offset));
+}
 
-QImage Scale(const QImage& img, int k) { return img.scaled(img.width() * k, img.height() * k); }
+QImage Scale(const QImage& img, int k) {
+    return img.scaled(img.width() * k, img.height() * k);
+}
 
 QImage Window() {
     QImage w(320, 256, QImage::Format_RGB32);
@@ -64,7 +69,8 @@ int main(int argc, char** argv) {
     for (int g = 0; g < 41; ++g)
         for (int y = 0; y < 7; ++y)
             for (int x = 0; x < 6; ++x) {
-                QRgb w = sheet.pixel(6 * g + x, 316 + y) & 0xFFFFFF, yl = sheet.pixel(6 * g + x, 323 + y) & 0xFFFFFF,
+                QRgb w = sheet.pixel(6 * g + x, 316 + y) & 0xFFFFFF,
+                     yl = sheet.pixel(6 * g + x, 323 + y) & 0xFFFFFF,
                      m = sheet.pixel(6 * g + x, 330 + y) & 0xFFFFFF;
                 bool ink = w != 0;
                 if ((yl != 0) != ink) ++bad;
@@ -87,7 +93,8 @@ int main(int argc, char** argv) {
     for (int c = 0; c < 2; ++c)
         for (int i = 0; i < 6; ++i) {
             const QString s = QString::number(counts[6 * c + i]);
-            Text(win, sheet, Centre(s.size(), -25 + 69 * c), 86 + 10 * i, s, counts[6 * c + i] <= 0 ? 1 : 0, false);
+            Text(win, sheet, Centre(s.size(), -25 + 69 * c), 86 + 10 * i, s,
+                 counts[6 * c + i] <= 0 ? 1 : 0, false);
         }
     Text(win, sheet, Centre(3, -22), 158, "512", 0, false);
     Text(win, sheet, Centre(2, 41), 158, "87", 0, false);
@@ -102,7 +109,8 @@ int main(int argc, char** argv) {
     // High-score list.
     win = Window();
     Blit(win, 83, 71, 137, 98, sheet, 0, 218, 0);
-    const char* names[10] = {"ANNA", "BOSSE", "CARL-ERIK", "DORIS", "YOUR NAME", "FRIDA", "GÖRAN", "HASSE", "INGA", "JÖNS ÄLG"};
+    const char* names[10] = {"ANNA",  "BOSSE", "CARL-ERIK", "DORIS", "YOUR NAME",
+                             "FRIDA", "GÖRAN", "HASSE",     "INGA",  "JÖNS ÄLG"};
     const int scores[10] = {5000, 2500, 1200, 800, 640, 400, 150, 99, 20, 5};
     for (int i = 1; i <= 10; ++i) {
         const int colour = i == 5 ? 1 : 0;
@@ -121,7 +129,12 @@ int main(int argc, char** argv) {
         Scale(win.copy(75, 63, 153, 114), 4).save(out + QString("/end%1_4.png").arg(k));
     }
     // Digits.
-    Scale(sheet.copy(270, 225, 63, 17), 8).save(out + "/digits8.png");
+    {
+        QImage strip(6 * 11 + 1, 11, QImage::Format_RGB32);
+        strip.fill(0xFF202020);
+        for (int d = 0; d <= 10; ++d) Blit(strip, 1 + 6 * d, 1, 5, 9, sheet, 274 + 5 * d, 229, 0);
+        Scale(strip, 10).save(out + "/digits8.png");
+    }
     Scale(sheet.copy(0, 314, 246, 23), 4).save(out + "/font4.png");
 
     // Icons on a dialog-grey ground.
