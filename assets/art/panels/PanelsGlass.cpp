@@ -15,14 +15,21 @@ const QRgb kLabel = 0xFF7FA8E8;      // engraved label lettering
 const QRgb kFontWhite = 0xFFFFFFFF;
 const QRgb kFontYellow = 0xFFFFE000;
 
-// Red enamel title bar with a lighter upper edge, 131 x 9 at (3, 3) of a panel.
+// Title bar, 131 x 9 at (3, 3) of a panel: red enamel ends with chrome studs and, sunk into
+// the middle, a black name plate (x 29..108, y 4..10) so that lettering on it, spaces
+// included, reads as it does on the glass.
 void DrawTitleBar(QImage& img) {
     static const QRgb rows[9] = {0xFFF06048, 0xFFD82818, 0xFFC81A10, 0xFFBC140C, 0xFFB0100A,
                                  0xFFA20C08, 0xFF940A06, 0xFF820804, 0xFF5C0402};
     for (int r = 0; r < 9; ++r) HLine(img, 3, 133, 3 + r, rows[r]);
-    // chrome studs at both ends
+    FillRect(img, 29, 4, 80, 7, kBlack);
+    HLine(img, 28, 109, 3, 0xFF3A0604);
+    VLine(img, 28, 3, 11, 0xFF3A0604);
+    HLine(img, 29, 109, 11, 0xFFC85040);
+    VLine(img, 109, 4, 11, 0xFFC85040);
+    // chrome studs in the middle of both ends
     for (int side = 0; side < 2; ++side) {
-        const int x = side ? 128 : 5;
+        const int x = side ? 120 : 13;
         // clang-format off
         Stamp(img, x, 5,
               {".ab.",
@@ -31,6 +38,9 @@ void DrawTitleBar(QImage& img) {
                ".cc."},
               {{'a', 0xFFFFFFFF}, {'b', 0xFFC8CCD8}, {'c', 0xFF6A7080}});
         // clang-format on
+        // gold pin stripes either side of the stud
+        HLine(img, side ? 111 : 5, side ? 118 : 11, 7, 0xFFFFC840);
+        HLine(img, side ? 125 : 18, side ? 131 : 25, 7, 0xFFFFC840);
     }
 }
 
@@ -73,7 +83,6 @@ QImage HighScorePanel() {
     const QString title = "HIGH SCORES";
     const int tw = BigTextWidth(title);
     const int tx = 3 + (131 - tw + 1) / 2;
-    DrawBigText(img, tx + 1, 5, title, 0xFF400000);  // shadow
     DrawBigText(img, tx, 4, title, kFontYellow);
     // Ten rows of 7 pixels at y 15 + 8i, ruled between them.
     for (int i = 0; i <= 10; ++i) HLine(img, 3, 133, 14 + 8 * i, i == 0 ? kGridLight : kGrid);
