@@ -115,7 +115,8 @@ void DrawCounterDigits(QImage& sheet) {
     // e bottom left, f top left, g middle.
     static const char* kSegs[11] = {"abcdef", "bc",  "abged",   "abgcd",  "fgbc", "afgcd",
                                     "afgedc", "abc", "abcdefg", "abcdfg", ""};
-    const QRgb bg = 0xFF060000, off = 0xFF3A0C06, on = 0xFFFF4A1A, core = 0xFFFFB070;
+    // Unlit segments are the same dull red as the counter printed on the machine picture.
+    const QRgb bg = 0xFF000000, off = 0xFF300806, on = 0xFFFF4A1A, core = 0xFFFFB070;
     for (int d = 0; d <= 10; ++d) {
         const int x0 = 274 + 5 * d, y0 = 229;
         FillRect(sheet, x0, y0, 5, 9, bg);
