@@ -45,7 +45,9 @@ void Horn(Track& t, double at, double midi, double len, double gain) {
             return f * (1.0 + depth * std::sin(kTwoPi * 5.5 * x));
         },
         Gate(0.012, std::max(0.0, len - 0.05), 0.038),
-        [](double x) { return 0.4 + 0.45 * std::min(1.0, x / 0.03) - 0.15 * std::min(1.0, x / 0.6); },
+        [](double x) {
+            return 0.4 + 0.45 * std::min(1.0, x / 0.03) - 0.15 * std::min(1.0, x / 0.6);
+        },
         gain);
 }
 
@@ -54,8 +56,9 @@ void Horn(Track& t, double at, double midi, double len, double gain) {
 // The first credit into an empty machine: a rising power-up sweep and a bright blip at the top.
 Track Activate() {
     Track t(0.32);
-    AddTone(t, 0, 0.17, [](double x) { return 330.0 * std::pow(4.0, x / 0.17); },
-            {{1, 1.0}, {2, 0.2}, {3, 0.3}, {5, 0.12}}, Gate(0.002, 0.14, 0.028), 0.6);
+    AddTone(
+        t, 0, 0.17, [](double x) { return 330.0 * std::pow(4.0, x / 0.17); },
+        {{1, 1.0}, {2, 0.2}, {3, 0.3}, {5, 0.12}}, Gate(0.002, 0.14, 0.028), 0.6);
     Lead(t, 0.165, 88, 0.07, 0.5);
     Lead(t, 0.225, 93, 0.095, 0.55);
     Bell(t, 0.225, 93, 0.095, 0.3);
@@ -69,8 +72,12 @@ Track Beep(double midi) {
     return t;
 }
 // The lamp wheel's blink: high when the winning ring lights, low when it goes dark.
-Track CircHigh() { return Beep(91); }
-Track CircLow() { return Beep(84); }
+Track CircHigh() {
+    return Beep(91);
+}
+Track CircLow() {
+    return Beep(84);
+}
 
 // A press on a panel or a hold button: a short plastic click and its softer release.
 Track Click() {
@@ -124,10 +131,14 @@ Track Congrats() {
 Track Door() {
     Track t(0.85);
     Rng rng(SeedFor("Door"));
-    AddNoise(t, 0, 0.21, rng, {Biquad::Lowpass(450), Biquad::Lowpass(700)},
-             [](double x) { return x < 0.19 ? 0.3 + 0.7 * x / 0.19 : std::max(0.0, 1 - (x - 0.19) / 0.02); },
-             1.6);
-    AddStrike(t, 0.2, 68, {{1, 1.0, 0.14}, {1.6, 0.6, 0.09}, {2.7, 0.4, 0.05}, {4.1, 0.25, 0.03}}, 1.0, 0.65);
+    AddNoise(
+        t, 0, 0.21, rng, {Biquad::Lowpass(450), Biquad::Lowpass(700)},
+        [](double x) {
+            return x < 0.19 ? 0.3 + 0.7 * x / 0.19 : std::max(0.0, 1 - (x - 0.19) / 0.02);
+        },
+        1.6);
+    AddStrike(t, 0.2, 68, {{1, 1.0, 0.14}, {1.6, 0.6, 0.09}, {2.7, 0.4, 0.05}, {4.1, 0.25, 0.03}},
+              1.0, 0.65);
     AddStrike(t, 0.2, 240, {{1, 1.0, 0.06}, {1.45, 0.5, 0.04}}, 0.35, 0.3);  // the frame
     AddNoise(t, 0.2, 0.15, rng, {Biquad::Lowpass(1800)}, Perc(0.0005, 0.018), 1.0);
     AddStrike(t, 0.212, 2400, {{1, 1.0, 0.012}, {1.7, 0.7, 0.009}, {2.9, 0.4, 0.006}}, 0.3, 0.08);
@@ -141,18 +152,22 @@ Track Lever() {
     Track t(0.86);
     Rng rng(SeedFor("Lever"));
     auto tooth = [&](double at, double amp, double pitch) {
-        AddStrike(t, at, 2300 * pitch, {{1, 1.0, 0.006}, {1.63, 0.7, 0.004}, {2.21, 0.5, 0.003}}, amp * 0.5,
-                  0.04);
+        AddStrike(t, at, 2300 * pitch, {{1, 1.0, 0.006}, {1.63, 0.7, 0.004}, {2.21, 0.5, 0.003}},
+                  amp * 0.5, 0.04);
         AddStrike(t, at, 420 * pitch, {{1, 1.0, 0.012}, {2.1, 0.4, 0.008}}, amp * 0.5, 0.06);
         AddNoise(t, at, 0.006, rng, {Biquad::Highpass(1200)}, Perc(0.0002, 0.0012), amp * 0.35);
     };
     AddNoise(t, 0, 0.44, rng, {Biquad::Bandpass(900, 1.2)}, Gate(0.002, 0.40, 0.03), 0.12);
-    for (int i = 0; i < 10; ++i) tooth(0.001 + 0.043 * i, rng.Between(0.8, 1.0), rng.Between(0.98, 1.02));
+    for (int i = 0; i < 10; ++i)
+        tooth(0.001 + 0.043 * i, rng.Between(0.8, 1.0), rng.Between(0.98, 1.02));
     AddStrike(t, 0.45, 110, {{1, 1.0, 0.05}, {2.4, 0.5, 0.03}, {3.9, 0.3, 0.02}}, 1.0, 0.3);
-    AddTone(t, 0.45, 0.25, [](double x) { return 310 - 40 * x; }, {{1, 1.0}, {2.01, 0.3}, {3.03, 0.15}},
-            [](double x) { return Perc(0.002, 0.07)(x) * (1 + 0.35 * std::sin(kTwoPi * 22 * x)); }, 0.3);
+    AddTone(
+        t, 0.45, 0.25, [](double x) { return 310 - 40 * x; }, {{1, 1.0}, {2.01, 0.3}, {3.03, 0.15}},
+        [](double x) { return Perc(0.002, 0.07)(x) * (1 + 0.35 * std::sin(kTwoPi * 22 * x)); },
+        0.3);
     AddNoise(t, 0.47, 0.3, rng, {Biquad::Bandpass(1000, 1.2)}, Gate(0.002, 0.27, 0.03), 0.08);
-    for (int i = 0; i < 10; ++i) tooth(0.48 + 0.03 * i, rng.Between(0.55, 0.7), rng.Between(0.93, 0.97));
+    for (int i = 0; i < 10; ++i)
+        tooth(0.48 + 0.03 * i, rng.Between(0.55, 0.7), rng.Between(0.93, 0.97));
     AddStrike(t, 0.785, 95, {{1, 1.0, 0.04}, {2.2, 0.5, 0.025}, {3.7, 0.3, 0.015}}, 0.9, 0.075);
     AddNoise(t, 0.785, 0.02, rng, {Biquad::Lowpass(2000)}, Perc(0.0003, 0.006), 0.5);
     return t;
@@ -169,9 +184,12 @@ Track Mania() {
         Bell(t, at, 84 + kSteps[i], 0.12, g * 0.4);
     }
     for (int m : {84, 88, 91, 96}) {
-        AddTone(t, 1.04, 0.56, Constant(Note(m)), {{1, 1.0}, {2, 0.3, 0.2}, {3, 0.2, 0.1}},
-                [](double x) { return Gate(0.003, 0.45, 0.1)(x) * (0.75 + 0.25 * std::cos(kTwoPi * 8 * x)); },
-                0.3);
+        AddTone(
+            t, 1.04, 0.56, Constant(Note(m)), {{1, 1.0}, {2, 0.3, 0.2}, {3, 0.2, 0.1}},
+            [](double x) {
+                return Gate(0.003, 0.45, 0.1)(x) * (0.75 + 0.25 * std::cos(kTwoPi * 8 * x));
+            },
+            0.3);
     }
     Echo(t, 0.13, 0.3, 0.25);
     return t;
@@ -222,7 +240,8 @@ Track Pick() {
     constexpr std::array<double, 6> kTimes = {0.0, 0.045, 0.075, 0.12, 0.165, 0.2};
     for (double at : kTimes) {
         double jitter = at > 0 ? rng.Between(-0.008, 0.008) : 0.0;
-        CoinRing(t, at + jitter, rng.Between(2900, 3900), rng.Between(0.05, 0.09), rng.Between(0.5, 1.0), rng);
+        CoinRing(t, at + jitter, rng.Between(2900, 3900), rng.Between(0.05, 0.09),
+                 rng.Between(0.5, 1.0), rng);
     }
     return t;
 }
@@ -232,17 +251,24 @@ Track Siren(int cycles) {
     constexpr double kCycle = 0.392;
     double len = cycles * kCycle;
     Track t(len);
-    AddTone(t, 0, len,
-            [](double x) {
-                double ph = std::fmod(x / kCycle, 1.0);
-                return 560.0 + 560.0 * (0.5 - 0.5 * std::cos(kTwoPi * ph));
-            },
-            {{1, 1.0}, {2, 0.3}, {3, 0.4}, {4, 0.1}, {5, 0.2}, {7, 0.08}},
-            [len](double x) { return Gate(0.003, len - 0.03, 0.027)(x) * (0.85 + 0.15 * std::sin(kTwoPi * 30 * x)); });
+    AddTone(
+        t, 0, len,
+        [](double x) {
+            double ph = std::fmod(x / kCycle, 1.0);
+            return 560.0 + 560.0 * (0.5 - 0.5 * std::cos(kTwoPi * ph));
+        },
+        {{1, 1.0}, {2, 0.3}, {3, 0.4}, {4, 0.1}, {5, 0.2}, {7, 0.08}},
+        [len](double x) {
+            return Gate(0.003, len - 0.03, 0.027)(x) * (0.85 + 0.15 * std::sin(kTwoPi * 30 * x));
+        });
     return t;
 }
-Track Siren4() { return Siren(4); }
-Track Siren8() { return Siren(8); }
+Track Siren4() {
+    return Siren(4);
+}
+Track Siren8() {
+    return Siren(8);
+}
 
 // One step of the Mania lamp wheel: a dry tick like a roulette pointer.
 Track Tick() {
@@ -274,7 +300,8 @@ Track WhlRun() {
     for (int pass = 0; pass < 2; ++pass) {  // the first pass only settles the filters
         for (std::size_t i = 0; i < kLength; ++i) {
             double hi = bands[0].Process(noise[i]), lo = bands[1].Process(noise[i]);
-            double flutter = 0.65 + 0.35 * std::cos(kTwoPi * static_cast<double>(kTicks * i) / kLength);
+            double flutter =
+                0.65 + 0.35 * std::cos(kTwoPi * static_cast<double>(kTicks * i) / kLength);
             if (pass == 1) t.Add(i, (0.22 * hi + 0.3 * lo) * flutter);
         }
     }
@@ -283,7 +310,8 @@ Track WhlRun() {
         double at = static_cast<double>(j * kGap) / kRate;
         double pitch = (j % 2 == 0) ? 1.0 : 0.93;
         double amp = rng.Between(0.85, 1.0);
-        AddStrike(t, at, 1900 * pitch, {{1, 1.0, 0.006}, {1.57, 0.6, 0.004}, {0.31, 0.8, 0.012}}, amp * 0.6, 0.055);
+        AddStrike(t, at, 1900 * pitch, {{1, 1.0, 0.006}, {1.57, 0.6, 0.004}, {0.31, 0.8, 0.012}},
+                  amp * 0.6, 0.055);
     }
 
     // Start half-way between the first two ticks, at the nearest upward zero crossing.
@@ -309,12 +337,17 @@ Track WinHigh() {
         Bell(t, at, kRun[i] + 12, 0.09, 0.3);
     }
     for (int m : {84, 88, 91, 96}) {
-        AddTone(t, 0.40, 0.70, Constant(Note(m)), {{1, 1.0}, {2, 0.35, 0.3}, {3, 0.3, 0.15}, {5, 0.1, 0.08}},
-                [](double x) { return Gate(0.003, 0.56, 0.14)(x) * (0.7 + 0.3 * std::cos(kTwoPi * 6.25 * x)); },
-                0.28);
+        AddTone(
+            t, 0.40, 0.70, Constant(Note(m)),
+            {{1, 1.0}, {2, 0.35, 0.3}, {3, 0.3, 0.15}, {5, 0.1, 0.08}},
+            [](double x) {
+                return Gate(0.003, 0.56, 0.14)(x) * (0.7 + 0.3 * std::cos(kTwoPi * 6.25 * x));
+            },
+            0.28);
     }
     Rng rng(SeedFor("WinHigh"));
-    for (double at = 0.45; at < 0.95; at += 0.08) Bell(t, at, rng.Uniform() < 0.5 ? 100 : 103, 0.08, 0.15);
+    for (double at = 0.45; at < 0.95; at += 0.08)
+        Bell(t, at, rng.Uniform() < 0.5 ? 100 : 103, 0.08, 0.15);
     Echo(t, 0.08, 0.25, 0.2);
     return t;
 }
@@ -327,9 +360,13 @@ Track WinLow() {
         int midi;
         double len;
     };
-    constexpr std::array<N, 7> kTune = {
-        {{0.00, 72, 0.1}, {0.10, 76, 0.1}, {0.20, 79, 0.1}, {0.30, 84, 0.16}, {0.48, 79, 0.1}, {0.58, 84, 0.12},
-         {0.72, 88, 0.55}}};
+    constexpr std::array<N, 7> kTune = {{{0.00, 72, 0.1},
+                                         {0.10, 76, 0.1},
+                                         {0.20, 79, 0.1},
+                                         {0.30, 84, 0.16},
+                                         {0.48, 79, 0.1},
+                                         {0.58, 84, 0.12},
+                                         {0.72, 88, 0.55}}};
     for (const N& n : kTune) {
         Bell(t, n.at, n.midi, n.len, 0.55);
         Lead(t, n.at, n.midi, n.len, 0.3);
@@ -343,8 +380,8 @@ Track WinLow() {
 // A refused action: a short, rough buzz.
 Track Wrong() {
     Track t(0.3);
-    const std::vector<Partial> saw = {{1, 1.0}, {2, 0.5}, {3, 0.33}, {4, 0.25}, {5, 0.2}, {6, 0.16}, {7, 0.14},
-                                      {9, 0.1}, {11, 0.08}};
+    const std::vector<Partial> saw = {{1, 1.0},  {2, 0.5},  {3, 0.33}, {4, 0.25}, {5, 0.2},
+                                      {6, 0.16}, {7, 0.14}, {9, 0.1},  {11, 0.08}};
     AddTone(t, 0, 0.3, Constant(110), saw, Gate(0.004, 0.25, 0.045), 0.5);
     AddTone(t, 0, 0.3, Constant(116.5), saw, Gate(0.004, 0.25, 0.045), 0.4);
     return t;
@@ -355,20 +392,28 @@ Track Wrong() {
 Track Klonk(double f0, const char* name) {
     Track t(0.3);
     Rng rng(SeedFor(name));
-    AddStrike(t, 0, f0, {{1, 1.0, 0.07}, {2.31, 0.55, 0.04}, {3.87, 0.35, 0.025}, {5.6, 0.2, 0.015}}, 1.0, 0.3);
+    AddStrike(t, 0, f0,
+              {{1, 1.0, 0.07}, {2.31, 0.55, 0.04}, {3.87, 0.35, 0.025}, {5.6, 0.2, 0.015}}, 1.0,
+              0.3);
     AddStrike(t, 0, f0 * 8.7, {{1, 1.0, 0.012}, {1.43, 0.6, 0.008}}, 0.35, 0.06);
     AddNoise(t, 0, 0.02, rng, {Biquad::Lowpass(3500)}, Perc(0.0003, 0.004), 0.7);
     return t;
 }
-Track Klonk1() { return Klonk(140, "klonk1"); }
-Track Klonk2() { return Klonk(175, "klonk2"); }
-Track Klonk3() { return Klonk(220, "klonk3"); }
+Track Klonk1() {
+    return Klonk(140, "klonk1");
+}
+Track Klonk2() {
+    return Klonk(175, "klonk2");
+}
+Track Klonk3() {
+    return Klonk(220, "klonk3");
+}
 
 constexpr std::array<Cue, 22> kCues = {{
     {"Activate.wav", Activate, 0.0, false},
     {"CircHigh.wav", CircHigh, 0.0, false},
     {"CircLow.wav", CircLow, 0.0, false},
-    {"Click.wav", Click, 3.0, false},
+    {"Click.wav", Click, 4.0, false},
     {"Coin.wav", Coin, 2.0, false},
     {"Congrats.wav", Congrats, 0.0, false},
     {"Door.wav", Door, 2.0, false},
@@ -379,8 +424,8 @@ constexpr std::array<Cue, 22> kCues = {{
     {"Pick.wav", Pick, 2.0, false},
     {"Siren4.wav", Siren4, 0.0, false},
     {"Siren8.wav", Siren8, 0.0, false},
-    {"Tick.wav", Tick, 3.0, false},
-    {"WhlRun.wav", WhlRun, 1.5, true},
+    {"Tick.wav", Tick, 4.0, false},
+    {"WhlRun.wav", WhlRun, 1.5, true, -3.0},  // sounds under the whole spin: a little quieter
     {"WinHigh.wav", WinHigh, 0.0, false},
     {"WinLow.wav", WinLow, 0.0, false},
     {"Wrong.wav", Wrong, 0.0, false},
@@ -391,6 +436,8 @@ constexpr std::array<Cue, 22> kCues = {{
 
 }  // namespace
 
-std::span<const Cue> AllCues() { return kCues; }
+std::span<const Cue> AllCues() {
+    return kCues;
+}
 
 }  // namespace tumblor::sfx

@@ -12,6 +12,7 @@ struct Cue {
     Track (*make)();      // the recipe
     double drive;         // soft saturation before levelling (0 = none): lifts short clicks
     bool loop;            // played repeating: no fades, its end runs on into its start
+    double trimDb = 0.0;  // loudness against the other cues
 };
 
 std::span<const Cue> AllCues();

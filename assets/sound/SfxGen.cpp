@@ -15,7 +15,7 @@ namespace tumblor::sfx {
 namespace {
 
 constexpr double kPeakCeiling = 0.891;  // -1 dBFS
-constexpr double kLoudness = 0.28;      // about -11 dBFS: RMS of a cue's loudest 50 ms
+constexpr double kLoudness = 0.32;      // about -10 dBFS: RMS of a cue's loudest 100 ms
 constexpr double kFadeIn = 0.0005;
 constexpr double kFadeOut = 0.008;
 
@@ -25,14 +25,15 @@ double Peak(const std::vector<float>& s) {
     return p;
 }
 
-// RMS of the loudest 50 ms window: how loud a cue sounds at its strongest moment.
+// RMS of the loudest 100 ms window: roughly how loud a cue sounds at its strongest moment (the
+// ear sums a sound over about that long, so a cue shorter than the window counts as quieter).
 double LoudestRms(const std::vector<float>& s) {
-    const std::size_t w = std::min<std::size_t>(s.size(), kRate / 20);
+    const std::size_t w = kRate / 10;
     double sum = 0, best = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         sum += static_cast<double>(s[i]) * s[i];
         if (i >= w) sum -= static_cast<double>(s[i - w]) * s[i - w];
-        if (i + 1 >= w) best = std::max(best, sum);
+        best = std::max(best, sum);
     }
     return std::sqrt(std::max(0.0, best) / static_cast<double>(w));
 }
@@ -51,9 +52,11 @@ std::vector<std::int16_t> Finish(const Cue& cue, Track track) {
         for (std::size_t i = 0; i < in && i < s.size(); ++i)
             s[i] *= static_cast<float>(static_cast<double>(i) / in);
         for (std::size_t i = 0; i < out && i < s.size(); ++i)
-            s[s.size() - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / out));
+            s[s.size() - 1 - i] *=
+                static_cast<float>(0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / out));
     }
-    const double gain = std::min(kPeakCeiling / Peak(s), kLoudness / LoudestRms(s));
+    const double loudness = kLoudness * std::pow(10.0, cue.trimDb / 20.0);
+    const double gain = std::min(kPeakCeiling / Peak(s), loudness / LoudestRms(s));
     std::vector<std::int16_t> pcm(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
         long v = std::lround(s[i] * gain * 32767.0);

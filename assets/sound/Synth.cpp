@@ -12,7 +12,9 @@ std::uint64_t Rng::Next() {
     return z ^ (z >> 31);
 }
 
-double Rng::Uniform() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
+double Rng::Uniform() {
+    return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0);
+}
 
 std::uint64_t SeedFor(const char* name) {
     std::uint64_t h = 0xCBF29CE484222325ull;  // FNV-1a
@@ -87,7 +89,8 @@ void AddTone(Track& t, double start, double length, const Curve& pitch,
 
 void AddBrass(Track& t, double start, double length, const Curve& pitch, const Curve& env,
               const Curve& brightness, double gain) {
-    static constexpr double kAmps[] = {1.0, 0.85, 0.7, 0.55, 0.42, 0.32, 0.24, 0.17, 0.12, 0.08, 0.05, 0.03};
+    static constexpr double kAmps[] = {1.0,  0.85, 0.7,  0.55, 0.42, 0.32,
+                                       0.24, 0.17, 0.12, 0.08, 0.05, 0.03};
     constexpr std::size_t kCount = std::size(kAmps);
     std::size_t first = StartIndex(start);
     std::size_t n = Span(t, first, length);
@@ -106,8 +109,8 @@ void AddBrass(Track& t, double start, double length, const Curve& pitch, const C
     }
 }
 
-void AddStrike(Track& t, double start, double f0, const std::vector<Partial>& modes,
-               double gain, double length) {
+void AddStrike(Track& t, double start, double f0, const std::vector<Partial>& modes, double gain,
+               double length) {
     // A body rings at once: a fast 0.3 ms rise keeps the onset from clicking.
     AddTone(t, start, length, Constant(f0), modes, Perc(0.0003, 1e9), gain);
 }

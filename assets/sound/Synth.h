@@ -17,14 +17,14 @@ inline constexpr double kTwoPi = 2.0 * kPi;
 // splitmix64: a tiny generator of our own, so every build draws the same numbers on every
 // standard library (the distributions of <random> differ between libraries).
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed) : state_(seed) {}
     std::uint64_t Next();
-    double Uniform();                              // [0, 1)
+    double Uniform();                                   // [0, 1)
     double Bipolar() { return 2.0 * Uniform() - 1.0; }  // [-1, 1)
     double Between(double lo, double hi) { return lo + (hi - lo) * Uniform(); }
 
-private:
+  private:
     std::uint64_t state_;
 };
 
@@ -32,11 +32,14 @@ private:
 std::uint64_t SeedFor(const char* name);
 
 // Equal-tempered pitch of a MIDI note number (69 = A 440 Hz).
-inline double Note(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+inline double Note(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 class Track {
-public:
-    explicit Track(double seconds) : s_(static_cast<std::size_t>(std::lround(seconds * kRate)), 0.f) {}
+  public:
+    explicit Track(double seconds)
+        : s_(static_cast<std::size_t>(std::lround(seconds * kRate)), 0.f) {}
     explicit Track(std::size_t samples) : s_(samples, 0.f) {}
 
     std::size_t Size() const { return s_.size(); }
@@ -50,7 +53,7 @@ public:
     void SetLoop(bool loop) { loop_ = loop; }
     bool Loop() const { return loop_; }
 
-private:
+  private:
     std::vector<float> s_;
     bool loop_ = false;
 };
@@ -58,8 +61,8 @@ private:
 using Curve = std::function<double(double)>;  // a value over the time since a sound's start
 
 // Envelopes.
-Curve Perc(double attack, double decay);                  // linear rise, exponential fall
-Curve Gate(double attack, double hold, double release);   // rise, hold, smooth release to 0
+Curve Perc(double attack, double decay);                 // linear rise, exponential fall
+Curve Gate(double attack, double hold, double release);  // rise, hold, smooth release to 0
 inline Curve Constant(double v) {
     return [v](double) { return v; };
 }
@@ -87,13 +90,13 @@ void AddStrike(Track& t, double start, double f0, const std::vector<Partial>& mo
 
 // A second-order filter (the usual biquad recipes).
 class Biquad {
-public:
+  public:
     static Biquad Lowpass(double f, double q = 0.707);
     static Biquad Highpass(double f, double q = 0.707);
     static Biquad Bandpass(double f, double q);
     double Process(double x);
 
-private:
+  private:
     double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };

@@ -33,7 +33,8 @@ std::uint32_t Le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) 
     return v;
 }
 
-// Walks the RIFF chunks; an empty error text means a readable wave with a "fmt " and a "data" chunk.
+// Walks the RIFF chunks; an empty error text means a readable wave with a "fmt " and a "data"
+// chunk.
 std::string ParseWav(const std::vector<std::uint8_t>& b, Wav& w) {
     if (b.size() < 12) return "shorter than a RIFF header";
     if (std::string(b.begin(), b.begin() + 4) != "RIFF") return "no RIFF tag";
@@ -41,7 +42,8 @@ std::string ParseWav(const std::vector<std::uint8_t>& b, Wav& w) {
     if (Le(b, 4, 4) + 8 > b.size()) return "RIFF size beyond the end of the file";
     bool fmt = false, data = false;
     for (std::size_t at = 12; at + 8 <= b.size();) {
-        std::string id(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at) + 4);
+        std::string id(b.begin() + static_cast<std::ptrdiff_t>(at),
+                       b.begin() + static_cast<std::ptrdiff_t>(at) + 4);
         std::uint32_t size = Le(b, at + 4, 4);
         std::size_t body = at + 8;
         if (body + size > b.size()) return "chunk " + id + " runs past the end";
@@ -87,7 +89,7 @@ const CueCase kCues[] = {
     {"Click.wav", 0.01, 0.15, false},
     {"Coin.wav", 0.4, 1.5, false},
     {"Congrats.wav", 0.8, 2.5, false},
-    {"Door.wav", 0.3, 1.2, false},  // the quit waits one second after it
+    {"Door.wav", 0.3, 1.2, false},   // the quit waits one second after it
     {"Lever.wav", 0.6, 1.0, false},  // the lever animation takes 870 ms
     {"Mania.wav", 0.6, 2.5, false},
     {"NoMoney.wav", 0.8, 3.0, false},
@@ -105,7 +107,9 @@ const CueCase kCues[] = {
     {"klonk3.wav", 0.08, 0.6, false},
 };
 
-void PrintTo(const CueCase& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const CueCase& c, std::ostream* os) {
+    *os << c.file;
+}
 
 // How far the loop point of a repeating cue jumps, against the typical step between samples.
 struct Seam {
@@ -214,10 +218,13 @@ TEST(SoundCues, TheWheelStopsClimbFromWheelZeroToWheelTwo) {
 TEST(SoundCues, EveryBuildWritesTheSameFiles) {
     const auto again = std::filesystem::path(testing::TempDir()) / "tumblor-sfx-again";
     std::filesystem::remove_all(again);
-    const std::string command = std::string("\"") + TUMBLOR_SFXGEN + "\" \"" + again.string() + "\"";
+    const std::string command =
+        std::string("\"") + TUMBLOR_SFXGEN + "\" \"" + again.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    for (const CueCase& c : kCues) EXPECT_EQ(ReadBytes(again / c.file), ReadBytes(kSfxDir / c.file)) << c.file;
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(again), std::filesystem::directory_iterator()),
+    for (const CueCase& c : kCues)
+        EXPECT_EQ(ReadBytes(again / c.file), ReadBytes(kSfxDir / c.file)) << c.file;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(again),
+                            std::filesystem::directory_iterator()),
               static_cast<std::ptrdiff_t>(std::size(kCues)))
         << "the generator writes the game's cues and nothing else";
     std::filesystem::remove_all(again);
@@ -234,7 +241,8 @@ TEST(Manual, IsPlainAsciiThatFitsTheManualWindow) {
         characters += line.size();
         EXPECT_LE(line.size(), 60u) << "line " << number << ": " << line;
         for (unsigned char c : line)
-            EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "line " << number << " has byte " << static_cast<int>(c);
+            EXPECT_TRUE(c >= 0x20 && c < 0x7F)
+                << "line " << number << " has byte " << static_cast<int>(c);
     }
     EXPECT_GT(characters, 0u);
 }
