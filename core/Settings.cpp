@@ -1,14 +1,94 @@
 // The settings and statistics store: read once at start, written once at quit.
+//
+// A stored value that is not a whole number, or is out of range for its variable, falls back to
+// that key's default; a name is taken as it stands.
+#include <algorithm>
+#include <cstdio>
+
 #include "core/Game.h"
+#include "core/SettingsValues.h"
 
 namespace tumblor {
 
-void frmTumblor::LoadSettings() {
-    m.SoundSetting = 1;
-    m.ThemeIndex = 1;
-    m.Speed = 50;
-    m.Player[0].Name = "NoName";
+namespace {
+
+constexpr std::int64_t kInt16Max = 32767;
+constexpr std::int64_t kInt32Max = 2147483647;
+
+std::string TwoDigits(int n) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
 }
-bool frmTumblor::SaveSettings() { return sv.settings.Commit(); }
+
+}  // namespace
+
+void frmTumblor::LoadSettings() {
+    const std::string& app = m.ProductName;
+    auto number = [&](const std::string& section, const std::string& key, std::int64_t fallback,
+                      std::int64_t lowest, std::int64_t highest) {
+        const std::string text =
+            sv.settings.ReadText(app, section, key, std::to_string(fallback));
+        return ParseWhole(text, lowest, highest).value_or(fallback);
+    };
+
+    m.SoundSetting = static_cast<int16>(number("GameCfg", "Sound", 1, -kInt16Max - 1, kInt16Max));
+    m.ThemeIndex = static_cast<int16>(number("GameCfg", "Theme", 1, -kInt16Max - 1, kInt16Max));
+    const auto savedCount = number("GameCfg", "ThmNr", 1, -kInt16Max - 1, kInt16Max);
+    m.Player[0].Name = sv.settings.ReadText(app, "GameCfg", "Name", "NoName");
+    // The dialog's slider spans 0 .. 500; an edited store may hold anything else. A speed far
+    // outside would make a spin last for hours, so it is brought into the slider's range.
+    m.Speed = static_cast<int32>(
+        std::clamp<std::int64_t>(number("GameCfg", "Speed", 50, -kInt32Max - 1, kInt32Max), 0, 500));
+
+    for (int n = 1; n <= 10; ++n) {
+        const std::string builtInName = GetDataItemText("HighScoreData");
+        const auto builtInScore = static_cast<std::int64_t>(GetDataItem("HighScoreData"));
+        const std::string section = "High-" + TwoDigits(n);
+        PlayerRecord& r = m.Player[static_cast<size_t>(n)];
+        r.Name = sv.settings.ReadText(app, section, "Name", builtInName);
+        // Scores and counters are never negative in play.
+        r.Score = static_cast<int16>(number(section, "Score", builtInScore, 0, kInt16Max));
+        r.ETime = static_cast<int32>(number(section, "ETime", 0, 0, kInt32Max));
+        r.Played = static_cast<int16>(number(section, "Played", 0, 0, kInt16Max));
+        r.Wun = static_cast<int16>(number(section, "Wun", 0, 0, kInt16Max));
+        for (int k = 0; k < 12; ++k)
+            r.Stat[static_cast<size_t>(k)] =
+                static_cast<int16>(number(section, "Stat-" + TwoDigits(k), 0, 0, kInt16Max));
+    }
+
+    if (m.ThemeIndex > m.ThemeCount || savedCount != m.ThemeCount || m.ThemeIndex < 1)
+        m.ThemeIndex = 1;
+    SetMenuChecked({Menu::MnuWheelTheme, m.ThemeIndex}, true);
+}
+
+bool frmTumblor::SaveSettings() {
+    const std::string& app = m.ProductName;
+    auto write = [&](const std::string& section, const std::string& key, const std::string& v) {
+        sv.settings.WriteText(app, section, key, v);
+    };
+    write("PrgInfo", "Version", m.ProgramVersion);
+    write("PrgInfo", "Date", m.ProgramDate);
+    write("GameCfg", "Sound", std::to_string(m.SoundSetting));
+    write("GameCfg", "Theme", std::to_string(m.ThemeIndex));
+    write("GameCfg", "ThmNr", std::to_string(m.ThemeCount));
+    write("GameCfg", "Name", m.Player[0].Name);
+    write("GameCfg", "Speed", std::to_string(m.Speed));
+
+    if (m.Player[0].Score >= m.Player[10].Score) InsertIntoHighScores();
+
+    for (int n = 1; n <= 10; ++n) {
+        const std::string section = "High-" + TwoDigits(n);
+        const PlayerRecord& r = m.Player[static_cast<size_t>(n)];
+        write(section, "Name", r.Name);
+        write(section, "Score", std::to_string(r.Score));
+        write(section, "ETime", std::to_string(r.ETime));
+        write(section, "Played", std::to_string(r.Played));
+        write(section, "Wun", std::to_string(r.Wun));
+        for (int k = 0; k < 12; ++k)
+            write(section, "Stat-" + TwoDigits(k), std::to_string(r.Stat[static_cast<size_t>(k)]));
+    }
+    return sv.settings.Commit();
+}
 
 }  // namespace tumblor

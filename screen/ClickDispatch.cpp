@@ -1,11 +1,128 @@
-// Presses on the machine: click areas by screen mode and the dispatch table.
+// Presses on the machine: click areas by screen mode, and what each press does.
 #include "core/Game.h"
 
 namespace tumblor {
 
-int16 frmTumblor::HitTest(int, int) const { return 0; }
-Task frmTumblor::FormMouseDown(int, int, int) { co_return; }
-Task frmTumblor::PullLever() { co_return; }
-Task frmTumblor::ClosePanel() { co_return; }
+namespace {
+
+struct Area {
+    int16 number;
+    int x0, x1, y0, y1;  // inclusive bounds
+};
+
+bool Inside(const Area& a, int x, int y) { return x >= a.x0 && x <= a.x1 && y >= a.y0 && y <= a.y1; }
+
+constexpr Area kWheelView[] = {
+    {1, 97, 118, 180, 191},   // hold button of wheel 0
+    {2, 141, 162, 180, 191},  // hold button of wheel 1
+    {3, 185, 206, 180, 191},  // hold button of wheel 2
+    {4, 265, 284, 36, 52},    // knob of the lever
+    {5, 82, 220, 70, 169},    // the glass
+};
+constexpr Area kStatsPanel[] = {{1, 83, 219, 71, 168}};
+constexpr Area kEndPanel[] = {
+    {1, 94, 110, 146, 162},   // door: quit
+    {2, 192, 208, 146, 162},  // coins: continue
+};
+
+template <size_t N>
+int16 FirstMatch(const Area (&areas)[N], int x, int y) {
+    for (const Area& a : areas)
+        if (Inside(a, x, y)) return a.number;
+    return 0;
+}
+
+}  // namespace
+
+int16 frmTumblor::HitTest(int x, int y) const {
+    switch (m.ScreenMode) {
+        case kModeWheels: return FirstMatch(kWheelView, x, y);
+        case kModeHighScores:
+            for (int16 k = 1; k <= 10; ++k)
+                if (x >= 86 && x <= 216 && y >= 77 + 8 * k && y <= 85 + 8 * k) return k;
+            return 0;
+        case kModeStats: return FirstMatch(kStatsPanel, x, y);
+        case kModeNoMoney:
+        case kModeCongrats: return FirstMatch(kEndPanel, x, y);
+        default: return 0;
+    }
+}
+
+Task frmTumblor::FormMouseDown(int button, int x, int y) {
+    const int16 area = HitTest(x, y);
+    if (area == 0) co_return;
+    Repaint();
+    const bool left = button == 1;
+
+    switch (m.ScreenMode) {
+        case kModeWheels:
+            if (area >= 1 && area <= 3) {
+                if (!left) break;
+                if (m.HoldAllowed && m.Credits > 0)
+                    ToggleHold(area - 1);
+                else
+                    PlaySfx(Wrong, 0);
+            } else if (area == 4) {
+                if (!left) break;
+                if (m.Credits <= 0) {
+                    PlaySfx(Wrong, 0);
+                    break;
+                }
+                sv.windowing.SetPointer(Pointer::Busy);
+                co_await PullLever();
+                co_await SpinWheels();
+                co_await EvaluateSpin();
+                sv.windowing.SetPointer(Pointer::Default);
+                if (m.CongratsPending) co_await ShowCongratsPanel();
+            } else if (area == 5) {
+                SetMenuEnabled({Menu::mnuTheme}, false);
+                PlaySfx(Click, 0);
+                if (left)
+                    co_await ShowHighScores();
+                else
+                    co_await ShowStatsPanel(0);
+            }
+            break;
+        case kModeHighScores:
+            PlaySfx(Click, 0);
+            if (left)
+                co_await ShowStatsPanel(area);
+            else
+                co_await ClosePanel();
+            break;
+        case kModeStats:
+            if (!left) break;
+            PlaySfx(Click, 0);
+            scheduler.EnableTimer(tmrElapsedTime, false, 1000);
+            co_await ClosePanel();
+            break;
+        case kModeNoMoney:
+        case kModeCongrats:
+            if (!left) break;
+            if (area == 1) co_await PanelQuit();
+            if (area == 2) co_await PanelContinue();
+            break;
+        default: break;
+    }
+    SaveScreen();
+}
+
+Task frmTumblor::ClosePanel() {
+    co_await RestoreWheelWindow();
+    if (!m.ManiaActive) SetMenuEnabled({Menu::mnuTheme}, true);
+    m.ScreenMode = kModeWheels;
+}
+
+Task frmTumblor::PullLever() {
+    PlaySfx(Lever, 0);
+    for (int i = 0; i <= 5; ++i) {
+        BlockCopy(ScreenDC, 262, 36, 23, 93, ItemsDC, 24 * i, 0, SRCCOPY);
+        co_await Pause(75);
+    }
+    for (int i = 5; i >= 0; --i) {
+        BlockCopy(ScreenDC, 262, 36, 23, 93, ItemsDC, 24 * i, 0, SRCCOPY);
+        co_await Pause(70);
+    }
+}
 
 }  // namespace tumblor
