@@ -9,6 +9,8 @@
 
 namespace tumblor::themegen {
 
+bool gBodyOnly = false;
+
 QColor Mix(const QColor& a, const QColor& b, double t) {
     t = std::clamp(t, 0.0, 1.0);
     auto ch = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
@@ -16,18 +18,19 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
                   ch(a.alpha(), b.alpha()));
 }
 
-void ShadedPath(QPainter& p, const QPainterPath& path, const QColor& col, double rim, QPointF light) {
+void ShadedPath(QPainter& p, const QPainterPath& path, const QColor& col, double rim, QPointF light,
+                const QColor& shadow) {
     const QRectF box = path.boundingRect();
     const QPointF c = box.center();
     const double r = std::max(box.width(), box.height()) * 0.62;
     QRadialGradient g(c, r, QPointF(c.x() + light.x() * box.width(), c.y() + light.y() * box.height()));
     g.setColorAt(0.0, Light(col, 0.65));
     g.setColorAt(0.3, col);
-    g.setColorAt(0.8, Dark(col, 0.3));
-    g.setColorAt(1.0, Dark(col, 0.5));
+    g.setColorAt(0.8, Mix(col, shadow, 0.3));
+    g.setColorAt(1.0, Mix(col, shadow, 0.5));
     p.setBrush(g);
     if (rim > 0)
-        p.setPen(QPen(Dark(col, 0.6), rim));
+        p.setPen(QPen(Mix(col, shadow, 0.6), rim));
     else
         p.setPen(Qt::NoPen);
     p.drawPath(path);
@@ -49,6 +52,7 @@ void Shine(QPainter& p, QPointF c, double rx, double ry, int alpha) {
 }
 
 void Sparkle(QPainter& p, QPointF c, double r, const QColor& col) {
+    if (gBodyOnly) return;
     QPainterPath s;
     const double w = r * 0.22;
     s.moveTo(c.x(), c.y() - r);

@@ -20,6 +20,10 @@ inline constexpr int kLabels = 12;
 inline constexpr int kThemeW = kCellW * kSymbols;  // 435
 inline constexpr int kThemeH = kCellH + kLabelH;   // 37
 
+// Set while a symbol is painted for a pay label: twinkles and glows are left out there,
+// so that the little picture is the symbol's body alone.
+extern bool gBodyOnly;
+
 QColor Mix(const QColor& a, const QColor& b, double t);
 inline QColor Light(const QColor& c, double t) { return Mix(c, QColor(255, 255, 255), t); }
 inline QColor Dark(const QColor& c, double t) { return Mix(c, QColor(0, 0, 0), t); }
@@ -31,8 +35,9 @@ inline QColor Alpha(QColor c, int a) {
 // A sphere lit from the upper left, with a thin darker rim.
 void Ball(QPainter& p, QPointF c, double r, const QColor& col, double rim = 0.8);
 // The same shading on any closed outline (fruit bodies, drops, hearts).
+// shadow is the colour the body turns towards on its dark side (warm browns keep yellows clean).
 void ShadedPath(QPainter& p, const QPainterPath& path, const QColor& col, double rim = 0.8,
-                QPointF light = QPointF(-0.35, -0.45));
+                QPointF light = QPointF(-0.35, -0.45), const QColor& shadow = QColor(0, 0, 0));
 // A soft white gloss spot.
 void Shine(QPainter& p, QPointF c, double rx, double ry, int alpha = 190);
 // A four-pointed twinkle.

@@ -332,8 +332,41 @@ void ClassicSymbol(QPainter& p, int s) {
 }  // namespace
 
 ThemeStyle ClassicStyle() {
-    return {"Classic", ClassicBackground, ClassicSymbol, QColor(20, 12, 8), QColor(250, 244, 226),
-            QColor(255, 210, 60), QColor(150, 130, 100)};
+    ThemeStyle t{"Classic", ClassicBackground, ClassicSymbol, QColor(20, 12, 8), QColor(250, 244, 226),
+                 QColor(255, 210, 60), QColor(150, 130, 100)};
+    t.miniArt[4] =  // one black bar
+        "......."
+        "sssssss"
+        "skkkkks"
+        "skwwwks"
+        "skkkkks"
+        "sssssss"
+        ".......";
+    t.miniArt[9] =  // the red seven
+        "rrrrrrr"
+        "dddddrd"
+        "....rd."
+        "...rd.."
+        "...rd.."
+        "..rd..."
+        "..rd...";
+    t.miniArt[11] =  // two red bars
+        "sssssss"
+        "srrrrrs"
+        "sssssss"
+        "......."
+        "sssssss"
+        "srrrrrs"
+        "sssssss";
+    t.miniArt[12] =  // three gold bars
+        "yyyyyyy"
+        "ooooooo"
+        "yyyyyyy"
+        "ooooooo"
+        "yyyyyyy"
+        "ooooooo"
+        ".......";
+    return t;
 }
 
 }  // namespace tumblor::themegen

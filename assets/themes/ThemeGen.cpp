@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Paint.h"
@@ -62,10 +63,41 @@ QImage Symbol(const ThemeStyle& t, int s, bool withBackground, int scale = 1) {
     return img;
 }
 
-// A 7 x 7 copy of a symbol for the pay labels: painted large, cut to its outline and shrunk.
+QColor PaletteColour(char c) {
+    switch (c) {
+        case 'k': return QColor(20, 20, 25);
+        case 'w': return QColor(255, 255, 255);
+        case 's': return QColor(185, 190, 205);
+        case 'e': return QColor(120, 120, 130);
+        case 'r': return QColor(225, 25, 35);
+        case 'd': return QColor(130, 0, 15);
+        case 'y': return QColor(255, 215, 70);
+        case 'o': return QColor(165, 105, 10);
+        case 'g': return QColor(70, 185, 60);
+        case 'G': return QColor(20, 100, 30);
+        case 'b': return QColor(70, 130, 255);
+        case 'B': return QColor(20, 50, 150);
+        case 'p': return QColor(245, 120, 185);
+        case 'c': return QColor(120, 235, 255);
+        case 'n': return QColor(125, 65, 30);
+        case 'v': return QColor(160, 80, 215);
+        case 'O': return QColor(255, 145, 25);
+        default: return QColor(0, 0, 0, 0);
+    }
+}
+
+// A 7 x 7 copy of a symbol for the pay labels: drawn by hand where the theme has one,
+// otherwise painted large, cut to its outline, shrunk and given a firm edge.
 QImage Mini(const ThemeStyle& t, int s) {
+    if (const char* art = t.miniArt[s]) {
+        QImage mini(7, 7, QImage::Format_ARGB32);
+        for (int i = 0; i < 49; ++i) mini.setPixelColor(i % 7, i / 7, PaletteColour(art[i]));
+        return mini;
+    }
     const int scale = 4;
+    gBodyOnly = true;
     QImage big = Symbol(t, s, false, scale);
+    gBodyOnly = false;
     int x0 = big.width(), y0 = big.height(), x1 = -1, y1 = -1;
     for (int y = 0; y < big.height(); ++y)
         for (int x = 0; x < big.width(); ++x)
@@ -75,18 +107,29 @@ QImage Mini(const ThemeStyle& t, int s) {
                 x1 = std::max(x1, x);
                 y1 = std::max(y1, y);
             }
-    QImage mini(7, 7, QImage::Format_ARGB32_Premultiplied);
-    mini.fill(Qt::transparent);
-    if (x1 < 0) return mini;
-    const int side = std::max(x1 - x0 + 1, y1 - y0 + 1);
-    QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
+    if (x1 < 0) {
+        QImage none(7, 7, QImage::Format_ARGB32);
+        none.fill(Qt::transparent);
+        return none;
+    }
+    // Flat or tall symbols are stretched a little towards the square of the label cell.
+    const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
+    const int sw = std::max(bw, static_cast<int>(bh / 1.5)), sh = std::max(bh, static_cast<int>(bw / 1.5));
+    QImage square(sw, sh, QImage::Format_ARGB32_Premultiplied);
     square.fill(Qt::transparent);
     {
         QPainter p(&square);
-        p.drawImage(QPoint((side - (x1 - x0 + 1)) / 2, (side - (y1 - y0 + 1)) / 2), big,
-                    QRect(x0, y0, x1 - x0 + 1, y1 - y0 + 1));
+        p.drawImage(QPoint((sw - bw) / 2, (sh - bh) / 2), big, QRect(x0, y0, bw, bh));
     }
-    return square.scaled(7, 7, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage mini = square.scaled(7, 7, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 7; ++x) {
+            QColor c = mini.pixelColor(x, y);
+            c.setAlpha(std::clamp((c.alpha() - 50) * 2, 0, 255));
+            mini.setPixelColor(x, y, c);
+        }
+    return mini;
 }
 
 void PaintLabel(QPainter& p, const ThemeStyle& t, const LabelDesign& d, const QImage minis[kSymbols]) {
@@ -175,20 +218,29 @@ void WriteReview(const std::vector<std::pair<QString, QImage>>& themes, const QS
     int row = 0;
     for (const auto& [name, img] : themes) {
         img.scaled(img.width() * 4, img.height() * 4).save(dir + "/" + name + "-x4.png");
+        QImage labels(kLabelW * 6, kLabelH * 2, QImage::Format_RGB32);
+        {
+            QPainter lp(&labels);
+            for (int k = 0; k < kLabels; ++k)
+                lp.drawImage(kLabelW * (k % 6), kLabelH * (k / 6), img, kLabelW * k, kCellH, kLabelW, kLabelH);
+        }
+        labels.scaled(labels.width() * 8, labels.height() * 8).save(dir + "/" + name + "-labels-x8.png");
         QImage sheet(600 * 3 + 40, 525, QImage::Format_RGB32);
         sheet.fill(QColor(40, 40, 40));
         QPainter p(&sheet);
         for (int i = 0; i < 3; ++i) p.drawImage(i * 620, 0, MachineMock(img, stopSets[i]));
         p.end();
         sheet.save(dir + "/" + name + "-machine.png");
+        // One row per theme: the picture twice its size, and the machine mock beside it.
+        constexpr int kRowH = 360;
         if (overview.isNull()) {
-            overview = QImage(kThemeW * 2 + 410, (kThemeH * 2 + 190) * static_cast<int>(themes.size()), QImage::Format_RGB32);
+            overview = QImage(kThemeW * 2 + 420, kRowH * static_cast<int>(themes.size()), QImage::Format_RGB32);
             overview.fill(QColor(40, 40, 40));
         }
         QPainter o(&overview);
-        const int y = row * (kThemeH * 2 + 190);
-        o.drawImage(0, y, img.scaled(img.width() * 2, img.height() * 2));
-        o.drawImage(kThemeW * 2 + 10, y, MachineMock(img, stopSets[1]).scaled(400, 350 * 175 / 350));
+        const int y = row * kRowH;
+        o.drawImage(0, y + 5, img.scaled(img.width() * 2, img.height() * 2));
+        o.drawImage(kThemeW * 2 + 10, y + 5, MachineMock(img, stopSets[1]).scaled(400, 350));
         ++row;
     }
     if (!overview.isNull()) overview.save(dir + "/overview.png");

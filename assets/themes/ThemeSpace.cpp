@@ -9,6 +9,7 @@ namespace tumblor::themegen {
 namespace {
 
 void Glow(QPainter& p, QPointF c, double r, const QColor& col) {
+    if (gBodyOnly) return;
     QRadialGradient g(c, r);
     g.setColorAt(0, Alpha(col, 160));
     g.setColorAt(0.5, Alpha(col, 60));

@@ -46,8 +46,7 @@ void Gumdrop(QPainter& p) {
     drop.cubicTo(3, 9, 8, 4, 14.5, 4);
     drop.cubicTo(21, 4, 26, 9, 25.5, 25);
     drop.cubicTo(18, 27.5, 11, 27.5, 3.5, 25);
-    p.setPen(QPen(kInk, 0.9));
-    ShadedPath(p, drop, QColor(255, 215, 20), 0.9);
+    ShadedPath(p, drop, QColor(255, 225, 40), 0.9, QPointF(-0.35, -0.45), QColor(170, 60, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 230, 220));
     for (QPointF d : {QPointF(9, 11), QPointF(15, 8), QPointF(20, 12), QPointF(12, 16), QPointF(18, 18), QPointF(8, 20),
@@ -62,16 +61,16 @@ void JellyBeans(QPainter& p) {
         p.translate(c);
         p.rotate(rot);
         QPainterPath b;
-        b.moveTo(-8, -1);
-        b.cubicTo(-8, -6, -2, -6, 0, -3);
-        b.cubicTo(2, -6, 8, -6, 8, -1);
-        b.cubicTo(8, 5, -8, 5, -8, -1);
+        b.moveTo(-7.5, 0);
+        b.cubicTo(-7.5, -5, -2, -5, 0, -3.2);
+        b.cubicTo(2, -5, 7.5, -5, 7.5, 0);
+        b.cubicTo(7.5, 5.5, -7.5, 5.5, -7.5, 0);
         ShadedPath(p, b, col, 0.9);
         Shine(p, QPointF(-4, -3), 2, 1, 200);
         p.restore();
     };
-    bean(QPointF(11.5, 10), -25, QColor(80, 200, 60));
-    bean(QPointF(17, 20), 20, QColor(60, 180, 80));
+    bean(QPointF(10.5, 9.5), -30, QColor(90, 210, 60));
+    bean(QPointF(18.5, 21), 15, QColor(170, 80, 220));
 }
 
 void WrappedCandy(QPainter& p, const QColor& col, bool foil) {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace tumblor::themegen {
@@ -18,6 +19,10 @@ struct ThemeStyle {
     QColor slotColour;                          // ground of the three little reels in a label
     QColor payColour;                           // the pay digits
     QColor anyColour;                           // the "any symbol" dot
+    // Hand-drawn 7 x 7 pay-label pictures for symbols that do not shrink well: 49
+    // characters, row by row, in the palette of the generator ('.' = ground); nullptr
+    // means the symbol itself is shrunk.
+    std::array<const char*, 15> miniArt{};
 };
 
 ThemeStyle ClassicStyle();
