@@ -1,0 +1,27 @@
+# Installation: the program in bin, its data under share/tumblor (found relative to the program,
+# so a moved prefix still works), the desktop entry, the AppStream metainfo and the icons.
+include(GNUInstallDirs)
+
+install(TARGETS tumblor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${TUMBLOR_DATA_DIR}/Gfx ${TUMBLOR_DATA_DIR}/Sfx
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/tumblor)
+install(FILES ${TUMBLOR_DATA_DIR}/manual.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/tumblor)
+install(FILES ${CMAKE_SOURCE_DIR}/assets/org.tumblor.Tumblor.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/assets/org.tumblor.Tumblor.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(DIRECTORY ${TUMBLOR_GENERATED_DIR}/icons/hicolor
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+
+# A Debian package: cpack -G DEB in the build folder.
+set(CPACK_PACKAGE_NAME tumblor)
+set(CPACK_PACKAGE_VENDOR "The Tumblor developers")
+set(CPACK_PACKAGE_CONTACT "The Tumblor developers <players@tumblor.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Three-wheel fruit machine played for a high-score list")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_GENERATOR DEB)
+include(CPack)
