@@ -1,11 +1,177 @@
 // Judging a spin, the win show and the payout.
+#include <string>
+
 #include "core/Game.h"
 
 namespace tumblor {
 
-Task frmTumblor::EvaluateSpin() { co_return; }
-std::string frmTumblor::NextSymbolToken(const std::string&) { return {}; }
-Task frmTumblor::RunSiren(int) { co_return; }
-Task frmTumblor::PayOut(int) { co_return; }
+namespace {
+
+constexpr int kMost = 32767;  // counters and money are 16-bit: they stop here instead of wrapping
+
+void CountOne(int16& counter) {
+    if (counter < kMost) ++counter;
+}
+
+// The coins dropped into the tray for a win of this many coins.
+int CoinsFor(int amount) {
+    if (amount == 2) return 2;
+    if (amount == 5) return 5;
+    if (amount >= 10 && amount <= 49) return 8;
+    if (amount >= 50 && amount <= 99) return 11;
+    if (amount >= 100) return 15;
+    return 0;
+}
+
+}  // namespace
+
+Task frmTumblor::EvaluateSpin() {
+    // 1. A fresh judgement.
+    m.WinWheels = {0, 0, 0};
+    m.MarkedWin = false;
+    m.WinAmount = 0;
+    bool Won = false;
+    bool BigWin = false;
+    int BigLamp = 0;
+    int SirenRounds = 0;
+    bool ManiaHit = false;
+    PlayerRecord& me = m.Player[0];
+
+    // 2. The two rules of symbol 2 on the first wheels.
+    if (m.LineText.compare(0, 3, "2-2") == 0) {
+        CountOne(me.Stat[1]);
+        CountOne(me.Wun);
+        Won = m.MarkedWin = true;
+        m.WinAmount = 5;
+        m.WinWheels[0] = m.WinWheels[1] = 1;
+    } else if (m.LineText.compare(0, 1, "2") == 0) {
+        CountOne(me.Stat[0]);
+        CountOne(me.Wun);
+        Won = m.MarkedWin = true;
+        m.WinAmount = 2;
+        m.WinWheels[0] = 1;
+    }
+
+    // 3. The pay table: the whole line, character for character; the first row wins.
+    if (!Won) {
+        for (const PayLine& row : m.PayTable) {
+            if (row.Pattern != m.LineText) continue;
+            Won = true;
+            m.WinAmount = row.Pay;
+            if (row.Level >= 0 && row.Level < 12) CountOne(me.Stat[row.Level]);
+            CountOne(me.Wun);
+            if (row.Pay == 50) BigWin = true, BigLamp = 0;
+            if (row.Pay == 75) BigWin = true, BigLamp = 1;
+            if (row.Pay == 100) BigWin = true, BigLamp = 2, SirenRounds = 8;
+            break;
+        }
+    }
+
+    // 4. Mania symbols anywhere on the line, while a period runs (not for the jackpot itself).
+    if (m.ManiaActive && BigLamp != 2) {
+        for (int w = 0; w < 3; ++w) {
+            const std::string symbol = NextSymbolToken(m.LineText);
+            for (const std::string& mania : m.ManiaSymbols) {
+                if (symbol != mania) continue;
+                Won = ManiaHit = m.MarkedWin = true;
+                SirenRounds = 4;
+                m.WinWheels[w] = 1;
+            }
+        }
+    }
+
+    // 5., 6. The win show.
+    if (SirenRounds > 0) co_await RunSiren(SirenRounds);
+    if (Won) {
+        // Holds stay available only after a marked win of at most 5 coins.
+        if (!m.MarkedWin || m.WinAmount > 5) m.HoldAllowed = false;
+        PlaySfx(WinLow, 0);
+        for (int i = 0; i < 16; ++i) {
+            Copy(ScreenDC, 80, 199, 145, 14, ItemsDC, 144, 53 + 14 * (i % 3));
+            co_await Pause(80);
+        }  // the sixteenth frame is image 0 again
+        if (BigWin) {
+            co_await Pause(100);
+            PlaySfx(WinHigh, 0);
+            for (int i = 0; i < 14; ++i) {
+                Copy(ScreenDC, 52, 73 + 37 * BigLamp, 29, 20, ItemsDC, 289 + 29 * BigLamp,
+                     53 + 20 * (i % 2));
+                co_await Pause(80);
+            }
+        }
+        co_await Pause(150);
+    }
+
+    // 7. The lamp wheel's prize is added to the win.
+    if (ManiaHit) co_await ManiaWheel();
+
+    // 8. Pay.
+    if (m.WinAmount > 0) {
+        co_await PayOut(m.WinAmount);
+        const int before = me.Score;
+        co_await UpdateMoney(m.WinAmount);
+        if (before + m.WinAmount > kMost) me.Score = kMost;
+        if (!m.CongratsShown && me.Score >= 1000) m.CongratsPending = true;
+    }
+
+    // 9. The jackpot starts the Mania period, or starts it again.
+    if (BigLamp == 2) StartMania();
+    if (Won) co_await Pause(150);
+
+    // 11., 12. The credit this spin used.
+    ChangeCredit(false);
+    if (m.Credits == 0) Copy(ScreenDC, 221, 67, 31, 3, ItemsDC, 368, 218);
+
+    // 13. The hold buttons for the next spin: the wheels of a marked win cannot be held.
+    const bool holdsFree = m.Credits > 0 && m.HoldAllowed;
+    for (int w = 0; w < 3; ++w) SetHoldLock(w, holdsFree && m.WinWheels[w] == 0 ? 0 : 1);
+}
+
+std::string frmTumblor::NextSymbolToken(const std::string& text) {
+    // Reads from the kept position up to the next "-" or the end of the line.
+    std::string result;
+    std::string previous;
+    for (;;) {
+        ++TokenPos;
+        result += previous;
+        previous = TokenPos >= 1 && TokenPos <= static_cast<int>(text.size())
+                       ? text.substr(static_cast<size_t>(TokenPos - 1), 1)
+                       : std::string();
+        if (previous == "-" || previous.empty()) break;
+    }
+    // At the end of the line the next reading starts from the beginning again.
+    if (TokenPos >= static_cast<int>(text.size()) + 1) TokenPos = 0;
+    return result;
+}
+
+Task frmTumblor::RunSiren(int cycles) {
+    PlaySfx(cycles == 8 ? Siren8 : Siren4, 0);
+    for (int c = 0; c < cycles; ++c)
+        for (int f = 0; f < 8; ++f) {
+            Copy(ScreenDC, 16, 23, 26, 20, ItemsDC, 208 + 26 * f, 95);
+            co_await Pause(49);
+        }
+    Copy(ScreenDC, 16, 23, 26, 20, ItemsDC, 416, 95);
+}
+
+Task frmTumblor::PayOut(int amount) {
+    const int coins = CoinsFor(amount);
+    for (int n = 0; n < coins; ++n) {
+        int offset = static_cast<int>(sv.random.Next() * 21);
+        if (offset < 0) offset = 0;
+        if (offset > 20) offset = 20;
+        const int x = 135 + offset;
+        for (int f = 0; f <= 12; ++f) {
+            Copy(ScreenDC, x, 221, 16, 25, ItemsDC, 16 * f, 95);
+            co_await Pause(10);
+        }
+        co_await Pause(15);
+        PlaySfx(Pay, 0);
+    }
+    // The amount stands over the tray.
+    const std::string text = std::to_string(amount);
+    const int x = RoundHalfEven((320 - 7 * static_cast<int>(text.size())) / 2.0 - 7);
+    DrawBitmapText(x, 231, text, 1, ScreenDC, 1);
+}
 
 }  // namespace tumblor

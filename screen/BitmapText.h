@@ -1,0 +1,16 @@
+// The characters of a text as the bitmap font lays them out: one 7-pixel cell per character.
+#pragma once
+
+#include <string>
+
+namespace tumblor {
+
+// The text (UTF-8) in upper case by the full rules, one element per character cell: "straße"
+// becomes "STRASSE" (7 cells). A byte that is not part of a well-formed UTF-8 sequence is one
+// character of its own (U+FFFD).
+std::u32string UpperCaseCells(const std::string& utf8);
+
+// The number of 7-pixel cells the text takes on the machine.
+int TextCells(const std::string& utf8);
+
+}  // namespace tumblor
