@@ -1,0 +1,62 @@
+// The fixed rules, the pay table and the Mania symbols.
+#include "scoring/Judge.h"
+
+namespace tumblor {
+
+std::array<std::string, 3> SplitLine(const std::string& line) {
+    std::array<std::string, 3> out;
+    size_t w = 0;
+    for (char c : line) {
+        if (c == '-') {
+            if (++w == 3) break;
+        } else {
+            out[w] += c;
+        }
+    }
+    return out;
+}
+
+Judgement JudgeLine(const Machine& m, const std::string& line, bool maniaActive) {
+    Judgement j;
+    // The fixed rules look at the start of the line: symbol 2 on wheel 0, or on wheels 0 and 1.
+    if (line.compare(0, 3, "2-2") == 0) {
+        j.won = j.markedWin = true;
+        j.category = 1;
+        j.amount = 5;
+        j.winWheels[0] = j.winWheels[1] = 1;
+    } else if (!line.empty() && line[0] == '2') {
+        j.won = j.markedWin = true;
+        j.category = 0;
+        j.amount = 2;
+        j.winWheels[0] = 1;
+    } else {
+        // The pay table: whole lines, character for character, first match in table order.
+        for (size_t row = 0; row < m.PayTable.size(); ++row) {
+            const PayLine& p = m.PayTable[row];
+            if (p.Pattern != line) continue;
+            j.won = true;
+            j.amount = p.Pay;
+            j.category = p.Level;
+            j.payRow = static_cast<int>(row);
+            if (p.Pay == 50) j.bigWin = true, j.bigLamp = 0;
+            if (p.Pay == 75) j.bigWin = true, j.bigLamp = 1;
+            if (p.Pay == 100) j.bigWin = true, j.bigLamp = 2, j.sirenRounds = 8;
+            break;
+        }
+    }
+    // During a Mania period every Mania symbol on the line marks its wheel; the jackpot excepted.
+    if (maniaActive && j.bigLamp != 2) {
+        const auto symbols = SplitLine(line);
+        for (int w = 0; w < 3; ++w) {
+            for (const std::string& s : m.ManiaSymbols) {
+                if (symbols[static_cast<size_t>(w)] != s) continue;
+                j.won = j.maniaHit = j.markedWin = true;
+                j.sirenRounds = 4;
+                j.winWheels[static_cast<size_t>(w)] = 1;
+            }
+        }
+    }
+    return j;
+}
+
+}  // namespace tumblor

@@ -1,0 +1,31 @@
+// What a pay line wins, decided without drawing anything: the two fixed rules, the pay table and
+// the Mania symbols, exactly as the win evaluation applies them.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/Machine.h"
+
+namespace tumblor {
+
+struct Judgement {
+    bool won = false;
+    int16 amount = 0;        // coins won before any Mania prize
+    int category = -1;       // 0 .. 11, the Stat counter the win counts in; -1 none
+    int payRow = -1;         // 0 .. 37, the pay-table row that matched; -1 none
+    bool bigWin = false;
+    int bigLamp = 0;         // 0 .. 2: the 50, 75 or 100 lamp
+    int sirenRounds = 0;     // 0, 4 or 8
+    bool maniaHit = false;
+    bool markedWin = false;
+    std::array<int16, 3> winWheels{};
+};
+
+// line is the pay line as the spin writes it ("9-10-12"); maniaActive whether a Mania period runs.
+Judgement JudgeLine(const Machine& m, const std::string& line, bool maniaActive);
+
+// The three symbol numbers of a pay line, as text.
+std::array<std::string, 3> SplitLine(const std::string& line);
+
+}  // namespace tumblor

@@ -1,0 +1,175 @@
+// The simulator's player: coins into the slot, holds by a strategy, the lever, the panels.
+#include "tools/sim/Simulator.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "scoring/Judge.h"
+
+namespace tumblor::sim {
+
+Simulator::Simulator(const SimOptions& options) : options_(options) {
+    if (options.seed)
+        random_ = std::make_unique<SeededRandom>(*options.seed);
+    else
+        random_ = std::make_unique<StdRandom>();
+    game_ = std::make_unique<frmTumblor>(
+        Services{clock_, wake_, display_, sound_, store_, files_, windows_, *random_}, "/nowhere");
+    game_->drawSpins = options.drawing;
+    game_->Start();
+    game_->Post(Event::Activate());
+    Settle();
+}
+
+void Simulator::Settle() {
+    // Virtual time: jump straight to every moment the game waits for.
+    while (!game_->scheduler.Halted() && game_->scheduler.Busy()) {
+        auto next = game_->scheduler.NextWakeNs();
+        if (!next) break;
+        if (*next > clock_.nowNs) clock_.nowNs = *next;
+        game_->OnWake();
+    }
+}
+
+void Simulator::Press(int button, int x, int y) {
+    game_->Post(Event::MouseDown(button, x, y));
+    Settle();
+}
+
+void Simulator::ChooseHolds() {
+    Machine& m = game_->m;
+    if (!m.HoldAllowed || options_.holds == Holds::Never) return;
+    auto holdWheel = [&](int w) {
+        if (m.HoldLock[static_cast<size_t>(w)] == 0 && m.Held[static_cast<size_t>(w)] == 0)
+            Press(1, 100 + 44 * w, 185);
+    };
+    if (options_.holds == Holds::Random) {
+        choice_ ^= choice_ << 13, choice_ ^= choice_ >> 7, choice_ ^= choice_ << 17;
+        if (choice_ % 2 == 0) holdWheel(static_cast<int>((choice_ >> 8) % 3));
+        return;
+    }
+    // A simple player's rule: keep a pair on the line that some pay-table row can complete.
+    const auto s = SplitLine(m.LineText);
+    auto rowStarts = [&](const std::string& a, const std::string& b, bool firstTwo) {
+        for (const PayLine& p : m.PayTable) {
+            const auto q = SplitLine(p.Pattern);
+            if (firstTwo ? (q[0] == a && q[1] == b) : (q[0] == a && q[2] == b)) return true;
+        }
+        return false;
+    };
+    if (s[0] == s[1] && rowStarts(s[0], s[1], true)) {
+        holdWheel(0);
+        holdWheel(1);
+    } else if (s[0] == s[2] && rowStarts(s[0], s[2], false)) {
+        holdWheel(0);
+        holdWheel(2);
+    }
+}
+
+bool Simulator::PlayOne(SimResult& r) {
+    Machine& m = game_->m;
+    for (int guard = 0; guard < 8; ++guard) {
+        if (game_->scheduler.Halted()) return false;
+        if (m.ScreenMode == kModeNoMoney || m.ScreenMode == kModeCongrats) {
+            Press(1, 200, 150);  // play on
+            continue;
+        }
+        if (m.Credits > 0) break;
+        if (m.Player[0].Score <= 0) {
+            Press(1, 300, 180);  // the empty pile brings up the no-money panel
+            continue;
+        }
+        const int before = m.Player[0].Score;
+        Press(2, 300, 180);  // five coins
+        game_->Post(Event::DragEnd(235, 80, true));
+        Settle();
+        r.coinsIn += before - m.Player[0].Score;
+    }
+    if (m.Credits <= 0) return false;
+
+    ChooseHolds();
+    const bool free = m.HeldCount == 0;
+    const bool maniaBefore = m.ManiaActive;
+    Press(1, 270, 40);  // the lever
+
+    ++r.spins;
+    r.freeSpins += free;
+    const Judgement base = JudgeLine(m, m.LineText, false);
+    const Judgement full = JudgeLine(m, m.LineText, maniaBefore);
+    r.coinsPaid += m.WinAmount;
+    r.basePaid += base.amount;
+    r.hits += full.won;
+    r.baseHits += base.won;
+    if (base.won) ++r.categories[static_cast<size_t>(base.category)];
+    if (base.bigLamp == 2) {
+        ++r.jackpots;
+        if (!maniaBefore) ++r.maniaPeriods;  // a jackpot during a period restarts that one
+    }
+    if (full.maniaHit) {
+        ++r.maniaHits;
+        r.maniaPrizes += m.WinAmount - base.amount;
+    }
+    return true;
+}
+
+SimResult Simulator::Run() {
+    SimResult r;
+    const std::int64_t startNs = clock_.nowNs;
+    const auto start = std::chrono::steady_clock::now();
+    while (r.spins < options_.spins && PlayOne(r)) {
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.gameMsPerSpin = r.spins ? static_cast<double>(clock_.nowNs - startNs) / 1e6 / r.spins : 0;
+    r.spinsPerSecond = seconds > 0 ? r.spins / seconds : 0;
+    return r;
+}
+
+std::string FormatResult(const SimResult& r) {
+    char buf[256];
+    std::string out;
+    auto pct = [](long a, long b) { return b ? 100.0 * static_cast<double>(a) / b : 0.0; };
+    std::snprintf(buf, sizeof buf,
+                  "spins                 %12ld (%ld free)\n"
+                  "coins in              %12ld\n"
+                  "coins paid            %12ld (%ld by the pay chart, %ld Mania prizes)\n"
+                  "return (paid / in)    %11.4f %%\n"
+                  "hit frequency         %11.4f %%\n",
+                  r.spins, r.freeSpins, r.coinsIn, r.coinsPaid, r.basePaid, r.maniaPrizes,
+                  pct(r.coinsPaid, r.coinsIn), pct(r.hits, r.spins));
+    out += buf;
+    for (size_t k = 0; k < 12; ++k) {
+        std::snprintf(buf, sizeof buf, "  category %2zu        %12ld  %9.5f %%\n", k,
+                      r.categories[k], pct(r.categories[k], r.spins));
+        out += buf;
+    }
+    std::snprintf(buf, sizeof buf,
+                  "jackpots              %12ld\n"
+                  "Mania periods         %12ld\n"
+                  "Mania hits            %12ld\n"
+                  "game time per spin    %12.1f ms\n"
+                  "spins per real second %12.0f\n",
+                  r.jackpots, r.maniaPeriods, r.maniaHits, r.gameMsPerSpin, r.spinsPerSecond);
+    out += buf;
+    return out;
+}
+
+std::string ResultJson(const SimResult& r) {
+    char buf[512];
+    std::string cats;
+    for (size_t k = 0; k < 12; ++k) cats += (k ? "," : "") + std::to_string(r.categories[k]);
+    std::snprintf(buf, sizeof buf,
+                  "{\"spins\":%ld,\"free_spins\":%ld,\"coins_in\":%ld,\"coins_paid\":%ld,"
+                  "\"base_paid\":%ld,\"return\":%.10g,\"hit_frequency\":%.10g,"
+                  "\"base_hits\":%ld,\"categories\":[%s],\"jackpots\":%ld,\"mania_periods\":%ld,"
+                  "\"mania_hits\":%ld,\"mania_prizes\":%ld,\"game_ms_per_spin\":%.6g,"
+                  "\"spins_per_second\":%.6g}",
+                  r.spins, r.freeSpins, r.coinsIn, r.coinsPaid, r.basePaid,
+                  r.coinsIn ? static_cast<double>(r.coinsPaid) / r.coinsIn : 0.0,
+                  r.spins ? static_cast<double>(r.hits) / r.spins : 0.0, r.baseHits, cats.c_str(),
+                  r.jackpots, r.maniaPeriods, r.maniaHits, r.maniaPrizes, r.gameMsPerSpin,
+                  r.spinsPerSecond);
+    return buf;
+}
+
+}  // namespace tumblor::sim

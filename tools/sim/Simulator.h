@@ -1,0 +1,72 @@
+// Plays spins through the real game object on virtual time, feeding coins as a player would.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Game.h"
+#include "platform/NullSound.h"
+#include "platform/StdRandom.h"
+#include "tools/sim/Headless.h"
+
+namespace tumblor::sim {
+
+enum class Holds { Never, Pairs, Random };
+
+struct SimOptions {
+    long spins = 100000;
+    std::optional<std::uint64_t> seed;  // none: the game's own time-of-day reseeding
+    Holds holds = Holds::Never;
+    bool drawing = false;
+};
+
+struct SimResult {
+    long spins = 0;
+    long coinsIn = 0;
+    long coinsPaid = 0;      // everything paid, Mania prizes included
+    long basePaid = 0;       // paid by the fixed rules and the pay table
+    long hits = 0;           // spins that won anything
+    long baseHits = 0;       // spins won by a fixed rule or the pay table
+    long freeSpins = 0;
+    std::array<long, 12> categories{};
+    long jackpots = 0;
+    long maniaPeriods = 0;
+    long maniaHits = 0;
+    long maniaPrizes = 0;
+    double gameMsPerSpin = 0;
+    double spinsPerSecond = 0;
+};
+
+class Simulator {
+public:
+    explicit Simulator(const SimOptions& options);
+    SimResult Run();
+    frmTumblor& Game() { return *game_; }
+    // Plays one spin (feeding coins first if the machine is empty); false once the game ended.
+    bool PlayOne(SimResult& r);
+
+private:
+    void Settle();
+    void Press(int button, int x, int y);
+    void ChooseHolds();
+
+    SimOptions options_;
+    VirtualTime clock_;
+    NoWake wake_;
+    NoDisplay display_;
+    NullSound sound_;
+    MemoryStore store_;
+    NoFiles files_;
+    NoWindows windows_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<frmTumblor> game_;
+    std::uint64_t choice_ = 88172645463325252ULL;  // the random holds' own sequence
+};
+
+std::string FormatResult(const SimResult& r);
+std::string ResultJson(const SimResult& r);
+
+}  // namespace tumblor::sim
