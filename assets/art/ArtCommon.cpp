@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <cmath>
 
 #include <cctype>
 
@@ -173,24 +174,13 @@ void DrawCoinFace(QPainter& p, const QRectF& r) {
     p.setBrush(fg);
     p.drawEllipse(field);
     if (w >= 12) {
-        // The embossed head on the field, lit from the top left.
-        const QPointF c = field.center();
-        const double s = field.width() / 10.0;
-        QPainterPath head;
-        head.addEllipse(QPointF(c.x() + 0.3 * s, c.y() - 0.8 * s), 2.6 * s, 2.9 * s);
-        QPainterPath neck;
-        neck.addRect(QRectF(c.x() - 0.9 * s, c.y() + 1.2 * s, 2.6 * s, 2.6 * s));
-        QPainterPath bust = head.united(neck).intersected([&] {
-            QPainterPath clip;
-            clip.addEllipse(field.adjusted(0.6, 0.6, -0.6, -0.6));
-            return clip;
-        }());
-        p.setBrush(QColor(0x78, 0x7e, 0x88));
-        p.drawPath(bust.translated(0.5, 0.5));
-        p.setBrush(QColor(0xe6, 0xe9, 0xee));
-        p.drawPath(bust);
-        p.setBrush(QColor(0xb0, 0xb6, 0xc0));
-        p.drawPath(bust.translated(0.35, 0.35).intersected(bust));
+        // The value struck into the field, lit from the top left.
+        const int scale = w >= 30 ? 2 : 1;
+        const int tw = PixelTextWidth("25", scale);
+        const int tx = static_cast<int>(std::lround(field.center().x() - tw / 2.0));
+        const int ty = static_cast<int>(std::lround(field.center().y() - 2.5 * scale));
+        DrawPixelText(p, tx + 1, ty + 1, "25", QColor(0xff, 0xff, 0xff, 200), scale);
+        DrawPixelText(p, tx, ty, "25", QColor(0x60, 0x66, 0x70), scale);
     }
     // Specular glint on the rim.
     QRadialGradient glint(r.left() + w * 0.3, r.top() + r.height() * 0.25, w * 0.3);

@@ -234,10 +234,11 @@ void PaintBelly(QPainter& p) {
         p.setBrush(QColor(0, 0, 0));
         p.drawRoundedRect(QRectF(r).adjusted(-1, -1, 1, 1), 5, 5);
     }
-    DrawPixelText(p, 55, 96, "BIG", QColor(0xc0, 0x90, 0x30));
-    DrawPixelText(p, 68, 96, "WIN", QColor(0xc0, 0x90, 0x30));
-    DrawPixelText(p, 55, 133, "BIG", QColor(0xc0, 0x90, 0x30));
-    DrawPixelText(p, 68, 133, "WIN", QColor(0xc0, 0x90, 0x30));
+    for (int y : {99, 136}) {
+        DrawPixelText(p, 52, y, "BIG WIN", QColor(0xc0, 0x90, 0x30));
+        p.fillRect(QRectF(52, y - 3, 27, 1), QColor(0x60, 0x48, 0x18));
+        p.fillRect(QRectF(52, y + 7, 27, 1), QColor(0x60, 0x48, 0x18));
+    }
 
     // Chrome bezel of the glass.
     p.setBrush(ChromeGradient(QPointF(80, 0), QPointF(83, 0)));
@@ -394,7 +395,7 @@ void PaintFront(QPainter& p) {
 // Coins stacked on the floor beside the machine, with one standing on top to pick up.
 void PaintCoinPile(QPainter& p) {
     // Shadow.
-    QRadialGradient sh(QPointF(303, 252), 22);
+    QRadialGradient sh(QPointF(302, 252), 24);
     sh.setColorAt(0.0, QColor(0, 0, 0, 200));
     sh.setColorAt(1.0, QColor(0, 0, 0, 0));
     p.save();
@@ -429,10 +430,10 @@ void PaintCoinPile(QPainter& p) {
             }
         }
     };
-    stack(310.5, 249, 20);
-    stack(295.5, 251, 27);
-    stack(304.0, 252.5, 9);
-    stack(287.5, 253, 5);
+    stack(291.0, 249, 17);
+    stack(306.5, 250, 31);
+    stack(313.0, 253, 9);
+    stack(295.0, 253.5, 5);
     // The coin on top of the pile, face on: this is the one the player picks up.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 90));

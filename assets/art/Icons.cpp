@@ -61,7 +61,7 @@ QImage AppIcon(int size) {
     reel.setColorAt(1.0, QColor(0x90, 0x8c, 0x80));
     p.setBrush(reel);
     p.drawRoundedRect(win, 12, 12);
-    const double cs = tiny ? 7.6 : small ? 5.6 : 4.6;
+    const double cs = tiny ? 5.8 : small ? 4.6 : 3.9;
     DrawCherries(p, win.center() + QPointF(-2, -4), cs);
     if (!small) {
         // Chrome lever with its red ball.
