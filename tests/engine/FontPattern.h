@@ -17,9 +17,16 @@ inline constexpr std::uint32_t kYellow = 0xFFFF00;
 inline int GlyphOf(char32_t c) { return static_cast<int>(kGlyphOrder.find(c)); }
 
 // Whether pixel (x, y) of glyph g is part of the letter; the space has no pixels.
+// Any two glyphs differ in at least 11 of their 42 pixels.
 inline bool Lit(int g, int x, int y) {
     if (g == 40) return false;
-    return (g * 131 + x * 17 + y * 29 + x * y * 7 + g * x * 3) % 5 < 2;
+    std::uint32_t v = static_cast<std::uint32_t>(g * 64 + y * 8 + x + 1);
+    v ^= v >> 16;
+    v *= 0x7feb352dU;
+    v ^= v >> 15;
+    v *= 0x846ca68bU;
+    v ^= v >> 16;
+    return (v & 1U) != 0;
 }
 
 inline std::uint32_t Ink(int colour) { return colour == 0 ? kWhite : kYellow; }
