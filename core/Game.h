@@ -82,6 +82,9 @@ public:
     Task LoadSequence();
     void FirstActivation();
     Task QuitGame();
+    // A message box with the caption "Tumblor"; the action goes on when the player closes it.
+    Task TellPlayer(std::string text);
+    std::string SaveFailure();
     Task HandleEvent(const Event& event);
     Task MenuCommand(MenuRef item);
 
@@ -101,6 +104,7 @@ public:
     Task RestoreWheelWindow();
     Task MnuWheelThemeClick(int index);
     std::string themeProblem;  // what was wrong with the theme files, told once
+    std::vector<std::string> themeFiles;  // [i]: theme i's file name as found in Gfx
 
     // --- Sound ---
     void SoundStartup();

@@ -29,11 +29,14 @@ Task frmTumblor::LoadSequence() {
     co_await UpdateMoney(20);
     m.GameStartTick = static_cast<int32>(sv.clock.Ticks());
 
-    if (!themeProblem.empty()) {
-        co_await scheduler.External<bool>([this](std::function<void(bool)> done) {
-            sv.windowing.ShowCriticalMessage("Tumblor", themeProblem, [done] { done(true); });
-        });
-    }
+    if (!themeProblem.empty()) co_await TellPlayer(themeProblem);
+}
+
+Task frmTumblor::TellPlayer(std::string text) {
+    std::function<void(std::function<void(bool)>)> open = [this, &text](std::function<void(bool)> done) {
+        sv.windowing.ShowCriticalMessage("Tumblor", text, [done] { done(true); });
+    };
+    co_await scheduler.External<bool>(std::move(open));
 }
 
 void frmTumblor::FirstActivation() {
@@ -42,18 +45,17 @@ void frmTumblor::FirstActivation() {
     FirstActivationDone = true;
 }
 
+std::string frmTumblor::SaveFailure() {
+    return "Tumblor could not save your settings and high scores to " + sv.settings.Describe() +
+           ". The settings saved before are kept unchanged.";
+}
+
 Task frmTumblor::QuitGame() {
     co_await Pause(100);
     co_await BlindWipe(0);
     co_await Pause(300);
-    if (!SaveSettings()) {
-        const std::string text = "Tumblor could not save your settings and high scores to " +
-                                 sv.settings.Describe() +
-                                 ". The settings saved before are kept unchanged.";
-        co_await scheduler.External<bool>([this, text](std::function<void(bool)> done) {
-            sv.windowing.ShowCriticalMessage("Tumblor", text, [done] { done(true); });
-        });
-    }
+    const bool saved = SaveSettings();
+    if (!saved) co_await TellPlayer(SaveFailure());
     SoundShutdown();
     sv.windowing.EndProgram(0);
     scheduler.Halt();
