@@ -72,6 +72,25 @@ void PaintRoom(QPainter& p) {
     floor.setColorAt(1.0, QColor(0x12, 0x08, 0x0a));
     p.fillRect(QRect(0, 246, 320, 10), floor);
     p.fillRect(QRect(0, 246, 320, 1), QColor(0x44, 0x24, 0x28));
+    // A neon sign of sevens on the wall beside the machine.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(Qt::NoBrush);
+    for (int pass = 0; pass < 3; ++pass) {
+        const double width = pass == 0 ? 4.5 : pass == 1 ? 2.2 : 0.9;
+        const QColor c = pass == 0   ? QColor(0xff, 0x30, 0xa0, 50)
+                         : pass == 1 ? QColor(0xff, 0x50, 0xb0, 150)
+                                     : QColor(0xff, 0xe0, 0xf4, 255);
+        p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (int i = 0; i < 3; ++i) {
+            const double x = 271 + 14 * i;
+            QPolygonF seven;
+            seven << QPointF(x, 9) << QPointF(x + 9, 9) << QPointF(x + 3.5, 25);
+            p.drawPolyline(seven);
+        }
+        p.drawRoundedRect(QRectF(265.5, 4.5, 48, 25), 4, 4);
+    }
+    p.restore();
     // Shadows on the floor.
     QRadialGradient shadow(QPointF(133, 252), 150);
     shadow.setColorAt(0.0, QColor(0, 0, 0, 200));

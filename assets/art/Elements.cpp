@@ -169,8 +169,6 @@ void PaintLampWheel(QImage& tile, int lit) {
         const bool on = lit == 4 || lit == k;
         const QColor ink = on ? QColor(0x20, 0x08, 0x00) : Dim(r.colour, 0.55);
         const int x = 27 - PixelTextWidth(r.label) / 2 - 1;
-        if (on) DrawPixelText(p, x + 1, static_cast<int>(r.labelY) + 1, r.label,
-                              QColor(255, 255, 255, 140));
         DrawPixelText(p, x, static_cast<int>(r.labelY), r.label, ink);
     }
     // Gloss of the cover glass.
