@@ -69,10 +69,7 @@ Task Nothing() { co_return; }
 Task frmTumblor::HandleEvent(const Event& e) {
     switch (e.kind) {
         case Event::Kind::MouseDown:
-            if (InPile(e.x, e.y)) {
-                PileMouseDown(e.button);
-                return Nothing();
-            }
+            if (InPile(e.x, e.y)) return PileMouseDown(e.button);
             if (InSlot(e.x, e.y)) return Nothing();
             return FormMouseDown(e.button, e.x, e.y);
         case Event::Kind::DragEnd: {

@@ -161,7 +161,7 @@ public:
     Task ShowHighScores();
 
     // --- Coins ---
-    void PileMouseDown(int button);
+    Task PileMouseDown(int button);
     Task SlotDragDrop();
     Task FormDragDrop(int x, int y);
     void ChangeCredit(bool add);

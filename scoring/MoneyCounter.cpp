@@ -1,11 +1,62 @@
 // The four-digit money counter: one coin taken, or coins counted in.
+//
+// The money stops at 32767 coins and never goes below 0. The counter has four digits: from 10000
+// coins up it stands at 9999, full, rather than rolling over to a number smaller than the money.
 #include "core/Game.h"
+#include "core/Limits.h"
 
 namespace tumblor {
 
+namespace {
+constexpr int kDigitY = 158;
+constexpr int kGlyphX = 274, kGlyphY = 229, kDark = 10;
+// Digit k (0 = units) of the counter.
+constexpr int DigitX(int k) { return 243 - 6 * k; }
+}  // namespace
+
 Task frmTumblor::UpdateMoney(int amount) {
-    m.Player[0].Score = static_cast<int16>(m.Player[0].Score + (amount == 1 ? -1 : amount));
-    co_return;
+    int16& money = m.Player[0].Score;
+    auto drawDigit = [this](int k, int glyph) {
+        Copy(ScreenDC, DigitX(k), kDigitY, 5, 9, ItemsDC, kGlyphX + 5 * glyph, kGlyphY);
+    };
+
+    if (amount == 1) {
+        // Take one coin and redraw the whole counter from the money, dark in front.
+        money = AddWithin0AndMost(money, -1);
+        int rest = money > 9999 ? 9999 : money;
+        for (int k = 0; k < 4; ++k) {
+            const bool lit = k == 0 || rest > 0;
+            const int digit = rest % 10;
+            drawDigit(k, lit ? digit : kDark);
+            m.MoneyDigits[static_cast<size_t>(k)] = static_cast<int16>(lit ? digit : 0);
+            rest /= 10;
+        }
+        SaveScreen();
+        co_return;
+    }
+
+    // Count in, coin by coin, like an odometer; the ticks get quicker every fifth coin.
+    const int coins = amount > 0 ? AddWithin0AndMost(money, amount) - money : 0;
+    int t = 50;
+    int c = 0;
+    for (int n = 0; n < coins; ++n) {
+        const bool full = m.MoneyDigits[0] == 9 && m.MoneyDigits[1] == 9 &&
+                          m.MoneyDigits[2] == 9 && m.MoneyDigits[3] == 9;
+        for (int k = 0; k < 4 && !full; ++k) {
+            int16& d = m.MoneyDigits[static_cast<size_t>(k)];
+            d = static_cast<int16>((d + 1) % 10);
+            drawDigit(k, d);
+            if (d != 0) break;  // no carry into the next digit
+        }
+        ++c;
+        if (t > 5 && c == 5) {
+            t -= 5;
+            c = 0;
+        }
+        co_await Pause(t);
+    }
+    money = AddWithin0AndMost(money, amount);
+    SaveScreen();
 }
 
 }  // namespace tumblor

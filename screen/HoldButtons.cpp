@@ -1,9 +1,50 @@
-// The hold buttons under the wheels.
+// The hold buttons under the wheels: up to two wheels held for the next spin.
 #include "core/Game.h"
 
 namespace tumblor {
 
-void frmTumblor::ToggleHold(int) {}
-void frmTumblor::SetHoldLock(int, int) {}
+namespace {
+constexpr int kButtonX = 97, kButtonY = 180, kButtonW = 21, kButtonH = 11;
+constexpr int kHeldImageX = 274, kFreeImageX = 295, kImageY = 218;
+bool IsWheel(int wheel) { return wheel >= 0 && wheel < 3; }
+}  // namespace
+
+void frmTumblor::ToggleHold(int w) {
+    if (!IsWheel(w)) return;
+    const auto wheel = static_cast<size_t>(w);
+    // A locked button refuses, and so does a third hold (the machine turns at least one wheel).
+    if (m.HoldLock[wheel] != 0 || (m.Held[wheel] == 0 && m.HeldCount >= 2)) {
+        PlaySfx(Wrong, 0);
+        return;
+    }
+    const int x = kButtonX + 44 * w;
+    if (m.Held[wheel] == 0) {
+        Copy(ScreenDC, x, kButtonY, kButtonW, kButtonH, ItemsDC, kHeldImageX, kImageY);
+        PlaySfx(Click, 0);
+        m.Held[wheel] = 1;
+        // The second hold locks the button that is left.
+        if (m.HeldCount == 1 && !m.MarkedWin)
+            for (int j = 0; j < 3; ++j)
+                if (m.Held[static_cast<size_t>(j)] == 0) SetHoldLock(j, 1);
+        ++m.HeldCount;
+    } else {
+        Copy(ScreenDC, x, kButtonY, kButtonW, kButtonH, ItemsDC, kFreeImageX, kImageY);
+        PlaySfx(Click, 0);
+        // Releasing a hold frees the others again (this wheel still counts as held here).
+        if (!m.MarkedWin)
+            for (int j = 0; j < 3; ++j)
+                if (m.Held[static_cast<size_t>(j)] == 0) SetHoldLock(j, 0);
+        m.Held[wheel] = 0;
+        --m.HeldCount;
+    }
+}
+
+void frmTumblor::SetHoldLock(int w, int state) {
+    if (!IsWheel(w)) return;
+    const int s = state != 0 ? 1 : 0;
+    Copy(ScreenDC, kButtonX + 44 * w, kButtonY, kButtonW, kButtonH, ItemsDC, kFreeImageX + 21 * s,
+         kImageY);
+    m.HoldLock[static_cast<size_t>(w)] = static_cast<int16>(s);
+}
 
 }  // namespace tumblor
