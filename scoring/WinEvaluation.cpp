@@ -2,16 +2,11 @@
 #include <string>
 
 #include "core/Game.h"
+#include "core/Limits.h"
 
 namespace tumblor {
 
 namespace {
-
-constexpr int kMost = 32767;  // counters and money are 16-bit: they stop here instead of wrapping
-
-void CountOne(int16& counter) {
-    if (counter < kMost) ++counter;
-}
 
 // The coins dropped into the tray for a win of this many coins.
 int CoinsFor(int amount) {
@@ -108,9 +103,7 @@ Task frmTumblor::EvaluateSpin() {
     // 8. Pay.
     if (m.WinAmount > 0) {
         co_await PayOut(m.WinAmount);
-        const int before = me.Score;
-        co_await UpdateMoney(m.WinAmount);
-        if (before + m.WinAmount > kMost) me.Score = kMost;
+        co_await UpdateMoney(m.WinAmount);  // the money stops at 32767
         if (!m.CongratsShown && me.Score >= 1000) m.CongratsPending = true;
     }
 
