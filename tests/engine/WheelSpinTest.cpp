@@ -1,0 +1,287 @@
+// The wheel spin: step counts, which wheels turn, its exact length, the drawn wheels, the pay line.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "tests/fakes/Harness.h"
+
+namespace tumblor {
+namespace {
+
+using testing::Harness;
+using testing::RecordingSound;
+using testing::ScriptedRandom;
+
+constexpr std::int64_t kMs = 1'000'000;
+
+// A theme picture whose every pixel differs from every other (so rows and columns show).
+Surface PatternTheme() {
+    Surface s(435, 37);
+    for (int y = 0; y < 37; ++y)
+        for (int x = 0; x < 435; ++x) s.At(x, y) = 0x00400000u ^ static_cast<std::uint32_t>(y * 435 + x);
+    return s;
+}
+
+// A started game on the pattern theme, at the given speed.
+struct SpinHarness : Harness {
+    explicit SpinHarness(int speed = 50) : Harness(false) {
+        AddTheme("Pattern", PatternTheme());
+        StartGame();
+        m().Speed = speed;
+    }
+    // Runs one action to its end; returns how long it took on the virtual clock.
+    std::int64_t RunNs(Task action) {
+        const std::int64_t start = clock.nowNs;
+        game->scheduler.Run(std::move(action));
+        RunUntilIdle();
+        return clock.nowNs - start;
+    }
+    std::int64_t Spin(std::vector<int> steps) {
+        for (int s : steps) random.script.push_back(ScriptedRandom::ForSteps(s));
+        return RunNs(game->SpinWheels());
+    }
+};
+
+int SymbolAt(const Machine& m, int w, int r) {
+    return m.Strip[(m.Stop[static_cast<size_t>(w)] - r - 1 + 40) % 20][w];
+}
+
+// The window shows, in every wheel cell, the symbol that Stop says.
+void ExpectWheelsShowStops(frmTumblor& g) {
+    for (int w = 0; w < 3; ++w)
+        for (int r = 0; r < 3; ++r) {
+            const int s = SymbolAt(g.m, w, r);
+            EXPECT_TRUE(SameRect(g.ScreenDC, 93 + 44 * w, 75 + 30 * r, 29, 30, g.ThemeDC, 29 * s, 0))
+                << "wheel " << w << " row " << r << " should show symbol " << s;
+        }
+}
+
+// The length of a spin by the rules: 30 frames per symbol step, each frame followed by
+// S * 100 + Speed * 2000 + 1 delay steps, then the closing 300 ms.
+std::int64_t PredictedNs(const std::array<int, 3>& steps, const std::array<bool, 3>& held, int speed) {
+    int standing = 0;
+    for (bool h : held) standing += h;
+    std::int64_t delaySteps = 0;
+    for (int p = 0; p < 3; ++p) {
+        if (held[static_cast<size_t>(p)]) continue;
+        delaySteps += std::int64_t{30} * (steps[static_cast<size_t>(p)] + 1) *
+                      (std::int64_t{standing} * 100 + std::int64_t{speed} * 2000 + 1);
+        ++standing;
+    }
+    return delaySteps * kDelayStep + 300 * kMs;
+}
+
+struct FreeCase {
+    std::array<int, 3> steps;
+    std::array<int16, 3> stops;  // from 0, 0, 0
+};
+
+TEST(WheelSpin, FreeSpinAdvancesEachWheelByThePhasesUpToIt) {
+    const FreeCase cases[] = {
+        {{7, 7, 7}, {8, 16, 4}},
+        {{25, 25, 25}, {6, 12, 18}},
+        {{7, 25, 12}, {8, 14, 7}},
+    };
+    for (const FreeCase& c : cases) {
+        SpinHarness h;
+        h.Spin({c.steps[0], c.steps[1], c.steps[2]});
+        EXPECT_EQ(h.m().Stop, c.stops) << c.steps[0] << " " << c.steps[1] << " " << c.steps[2];
+        EXPECT_TRUE(h.m().HoldAllowed);
+        ExpectWheelsShowStops(*h.game);
+    }
+}
+
+TEST(WheelSpin, EachPhaseTakesOneSymbolStepMoreThanItsStepCount) {
+    // Wheel p stops (its klonk) when the frames of phases 0 .. p have run: 8 steps for a
+    // count of 7, 26 for 25.
+    SpinHarness h;
+    const std::array<int, 3> steps{7, 25, 12};
+    const std::int64_t start = h.clock.nowNs;
+    h.Spin({steps[0], steps[1], steps[2]});
+    std::int64_t at = start;
+    const int klonks[] = {klonk1, klonk2, klonk3};
+    for (int p = 0; p < 3; ++p) {
+        at += std::int64_t{30} * (steps[static_cast<size_t>(p)] + 1) * (p * 100 + 50 * 2000 + 1) * kDelayStep;
+        ASSERT_EQ(h.sound.Count(klonks[p]), 1);
+        for (const RecordingSound::Call& c : h.sound.calls) {
+            if (c.cue != klonks[p]) continue;
+            EXPECT_EQ(c.ms, at / kMs) << "klonk of wheel " << p;
+        }
+    }
+}
+
+TEST(WheelSpin, SpinLastsExactlyItsDelayStepsAtEverySpeed) {
+    for (int speed : {0, 50, 500}) {
+        SpinHarness h(speed);
+        const std::int64_t ns = h.Spin({9, 14, 21});
+        EXPECT_EQ(ns, PredictedNs({9, 14, 21}, {false, false, false}, speed)) << "speed " << speed;
+    }
+}
+
+TEST(WheelSpin, WheelsRunSoundLoopsWhileTheWheelsTurn) {
+    SpinHarness h;
+    const std::int64_t start = h.clock.nowNs;
+    const std::int64_t ns = h.Spin({7, 7, 7});
+    std::vector<RecordingSound::Call> run;
+    for (const RecordingSound::Call& c : h.sound.calls)
+        if (c.cue == WhlRun) run.push_back(c);
+    ASSERT_EQ(run.size(), 2u);
+    EXPECT_EQ(run[0], (RecordingSound::Call{start / kMs, WhlRun, RecordingSound::Op::Loop}));
+    EXPECT_EQ(run[1], (RecordingSound::Call{(start + ns - 300 * kMs) / kMs, WhlRun,
+                                            RecordingSound::Op::StopLoop}));
+}
+
+TEST(WheelSpin, HeldWheelNeitherMovesNorKlonks) {
+    SpinHarness h;
+    h.m().Stop = {3, 19, 11};
+    h.game->DrawThemeArt();
+    h.game->Repaint();
+    h.m().Held = {0, 1, 0};
+    h.m().HeldCount = 1;
+    const Surface before = h.game->ScreenDC;
+
+    const std::int64_t ns = h.Spin({10, 17});  // wheel 0, then wheel 2
+    EXPECT_EQ(h.m().Stop, (std::array<int16, 3>{(3 + 11) % 20, 19, (11 + 10 + 17 + 2) % 20}));
+    EXPECT_EQ(h.sound.Count(klonk1), 1);
+    EXPECT_EQ(h.sound.Count(klonk2), 0);
+    EXPECT_EQ(h.sound.Count(klonk3), 1);
+    EXPECT_EQ(ns, PredictedNs({10, 0, 17}, {false, true, false}, 50));  // S starts at 1
+    EXPECT_TRUE(SameRect(h.game->ScreenDC, 122, 75, 59, 90, before, 122, 75))
+        << "the held wheel and the gaps beside it stay as they were";
+    EXPECT_EQ(h.m().Held, (std::array<int16, 3>{0, 0, 0}));
+    EXPECT_EQ(h.m().HeldCount, 0);
+    EXPECT_FALSE(h.m().HoldAllowed);
+    ExpectWheelsShowStops(*h.game);
+}
+
+TEST(WheelSpin, FirstFrameSlidesTheWheelsDownAndBringsInTheBottomRowOfTheNextSymbol) {
+    SpinHarness h;
+    const Surface before = h.game->ScreenDC;
+    for (int s : {7, 7, 7}) h.random.script.push_back(ScriptedRandom::ForSteps(s));
+    h.game->scheduler.Run(h.game->SpinWheels());  // the first frame is drawn, then it waits
+    const Surface& now = h.game->ScreenDC;
+    EXPECT_TRUE(SameRect(now, 93, 76, 117, 89, before, 93, 75));
+    for (int w = 0; w < 3; ++w) {
+        const int s = h.m().Strip[h.m().Stop[static_cast<size_t>(w)]][w];
+        EXPECT_TRUE(SameRect(now, 93 + 44 * w, 75, 29, 1, h.game->ThemeDC, 29 * s, 29)) << w;
+    }
+    h.RunUntilIdle();
+}
+
+TEST(WheelSpin, PayoutTrayIsClearedOnlyAfterAWin) {
+    for (int16 win : {0, 2}) {
+        SpinHarness h;
+        h.m().WinAmount = win;
+        BlockCopy(h.game->ScreenDC, 137, 221, 32, 25, h.game->ItemsDC, 0, 95, SRCCOPY);  // coins
+        const Surface before = h.game->ScreenDC;
+        h.Spin({7, 7, 7});
+        const bool cleared = SameRect(h.game->ScreenDC, 137, 221, 16, 25, h.game->ItemsDC, 192, 95) &&
+                             SameRect(h.game->ScreenDC, 153, 221, 16, 25, h.game->ItemsDC, 192, 95);
+        EXPECT_EQ(cleared, win > 0) << "win " << win;
+        if (win == 0) {
+            EXPECT_TRUE(SameRect(h.game->ScreenDC, 137, 221, 32, 25, before, 137, 221));
+        }
+    }
+}
+
+TEST(WheelSpin, DrawnAndLogicOnlySpinsLeaveTheSameMachine) {
+    // The same draws, one game animated and one not, free and held spins in turn.
+    SpinHarness drawn;
+    SpinHarness logic;
+    logic.game->drawSpins = false;
+    for (int spin = 0; spin < 12; ++spin) {
+        for (SpinHarness* h : {&drawn, &logic}) {
+            if (spin % 3 == 1) {  // hold one or two wheels
+                h->m().Held = {1, static_cast<int16>(spin % 2), 0};
+                h->m().HeldCount = static_cast<int16>(1 + spin % 2);
+            }
+            h->RunNs(h->game->SpinWheels());
+        }
+        const Machine& a = drawn.m();
+        const Machine& b = logic.m();
+        ASSERT_EQ(a.Stop, b.Stop) << "spin " << spin;
+        EXPECT_EQ(a.LineText, b.LineText);
+        EXPECT_EQ(a.HoldAllowed, b.HoldAllowed);
+        EXPECT_EQ(a.Held, b.Held);
+        EXPECT_EQ(a.HeldCount, b.HeldCount);
+        EXPECT_EQ(a.Player[0].Played, b.Player[0].Played);
+        ExpectWheelsShowStops(*drawn.game);
+    }
+    EXPECT_EQ(logic.m().Player[0].Played, 12);
+}
+
+TEST(WheelSpin, LogicOnlySpinTakesNoTimeAndDrawsNothing) {
+    SpinHarness h;
+    h.game->drawSpins = false;
+    const Surface before = h.game->ScreenDC;
+    const std::size_t calls = h.sound.calls.size();
+    EXPECT_EQ(h.Spin({7, 7, 7}), 0);
+    EXPECT_EQ(h.m().Stop, (std::array<int16, 3>{8, 16, 4}));
+    EXPECT_EQ(h.game->ScreenDC, before);
+    EXPECT_EQ(h.sound.calls.size(), calls);
+}
+
+TEST(WheelSpin, EverySpinReseedsFromTheTimeOfDay) {
+    SpinHarness h;
+    for (int spin = 0; spin < 2; ++spin) {
+        const double expected = h.clock.SecondsSinceMidnight();
+        const std::size_t seeds = h.random.seeds.size();
+        h.Spin({7, 7, 7});
+        ASSERT_EQ(h.random.seeds.size(), seeds + 1);
+        EXPECT_DOUBLE_EQ(h.random.seeds.back(), expected);
+    }
+}
+
+TEST(WheelSpin, PayLineNamesTheMiddleSymbolsInPlainDecimal) {
+    SpinHarness h;
+    h.game->drawSpins = false;
+    const std::regex plain("(0|[1-9][0-9]?)-(0|[1-9][0-9]?)-(0|[1-9][0-9]?)");
+    bool twoDigits = false;
+    for (int16 start = 0; start < 20; ++start) {  // every wheel comes to every stop
+        h.m().Stop = {start, start, start};
+        h.Spin({7, 7, 7});
+        const Machine& m = h.m();
+        const std::string expected = std::to_string(SymbolAt(m, 0, 1)) + "-" +
+                                     std::to_string(SymbolAt(m, 1, 1)) + "-" +
+                                     std::to_string(SymbolAt(m, 2, 1));
+        EXPECT_EQ(m.LineText, expected);
+        EXPECT_TRUE(std::regex_match(m.LineText, plain)) << m.LineText;
+        for (int w = 0; w < 3; ++w) twoDigits = twoDigits || SymbolAt(m, w, 1) >= 10;
+    }
+    EXPECT_TRUE(twoDigits) << "some stop should show a two-digit symbol";
+}
+
+TEST(WheelSpin, FirstSpinOfARunIsFreeAndHoldsNeverComeTwiceInARow) {
+    SpinHarness h;
+    h.m().Credits = 3;
+    h.Press(1, 100, 185);  // no hold before the first spin
+    EXPECT_EQ(h.sound.Count(Wrong), 1);
+    EXPECT_EQ(h.m().HeldCount, 0);
+
+    h.Spin({7, 7, 7});
+    EXPECT_EQ(h.sound.Count(klonk1) + h.sound.Count(klonk2) + h.sound.Count(klonk3), 3);
+    EXPECT_TRUE(h.m().HoldAllowed);
+    h.Press(1, 100, 185);
+    EXPECT_EQ(h.m().Held[0], 1);
+
+    h.Spin({7, 7});
+    EXPECT_FALSE(h.m().HoldAllowed);
+    h.Press(1, 145, 185);  // a hold right after a held spin is refused
+    EXPECT_EQ(h.sound.Count(Wrong), 2);
+    EXPECT_EQ(h.m().HeldCount, 0);
+
+    h.Spin({7, 7, 7});
+    EXPECT_TRUE(h.m().HoldAllowed);
+}
+
+TEST(WheelSpin, PlayedCountStopsAtThe16BitTop) {
+    SpinHarness h;
+    h.m().Player[0].Played = 32766;
+    h.Spin({7, 7, 7});
+    EXPECT_EQ(h.m().Player[0].Played, 32767);
+    h.Spin({7, 7, 7});
+    EXPECT_EQ(h.m().Player[0].Played, 32767);
+}
+
+}  // namespace
+}  // namespace tumblor
