@@ -222,10 +222,12 @@ TEST(WinEvaluation, HoldButtonsForTheNextSpinFollowTheMarkedWinAndTheCredits) {
         SpinGame t;
         if (c.mania) t.g().StartMania();
         t.m().Credits = c.creditsBefore;
+        // The slot bar is lit while credits are in the machine.
+        BlockCopy(t.g().ScreenDC, 221, 67, 31, 3, t.g().ItemsDC, 337, 218, SRCCOPY);
         t.Evaluate(c.line);
         EXPECT_EQ(t.m().Credits, c.creditsBefore - 1) << c.line;
         EXPECT_EQ(t.m().HoldLock, c.locks) << c.line << " with " << c.creditsBefore;
-        EXPECT_EQ(ShowsSheet(t.g(), t.g().ScreenDC, 221, 67, 31, 3, 368, 218), c.creditsBefore == 1)
+        EXPECT_TRUE(ShowsSheet(t.g(), t.g().ScreenDC, 221, 67, 31, 3, c.creditsBefore == 1 ? 368 : 337, 218))
             << "the slot bar goes dark with the last credit";
     }
 }
