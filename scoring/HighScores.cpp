@@ -23,7 +23,8 @@ void frmTumblor::InsertIntoHighScores() {
     for (int j = 10; j > i; --j) m.Player[j] = m.Player[j - 1];
     PlayerRecord entry = m.Player[0];
     // The play time since the end of start-up, right across a wrap of the tick counter.
-    entry.ETime = static_cast<int32>(sv.clock.Ticks() - static_cast<std::uint32_t>(m.GameStartTick));
+    entry.ETime =
+        static_cast<int32>(sv.clock.Ticks() - static_cast<std::uint32_t>(m.GameStartTick));
     m.Player[i] = entry;
 }
 

@@ -11,7 +11,9 @@ void DrawLampWheel(frmTumblor& g, int image) {
     g.Copy(g.ScreenDC, 201, 7, 53, 53, g.ItemsDC, 144 + 53 * image, 0);
 }
 
-void DrawEmptyThermometer(frmTumblor& g) { g.Copy(g.ScreenDC, 175, 13, 9, 40, g.ItemsDC, 274, 253); }
+void DrawEmptyThermometer(frmTumblor& g) {
+    g.Copy(g.ScreenDC, 175, 13, 9, 40, g.ItemsDC, 274, 253);
+}
 
 void EnableTopMenus(frmTumblor& g, bool enabled) {
     g.SetMenuEnabled({Menu::mnuGame}, enabled);

@@ -11,7 +11,8 @@ namespace tumblor {
 namespace {
 
 // The 41 characters of the font, in glyph order; the space is the last glyph.
-constexpr std::u32string_view kFontChars = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00C5\u00C4\u00D6:0123456789 ";
+constexpr std::u32string_view kFontChars =
+    U"ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00C5\u00C4\u00D6:0123456789 ";
 
 constexpr int kFontY = 316;      // colour 0 (white); colour 1 (yellow) 7 rows lower
 constexpr int kFontMaskY = 330;  // the inverse of each glyph
@@ -69,22 +70,51 @@ void AppendUpper(char32_t c, std::u32string& out) {
         return;
     }
     switch (c) {
-        case 0x00B5: out += U'\u039C'; return;  // micro sign: Greek capital mu
-        case 0x00DF: out += U"SS"; return;      // sharp s
-        case 0x00FF: out += U'\u0178'; return;  // y with diaeresis
-        case 0x0131: out += U'I'; return;       // dotless i
-        case 0x0149: out += U"\u02BCN"; return; // n preceded by apostrophe
-        case 0x017F: out += U'S'; return;       // long s
-        case 0x01F0: out += U"J\u030C"; return; // j with caron
-        case 0x03C2: out += U'\u03A3'; return;  // final sigma
-        case 0xFB00: out += U"FF"; return;      // the Latin ligatures
-        case 0xFB01: out += U"FI"; return;
-        case 0xFB02: out += U"FL"; return;
-        case 0xFB03: out += U"FFI"; return;
-        case 0xFB04: out += U"FFL"; return;
+        case 0x00B5:
+            out += U'\u039C';
+            return;  // micro sign: Greek capital mu
+        case 0x00DF:
+            out += U"SS";
+            return;  // sharp s
+        case 0x00FF:
+            out += U'\u0178';
+            return;  // y with diaeresis
+        case 0x0131:
+            out += U'I';
+            return;  // dotless i
+        case 0x0149:
+            out += U"\u02BCN";
+            return;  // n preceded by apostrophe
+        case 0x017F:
+            out += U'S';
+            return;  // long s
+        case 0x01F0:
+            out += U"J\u030C";
+            return;  // j with caron
+        case 0x03C2:
+            out += U'\u03A3';
+            return;  // final sigma
+        case 0xFB00:
+            out += U"FF";
+            return;  // the Latin ligatures
+        case 0xFB01:
+            out += U"FI";
+            return;
+        case 0xFB02:
+            out += U"FL";
+            return;
+        case 0xFB03:
+            out += U"FFI";
+            return;
+        case 0xFB04:
+            out += U"FFL";
+            return;
         case 0xFB05:
-        case 0xFB06: out += U"ST"; return;
-        default: break;
+        case 0xFB06:
+            out += U"ST";
+            return;
+        default:
+            break;
     }
     if (c >= 0x00E0 && c <= 0x00FE && c != 0x00F7) {
         out += static_cast<char32_t>(c - 0x20);
@@ -125,7 +155,9 @@ std::u32string UpperCaseCells(const std::string& utf8) {
     return out;
 }
 
-int TextCells(const std::string& utf8) { return static_cast<int>(UpperCaseCells(utf8).size()); }
+int TextCells(const std::string& utf8) {
+    return static_cast<int>(UpperCaseCells(utf8).size());
+}
 
 void frmTumblor::DrawBitmapText(int x, int y, const std::string& text, int colour, Surface& surface,
                                 int transparent) {

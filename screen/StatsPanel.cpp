@@ -55,7 +55,8 @@ Task frmTumblor::ShowStatsPanel(int row) {
     count(r.Wun, 41, 158);
 
     if (m.InfoRecord == 0) {
-        const auto now = static_cast<int32>(sv.clock.Ticks() - static_cast<std::uint32_t>(m.GameStartTick));
+        const auto now =
+            static_cast<int32>(sv.clock.Ticks() - static_cast<std::uint32_t>(m.GameStartTick));
         DrawBitmapText(159, 147, FormatElapsed(now), 0, BufferDC, 0);
         scheduler.EnableTimer(tmrElapsedTime, true, 1000);
     } else {
@@ -70,7 +71,8 @@ Task frmTumblor::ShowStatsPanel(int row) {
 void frmTumblor::ElapsedTimeTick() {
     // Only the current game's own panel has a running clock.
     if (m.ScreenMode != kModeStats || m.InfoRecord != 0) return;
-    const auto now = static_cast<int32>(sv.clock.Ticks() - static_cast<std::uint32_t>(m.GameStartTick));
+    const auto now =
+        static_cast<int32>(sv.clock.Ticks() - static_cast<std::uint32_t>(m.GameStartTick));
     DrawBitmapText(159, 147, FormatElapsed(now), 0, ScreenDC, 0);
 }
 

@@ -38,23 +38,35 @@ TEST(BitmapText, LowerCaseAndDigitsDrawAsCapitals) {
 }
 
 struct UpperCase {
-    const char* text;    // UTF-8
+    const char* text;      // UTF-8
     std::u32string cells;  // what the cells show; '?' marks a skipped cell
 };
 
 TEST(BitmapText, UpperCasesByTheFullRulesOneCellPerCharacter) {
     const UpperCase cases[] = {
-        {"\xC3\xA5", U"\u00C5"},             // å draws Å
-        {"\xC3\xA4", U"\u00C4"},             // ä draws Ä
-        {"\xC3\xB6", U"\u00D6"},             // ö draws Ö
+        {"\xC3\xA5", U"\u00C5"},  // å draws Å
+        {"\xC3\xA4", U"\u00C4"},  // ä draws Ä
+        {"\xC3\xB6", U"\u00D6"},  // ö draws Ö
         {"\xC3\x85\xC3\x84\xC3\x96", U"\u00C5\u00C4\u00D6"},
-        {"\xC3\xA9" "a", U"?A"},             // é is not in the font: its cell stays empty
-        {"stra\xC3\x9F" "e", U"STRASSE"},    // ß becomes SS, two cells
-        {"\xC4\xB1x", U"IX"},                // dotless i
-        {"\xC5\xBF" "o", U"SO"},             // long s
-        {"\xEF\xAC\x81" "n", U"FIN"},        // the fi ligature
-        {"\xFF" "a", U"?A"},                 // a stray byte is one character
-        {"\xC3" "a", U"?A"},                 // so is a sequence cut short
+        {"\xC3\xA9"
+         "a",
+         U"?A"},  // é is not in the font: its cell stays empty
+        {"stra\xC3\x9F"
+         "e",
+         U"STRASSE"},          // ß becomes SS, two cells
+        {"\xC4\xB1x", U"IX"},  // dotless i
+        {"\xC5\xBF"
+         "o",
+         U"SO"},  // long s
+        {"\xEF\xAC\x81"
+         "n",
+         U"FIN"},  // the fi ligature
+        {"\xFF"
+         "a",
+         U"?A"},  // a stray byte is one character
+        {"\xC3"
+         "a",
+         U"?A"},  // so is a sequence cut short
     };
     for (const UpperCase& c : cases) {
         TextRig r;
@@ -63,7 +75,8 @@ TEST(BitmapText, UpperCasesByTheFullRulesOneCellPerCharacter) {
             if (c.cells[i] == U'?')
                 EXPECT_TRUE(r.CellUntouched(static_cast<int>(i))) << c.text << " cell " << i;
             else
-                EXPECT_TRUE(ShowsGlyph(r.paper, 2 + 7 * static_cast<int>(i), 3, GlyphOf(c.cells[i]), 0))
+                EXPECT_TRUE(
+                    ShowsGlyph(r.paper, 2 + 7 * static_cast<int>(i), 3, GlyphOf(c.cells[i]), 0))
                     << c.text << " cell " << i;
         }
         EXPECT_TRUE(r.CellUntouched(static_cast<int>(c.cells.size()))) << c.text;
@@ -90,7 +103,7 @@ TEST(BitmapText, OpaqueTextPaintsWholeCellsAndKeepsTheGapColumn) {
     r.Draw("A B");
     EXPECT_TRUE(ShowsText(r.paper, 2, 3, "A B", 0));
     for (int y = 3; y < 10; ++y) {
-        EXPECT_EQ(r.paper.At(8, y), kPaper);   // the seventh column of each cell is not drawn
+        EXPECT_EQ(r.paper.At(8, y), kPaper);  // the seventh column of each cell is not drawn
         EXPECT_EQ(r.paper.At(15, y), kPaper);
     }
 }
@@ -117,16 +130,20 @@ TEST(BitmapText, EmptyTextDrawsNothing) {
 }
 
 TEST(BitmapText, PositionsRoundHalvesToTheEvenNeighbour) {
-    const std::pair<double, int> cases[] = {{131.5, 132}, {124.5, 124}, {91.5, 92}, {88.0, 88},
-                                            {2.4, 2},     {2.6, 3},     {-0.5, 0},  {-1.5, -2},
-                                            {-2.6, -3}};
+    const std::pair<double, int> cases[] = {{131.5, 132}, {124.5, 124}, {91.5, 92},
+                                            {88.0, 88},   {2.4, 2},     {2.6, 3},
+                                            {-0.5, 0},    {-1.5, -2},   {-2.6, -3}};
     for (auto [in, out] : cases) EXPECT_EQ(RoundHalfEven(in), out) << in;
 }
 
 TEST(BitmapText, PlayTimeIsHoursMinutesSecondsWrappingAtADay) {
     const std::pair<std::int32_t, const char*> cases[] = {
-        {0, "00:00:00"},        {999, "00:00:00"},        {3'909'000, "01:05:09"},
-        {86'399'999, "23:59:59"}, {86'400'000, "00:00:00"}, {-61'000, "00:01:01"},
+        {0, "00:00:00"},
+        {999, "00:00:00"},
+        {3'909'000, "01:05:09"},
+        {86'399'999, "23:59:59"},
+        {86'400'000, "00:00:00"},
+        {-61'000, "00:01:01"},
         {2'147'483'647, "20:31:23"},
     };
     for (auto [ms, text] : cases) EXPECT_EQ(FormatElapsed(ms), text) << ms;

@@ -14,7 +14,9 @@ inline constexpr std::u32string_view kGlyphOrder =
 inline constexpr std::uint32_t kWhite = 0xFFFFFF;
 inline constexpr std::uint32_t kYellow = 0xFFFF00;
 
-inline int GlyphOf(char32_t c) { return static_cast<int>(kGlyphOrder.find(c)); }
+inline int GlyphOf(char32_t c) {
+    return static_cast<int>(kGlyphOrder.find(c));
+}
 
 // Whether pixel (x, y) of glyph g is part of the letter; the space has no pixels.
 // Any two glyphs differ in at least 11 of their 42 pixels.
@@ -29,7 +31,9 @@ inline bool Lit(int g, int x, int y) {
     return (v & 1U) != 0;
 }
 
-inline std::uint32_t Ink(int colour) { return colour == 0 ? kWhite : kYellow; }
+inline std::uint32_t Ink(int colour) {
+    return colour == 0 ? kWhite : kYellow;
+}
 
 // Paints the font rows of the sheet: glyph g at x = 6g, y = 316 (white), 323 (yellow), and its
 // mask at y = 330, the exact inverse of the glyph (the space's mask is black).

@@ -9,7 +9,8 @@ namespace {
 using namespace testing;
 
 struct ListGame : StartedGame {
-    explicit ListGame(std::array<int16, 10> scores = {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100}) {
+    explicit ListGame(std::array<int16, 10> scores = {1000, 900, 800, 700, 600, 500, 400, 300, 200,
+                                                      100}) {
         for (int i = 1; i <= 10; ++i) {
             m().Player[i] = PlayerRecord{};
             m().Player[i].Name = "P" + std::to_string(i);
@@ -86,8 +87,10 @@ TEST(HighScores, PanelRowsRankNameAndRightAlignedScoreWithTheCurrentGameHighligh
     ASSERT_EQ(t.m().PlayerRank, 9);
     const Surface& b = t.g().BufferDC;
 
-    const std::vector<std::string> names = {"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "ME", "P9"};
-    const std::vector<std::string> scores = {"1234", "900", "800", "700", "600", "500", "400", "300", "20", "9"};
+    const std::vector<std::string> names = {"P1", "P2", "P3", "P4", "P5",
+                                            "P6", "P7", "P8", "ME", "P9"};
+    const std::vector<std::string> scores = {"1234", "900", "800", "700", "600",
+                                             "500",  "400", "300", "20",  "9"};
     for (int i = 1; i <= 10; ++i) {
         const int y = 78 + 8 * i;
         const int colour = i == 9 ? 1 : 0;

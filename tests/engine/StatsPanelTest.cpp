@@ -27,7 +27,8 @@ struct Choice {
 };
 
 TEST(StatsPanel, PressedRowOpensTheRecordShownThere) {
-    std::vector<Choice> cases = {{3, 2, 2}, {3, 3, 0}, {3, 4, 3}, {3, 10, 9}, {0, 0, 0}, {11, 0, 0}};
+    std::vector<Choice> cases = {{3, 2, 2},  {3, 3, 0}, {3, 4, 3},
+                                 {3, 10, 9}, {0, 0, 0}, {11, 0, 0}};
     for (int16 k = 1; k <= 10; ++k) cases.push_back({11, k, k});
     for (const Choice& c : cases) {
         PanelGame t;
@@ -54,7 +55,7 @@ TEST(StatsPanel, CountsAreCentredWithZeroAndLessInYellow) {
     RunToEnd(t.h, t.g().ShowStatsPanel(0));
     const Surface& b = t.Buffer();
 
-    EXPECT_TRUE(ShowsText(b, 132, 86, "0", 1));   // (320 - 7) / 2 - 25 = 131.5
+    EXPECT_TRUE(ShowsText(b, 132, 86, "0", 1));  // (320 - 7) / 2 - 25 = 131.5
     EXPECT_TRUE(ShowsText(b, 132, 96, "3", 0));
     EXPECT_TRUE(ShowsText(b, 197, 86, "12", 0));  // column 1, two digits
     EXPECT_TRUE(ShowsText(b, 200, 96, "0", 1));   // 200.5 goes down to the even 200
@@ -63,7 +64,8 @@ TEST(StatsPanel, CountsAreCentredWithZeroAndLessInYellow) {
     EXPECT_TRUE(ShowsText(b, 198, 158, "7", 0));  // spins won, 197.5
     for (int c = 0; c < 2; ++c)
         for (int i = 0; i < 6; ++i)
-            EXPECT_TRUE(SameRect(b, 87 + 69 * c, 86 + 10 * i, 33, 7, t.g().ThemeDC, 33 * (6 * c + i), 30))
+            EXPECT_TRUE(
+                SameRect(b, 87 + 69 * c, 86 + 10 * i, 33, 7, t.g().ThemeDC, 33 * (6 * c + i), 30))
                 << "pay label " << 6 * c + i;
 }
 
@@ -78,7 +80,8 @@ TEST(StatsPanel, CurrentGameClockRunsOnTheWindowOnly) {
     EXPECT_TRUE(ShowsText(t.g().ScreenDC, 159, 147, "00:59:59", 0));
     t.h.RunFor(1);
     EXPECT_TRUE(ShowsText(t.g().ScreenDC, 159, 147, "01:00:00", 0)) << "the tick one second after";
-    EXPECT_TRUE(ShowsText(t.Buffer(), 159, 147, "00:59:59", 0)) << "the backing store keeps its value";
+    EXPECT_TRUE(ShowsText(t.Buffer(), 159, 147, "00:59:59", 0))
+        << "the backing store keeps its value";
     t.h.RunFor(1000);
     EXPECT_TRUE(ShowsText(t.g().ScreenDC, 159, 147, "01:00:01", 0));
 }
@@ -90,7 +93,8 @@ TEST(StatsPanel, ListEntryShowsItsStoredPlayTimeYellowWhenNone) {
     for (int row : {1, 2}) {
         t.m().PlayerRank = 11;
         RunToEnd(t.h, t.g().ShowStatsPanel(row));
-        EXPECT_TRUE(ShowsText(t.Buffer(), 159, 147, row == 1 ? "00:00:00" : "01:05:09", row == 1 ? 1 : 0));
+        EXPECT_TRUE(
+            ShowsText(t.Buffer(), 159, 147, row == 1 ? "00:00:00" : "01:05:09", row == 1 ? 1 : 0));
         EXPECT_FALSE(t.g().scheduler.TimerEnabled(tmrElapsedTime));
     }
 }
@@ -99,7 +103,9 @@ TEST(StatsPanel, PressedRowBlinksFiveTimesBeforeThePanelComes) {
     PanelGame t;
     RunToEnd(t.h, t.g().ShowHighScores());
     const Surface before = t.g().ScreenDC;
-    const auto stripAsBefore = [&] { return SameRect(t.g().ScreenDC, 86, 94, 131, 7, before, 86, 94); };
+    const auto stripAsBefore = [&] {
+        return SameRect(t.g().ScreenDC, 86, 94, 131, 7, before, 86, 94);
+    };
     const auto stripBlack = [&] {
         for (int y = 94; y < 101; ++y)
             for (int x = 86; x < 217; ++x)

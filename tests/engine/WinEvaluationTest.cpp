@@ -37,7 +37,9 @@ struct SpinGame : StartedGame {
             if (c.cue == cue && c.op == Op::Play) out.push_back(c.ms - t0);
         return out;
     }
-    int StatTotal() { return std::accumulate(m().Player[0].Stat.begin(), m().Player[0].Stat.end(), 0); }
+    int StatTotal() {
+        return std::accumulate(m().Player[0].Stat.begin(), m().Player[0].Stat.end(), 0);
+    }
 };
 
 struct Judged {
@@ -51,7 +53,7 @@ struct Judged {
 
 TEST(WinEvaluation, LinesPayByTheTwoRulesOrAWholeRowOfThePayTable) {
     const Judged cases[] = {
-        {"2-2-7", 5, 1, {1, 1, 0}, true, 5},   // the rule 2-2, never the rule 2 as well
+        {"2-2-7", 5, 1, {1, 1, 0}, true, 5},  // the rule 2-2, never the rule 2 as well
         {"2-3-7", 2, 0, {1, 0, 0}, true, 2},
         {"2-12-4", 2, 0, {1, 0, 0}, true, 2},  // "2-1" is not "2-2"
         {"3-0-3", 10, 2, {0, 0, 0}, false, 8},
@@ -59,7 +61,7 @@ TEST(WinEvaluation, LinesPayByTheTwoRulesOrAWholeRowOfThePayTable) {
         {"8-8-8", 25, 6, {0, 0, 0}, false, 8},
         {"5-0-0", 50, 8, {0, 0, 0}, false, 11},
         {"4-4-4", 75, 10, {0, 0, 0}, false, 11},
-        {"3-5-3", 0, -1, {0, 0, 0}, true, 0},   // no partial or wildcard match
+        {"3-5-3", 0, -1, {0, 0, 0}, true, 0},  // no partial or wildcard match
         {"3-0-30", 0, -1, {0, 0, 0}, true, 0},
         {"9-10-3", 0, -1, {0, 0, 0}, true, 0},  // Mania symbols outside a period pay nothing
     };
@@ -89,7 +91,8 @@ TEST(WinEvaluation, WinShowAndCoinsKeepTheirTimes) {
     // The banner flashes its three frames, 80 ms each, 16 in all.
     for (int i = 0; i < 16; ++i) {
         t.At(80 * i + 40);
-        EXPECT_TRUE(ShowsSheet(t.g(), t.g().ScreenDC, 80, 199, 145, 14, 144, 53 + 14 * (i % 3))) << i;
+        EXPECT_TRUE(ShowsSheet(t.g(), t.g().ScreenDC, 80, 199, 145, 14, 144, 53 + 14 * (i % 3)))
+            << i;
     }
     // The first coin drops at x = 135 + Int(0.5 * 21) = 145, 13 frames of 10 ms.
     t.At(1430 + 5);
@@ -103,7 +106,8 @@ TEST(WinEvaluation, WinShowAndCoinsKeepTheirTimes) {
     for (int k = 1; k <= 8; ++k) pays.push_back(1280 + 150 + 145 * k);
     EXPECT_EQ(t.TicksOf(Pay), pays);
     EXPECT_TRUE(ShowsSheet(t.g(), t.g().ScreenDC, 80, 199, 145, 14, 144, 53)) << "banner at rest";
-    EXPECT_TRUE(ShowsSheet(t.g(), t.g().ScreenDC, 156, 221, 15, 10, 193, 95)) << "the last coin at 155";
+    EXPECT_TRUE(ShowsSheet(t.g(), t.g().ScreenDC, 156, 221, 15, 10, 193, 95))
+        << "the last coin at 155";
     EXPECT_TRUE(ShowsInk(t.g().ScreenDC, 146, 231, "10", 1)) << "the amount over the tray";
 }
 
@@ -158,7 +162,8 @@ TEST(WinEvaluation, JackpotInAManiaPeriodRestartsItWithoutALampWheel) {
     EXPECT_FALSE(t.m().MarkedWin);
     EXPECT_TRUE(t.m().ManiaActive);
     EXPECT_EQ(t.m().ManiaTicks, 0);
-    EXPECT_TRUE(ShowsSheet(t.g(), t.g().ScreenDC, 175, 13, 9, 40, 274, 253)) << "thermometer emptied";
+    EXPECT_TRUE(ShowsSheet(t.g(), t.g().ScreenDC, 175, 13, 9, 40, 274, 253))
+        << "thermometer emptied";
 }
 
 struct ManiaLine {
@@ -195,7 +200,8 @@ TEST(WinEvaluation, ManiaSymbolsWinTheLampWheelPrizeOnce) {
         EXPECT_EQ(t.h.sound.Count(CircLow), 8) << c.line;
         EXPECT_EQ(t.h.sound.Count(Pay), c.coins) << c.line;
         EXPECT_EQ(t.TicksOf(WinLow), std::vector<std::int64_t>{4 * 392});
-        EXPECT_EQ(t.TicksOf(Tick).front(), 4 * 392 + 1280 + 150) << "the lamp wheel after the banner";
+        EXPECT_EQ(t.TicksOf(Tick).front(), 4 * 392 + 1280 + 150)
+            << "the lamp wheel after the banner";
         EXPECT_EQ(t.m().HoldAllowed, c.category != 3) << "a marked win of 5 or less keeps holds";
     }
 }
@@ -227,7 +233,8 @@ TEST(WinEvaluation, HoldButtonsForTheNextSpinFollowTheMarkedWinAndTheCredits) {
         t.Evaluate(c.line);
         EXPECT_EQ(t.m().Credits, c.creditsBefore - 1) << c.line;
         EXPECT_EQ(t.m().HoldLock, c.locks) << c.line << " with " << c.creditsBefore;
-        EXPECT_TRUE(ShowsSheet(t.g(), t.g().ScreenDC, 221, 67, 31, 3, c.creditsBefore == 1 ? 368 : 337, 218))
+        EXPECT_TRUE(ShowsSheet(t.g(), t.g().ScreenDC, 221, 67, 31, 3,
+                               c.creditsBefore == 1 ? 368 : 337, 218))
             << "the slot bar goes dark with the last credit";
     }
 }
@@ -241,7 +248,7 @@ struct CongratsCase {
 
 TEST(WinEvaluation, CongratulationsAreDueOnceWhenAWinReachesAThousand) {
     const CongratsCase cases[] = {
-        {995, false, "2-2-7", true},  {990, false, "2-2-7", false}, {995, true, "2-2-7", false},
+        {995, false, "2-2-7", true},   {990, false, "2-2-7", false}, {995, true, "2-2-7", false},
         {1200, false, "3-5-3", false}, {1200, false, "2-3-7", true},
     };
     for (const CongratsCase& c : cases) {
@@ -286,9 +293,9 @@ struct Payout {
 };
 
 TEST(WinEvaluation, PayoutDropsCoinsByTheAmountAndCentresIt) {
-    const Payout cases[] = {{2, 2, 150},  {5, 5, 150},   {10, 8, 146},  {25, 8, 146},
-                            {49, 8, 146}, {50, 11, 146}, {75, 11, 146}, {99, 11, 146},
-                            {100, 15, 142}, {150, 15, 142}, {3, 0, 150}, {7, 0, 150}};
+    const Payout cases[] = {{2, 2, 150},    {5, 5, 150},    {10, 8, 146},  {25, 8, 146},
+                            {49, 8, 146},   {50, 11, 146},  {75, 11, 146}, {99, 11, 146},
+                            {100, 15, 142}, {150, 15, 142}, {3, 0, 150},   {7, 0, 150}};
     for (const Payout& c : cases) {
         SpinGame t;
         t.h.random.script = {0.0, 0.999};
@@ -303,7 +310,8 @@ TEST(WinEvaluation, PayoutDropsCoinsByTheAmountAndCentresIt) {
         t.h.RunUntilIdle();
         EXPECT_EQ(t.h.sound.Count(Pay), c.coins) << c.amount;
         EXPECT_EQ(t.h.NowMs() - t.t0, 145 * c.coins) << c.amount;
-        EXPECT_TRUE(ShowsInk(t.g().ScreenDC, c.textX, 231, std::to_string(c.amount), 1)) << c.amount;
+        EXPECT_TRUE(ShowsInk(t.g().ScreenDC, c.textX, 231, std::to_string(c.amount), 1))
+            << c.amount;
         EXPECT_EQ(t.m().Player[0].Score, 20) << "the payout only draws";
     }
 }
