@@ -72,7 +72,9 @@ TEST(WinEvaluation, LinesPayByTheTwoRulesOrAWholeRowOfThePayTable) {
         EXPECT_EQ(me.Score, 20 + c.pay) << c.line;
         EXPECT_EQ(t.m().WinAmount, c.pay) << c.line;
         EXPECT_EQ(t.StatTotal(), c.category >= 0 ? 1 : 0) << c.line;
-        if (c.category >= 0) EXPECT_EQ(me.Stat[c.category], 1) << c.line;
+        if (c.category >= 0) {
+            EXPECT_EQ(me.Stat[c.category], 1) << c.line;
+        }
         EXPECT_EQ(me.Wun, c.category >= 0 ? 1 : 0) << c.line;
         EXPECT_EQ(t.m().WinWheels, c.wheels) << c.line;
         EXPECT_EQ(t.m().MarkedWin, c.category == 0 || c.category == 1) << c.line;
