@@ -1,9 +1,39 @@
 // The Help menu: the Manual window and the About window.
+#include <cstddef>
+#include <functional>
+#include <string>
+
 #include "core/Game.h"
+#include "dialogs/Help.h"
 
 namespace tumblor {
 
-void frmTumblor::ManualCommand() {}
-Task frmTumblor::AboutCommand() { co_return; }
+std::string ManualWindowText(std::optional<std::string> content, const std::string& path) {
+    if (!content)
+        return "The manual could not be found or read: " + path + " is missing or unreadable.";
+    if (content->size() <= kManualLimit) return std::move(*content);
+    // Cut at the start of a character, so the last line does not end in half a character.
+    std::size_t cut = kManualLimit;
+    while (cut > 0 && (static_cast<unsigned char>((*content)[cut]) & 0xC0) == 0x80) --cut;
+    content->resize(cut);
+    if (!content->empty() && content->back() != '\n') *content += '\n';
+    *content += "[The manual is longer than " + std::to_string(kManualLimit / (1024 * 1024)) +
+                " MiB; only its beginning is shown.]";
+    return std::move(*content);
+}
+
+void frmTumblor::ManualCommand() {
+    const std::string path = m.ProgramFolder + "/manual.txt";
+    sv.windowing.ShowManual(ManualWindowText(sv.files.ReadWhole(path), path));
+}
+
+Task frmTumblor::AboutCommand() {
+    const AboutContent content{"Version " + m.ProgramVersion + TUMBLOR_NOTICE, TUMBLOR_MAIL_LINK,
+                               TUMBLOR_WEB_LINK};
+    std::function<void(std::function<void(bool)>)> open = [this, &content](std::function<void(bool)> done) {
+        sv.windowing.OpenAbout(content, [done] { done(true); });
+    };
+    co_await scheduler.External<bool>(std::move(open));
+}
 
 }  // namespace tumblor
