@@ -82,10 +82,7 @@ Task frmTumblor::EnumerateThemes() {
                      [](const Found& a, const Found& b) { return LessIgnoringCase(a.name, b.name); });
 
     if (found.size() > kMaxThemes) {
-        co_await scheduler.External<bool>([this](std::function<void(bool)> done) {
-            sv.windowing.ShowCriticalMessage("Tumblor", "You Have Too Many 'Thm' Files. (Max=10)",
-                                             [done] { done(true); });
-        });
+        co_await TellPlayer("You Have Too Many 'Thm' Files. (Max=10)");
         // The game refuses to start: nothing is saved, and the exit status says it failed.
         sv.windowing.EndProgram(1);
         scheduler.Halt();
@@ -174,9 +171,7 @@ Task frmTumblor::MnuWheelThemeClick(int index) {
 
     // A theme that cannot be drawn is told about once, after the wheels show the stand-in.
     if (themeProblem.empty()) co_return;
-    co_await scheduler.External<bool>([this](std::function<void(bool)> done) {
-        sv.windowing.ShowCriticalMessage("Tumblor", themeProblem, [done] { done(true); });
-    });
+    co_await TellPlayer(themeProblem);
     themeProblem.clear();
 }
 
