@@ -63,6 +63,10 @@ bool Scheduler::AddToDeadline(std::int64_t ns) {
     const std::int64_t now = clock_.NowNs();
     if (now - deadlineNs_ > kGreatestLagNs) deadlineNs_ = now;
     deadlineNs_ += std::max<std::int64_t>(ns, 0);
+    if (instant_) {
+        if (deadlineNs_ > now) instant_(deadlineNs_);
+        return true;
+    }
     if (deadlineNs_ - now >= kMs) return false;             // far enough ahead: suspend
     if (now - lastYieldNs_ >= kLongestStretchNs) return false;  // let a frame be shown
     return true;

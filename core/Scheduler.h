@@ -60,6 +60,10 @@ public:
     void EnableTimer(TimerId id, bool enabled, int intervalMs);
     bool TimerEnabled(TimerId id) const { return timers_[id].enabled; }
 
+    // Virtual time without waiting: every wait moves the clock straight to its deadline through
+    // advance, and no action ever suspends for time (the simulator plays this way).
+    void SetInstantTime(std::function<void(std::int64_t)> advance) { instant_ = std::move(advance); }
+
     // Nothing more runs: the program has ended.
     void Halt() { halted_ = true; }
     bool Halted() const { return halted_; }
@@ -139,6 +143,7 @@ private:
     std::function<Task(const Event&)> onEvent_;
     std::function<void(TimerId)> onTimer_;
     std::function<void()> beforeYield_;
+    std::function<void(std::int64_t)> instant_;
 
     Task current_;
     std::deque<Event> queue_;

@@ -1,5 +1,6 @@
 // The block copy: the only way anything is drawn on the machine.
 #include <algorithm>
+#include <cstring>
 
 #include "screen/Surface.h"
 
@@ -28,31 +29,35 @@ void BlockCopy(Surface& dst, int x, int y, int w, int h, const Surface& src, int
     }
     const int srcX = x0 - x + sx;
     const int srcY = y0 - y + sy;
-    // A copy of a surface onto itself behaves as if the whole source were read first.
-    std::vector<std::uint32_t> scratch;
-    const std::uint32_t* base = src.pixels.data();
-    int stride = src.width;
-    int bx = srcX, by = srcY;
-    if (&src == &dst) {
-        scratch.resize(static_cast<size_t>(cw) * ch);
-        for (int row = 0; row < ch; ++row)
-            std::copy_n(src.pixels.data() + static_cast<size_t>(srcY + row) * src.width + srcX, cw,
-                        &scratch[static_cast<size_t>(row) * cw]);
-        base = scratch.data();
-        stride = cw;
-        bx = 0;
-        by = 0;
-    }
-    for (int row = 0; row < ch; ++row) {
-        const std::uint32_t* s = base + static_cast<size_t>(by + row) * stride + bx;
-        std::uint32_t* d = &dst.At(x0, y0 + row);
+    // A copy of a surface onto itself behaves as if the whole source were read first: rows are
+    // taken in the order that never overwrites a row still to be read, and each row is moved as
+    // a whole, which is what the spin's one-pixel scroll of the wheels relies on.
+    const bool self = &src == &dst;
+    const bool upwards = self && srcY < y0;
+    for (int i = 0; i < ch; ++i) {
+        const int row = upwards ? ch - 1 - i : i;
+        const std::uint32_t* s = src.pixels.data() + static_cast<size_t>(srcY + row) * src.width + srcX;
+        std::uint32_t* d = dst.pixels.data() + static_cast<size_t>(y0 + row) * dst.width + x0;
         switch (op) {
-            case SRCCOPY: std::copy_n(s, cw, d); break;
+            case SRCCOPY:
+                if (self)
+                    std::memmove(d, s, static_cast<size_t>(cw) * sizeof *d);
+                else
+                    std::copy_n(s, cw, d);
+                break;
             case SRCAND:
-                for (int i = 0; i < cw; ++i) d[i] &= s[i];
+                if (self && d > s && d < s + cw) {
+                    for (int k = cw - 1; k >= 0; --k) d[k] &= s[k];
+                } else {
+                    for (int k = 0; k < cw; ++k) d[k] &= s[k];
+                }
                 break;
             case SRCINVERT:
-                for (int i = 0; i < cw; ++i) d[i] ^= s[i];
+                if (self && d > s && d < s + cw) {
+                    for (int k = cw - 1; k >= 0; --k) d[k] ^= s[k];
+                } else {
+                    for (int k = 0; k < cw; ++k) d[k] ^= s[k];
+                }
                 break;
             case BLACKNESS: break;
         }

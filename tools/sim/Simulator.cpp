@@ -16,9 +16,16 @@ Simulator::Simulator(const SimOptions& options) : options_(options) {
     game_ = std::make_unique<frmTumblor>(
         Services{clock_, wake_, display_, sound_, store_, files_, windows_, *random_}, "/nowhere");
     game_->drawSpins = options.drawing;
+    game_->scheduler.SetInstantTime([this](std::int64_t ns) { clock_.nowNs = ns; });
     game_->Start();
     game_->Post(Event::Activate());
     Settle();
+    if (!options.drawing) {
+        // Nothing to see: with no window and no backing store every copy onto them is clipped
+        // away, and the game's logic runs on its own.
+        game_->ScreenDC = Surface();
+        game_->BufferDC = Surface();
+    }
 }
 
 void Simulator::Settle() {
@@ -95,7 +102,7 @@ bool Simulator::PlayOne(SimResult& r) {
     ++r.spins;
     r.freeSpins += free;
     const Judgement base = JudgeLine(m, m.LineText, false);
-    const Judgement full = JudgeLine(m, m.LineText, maniaBefore);
+    const Judgement full = maniaBefore ? JudgeLine(m, m.LineText, true) : base;
     r.coinsPaid += m.WinAmount;
     r.basePaid += base.amount;
     r.hits += full.won;
