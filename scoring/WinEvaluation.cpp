@@ -3,6 +3,7 @@
 
 #include "core/Game.h"
 #include "core/Limits.h"
+#include "scoring/Judge.h"
 
 namespace tumblor {
 
@@ -32,34 +33,20 @@ Task frmTumblor::EvaluateSpin() {
     bool ManiaHit = false;
     PlayerRecord& me = m.Player[0];
 
-    // 2. The two rules of symbol 2 on the first wheels.
-    if (m.LineText.compare(0, 3, "2-2") == 0) {
-        CountOne(me.Stat[1]);
+    // 2., 3. The two rules of symbol 2 on the first wheels, else the pay table: the whole line,
+    // character for character, the first row wins.
+    const Judgement judged = JudgeLine(m, m.LineText, false);
+    if (judged.won) {
+        if (judged.category >= 0 && judged.category < 12)
+            CountOne(me.Stat[static_cast<size_t>(judged.category)]);
         CountOne(me.Wun);
-        Won = m.MarkedWin = true;
-        m.WinAmount = 5;
-        m.WinWheels[0] = m.WinWheels[1] = 1;
-    } else if (m.LineText.compare(0, 1, "2") == 0) {
-        CountOne(me.Stat[0]);
-        CountOne(me.Wun);
-        Won = m.MarkedWin = true;
-        m.WinAmount = 2;
-        m.WinWheels[0] = 1;
-    }
-
-    // 3. The pay table: the whole line, character for character; the first row wins.
-    if (!Won) {
-        for (const PayLine& row : m.PayTable) {
-            if (row.Pattern != m.LineText) continue;
-            Won = true;
-            m.WinAmount = row.Pay;
-            if (row.Level >= 0 && row.Level < 12) CountOne(me.Stat[row.Level]);
-            CountOne(me.Wun);
-            if (row.Pay == 50) BigWin = true, BigLamp = 0;
-            if (row.Pay == 75) BigWin = true, BigLamp = 1;
-            if (row.Pay == 100) BigWin = true, BigLamp = 2, SirenRounds = 8;
-            break;
-        }
+        Won = true;
+        m.MarkedWin = judged.markedWin;
+        m.WinAmount = judged.amount;
+        m.WinWheels = judged.winWheels;
+        BigWin = judged.bigWin;
+        BigLamp = judged.bigLamp;
+        SirenRounds = judged.sirenRounds;
     }
 
     // 4. Mania symbols anywhere on the line, while a period runs (not for the jackpot itself).
