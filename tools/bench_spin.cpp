@@ -1,0 +1,148 @@
+// bench-spin: how long real spins take against what their delay steps say, and the processor
+// time they use. The real game object runs on the real clock; a small loop sleeps until each
+// moment the game asks to be woken at. No window and no sound: drawing goes to the game's own
+// surfaces as it always does.
+//
+//   bench-spin [spins at speed 0] [spins at speed 50] [spins at speed 500]   (default 10 5 1)
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "core/Game.h"
+#include "platform/NullSound.h"
+#include "platform/StdRandom.h"
+#include "tools/sim/Headless.h"
+
+using namespace tumblor;
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+class RealClock : public Clock {
+public:
+    std::int64_t NowNs() override {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now() - start_).count();
+    }
+    double SecondsSinceMidnight() override {
+        timespec ts{};
+        clock_gettime(CLOCK_REALTIME, &ts);
+        std::tm local{};
+        localtime_r(&ts.tv_sec, &local);
+        return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ts.tv_nsec / 1e9;
+    }
+    std::uint32_t Ticks() override { return static_cast<std::uint32_t>(NowNs() / 1'000'000); }
+    SteadyClock::time_point At(std::int64_t ns) const { return start_ + std::chrono::nanoseconds(ns); }
+
+private:
+    SteadyClock::time_point start_ = SteadyClock::now();
+};
+
+// The wake mechanism: remembers the moment asked for; the loop below sleeps until it.
+class SleepingWake : public Wake {
+public:
+    std::optional<std::int64_t> next;
+    void RequestWake(std::int64_t atNs) override { next = atNs; }
+};
+
+// The real random source, with the fractions it handed out kept for the prediction.
+class WatchedRandom : public Random {
+public:
+    std::vector<double> draws;
+    void Reseed(double seconds) override { inner_.Reseed(seconds); }
+    double Next() override {
+        const double r = inner_.Next();
+        draws.push_back(r);
+        return r;
+    }
+
+private:
+    StdRandom inner_;
+};
+
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+struct Rig {
+    RealClock clock;
+    SleepingWake wake;
+    sim::NoDisplay display;
+    NullSound sound;
+    sim::MemoryStore store;
+    sim::NoFiles files;
+    sim::NoWindows windows;
+    WatchedRandom random;
+    frmTumblor game{Services{clock, wake, display, sound, store, files, windows, random}, "/nowhere"};
+
+    // Let the game run on real time until it has nothing left to do.
+    void RunUntilIdle() {
+        while (!game.scheduler.Halted() && game.scheduler.Busy()) {
+            if (!wake.next) break;
+            const std::int64_t at = *wake.next;
+            wake.next.reset();
+            std::this_thread::sleep_until(clock.At(at));
+            game.OnWake();
+        }
+    }
+};
+
+// A free spin's length by its draws: 30 frames per symbol step, each frame followed by
+// p * 100 + Speed * 2000 + 1 delay steps in phase p, then the closing 300 ms.
+std::int64_t PredictedNs(const std::vector<double>& draws, int speed) {
+    std::int64_t steps = 0;
+    for (int p = 0; p < 3; ++p) {
+        const int count = static_cast<int>(draws[static_cast<size_t>(p)] * 19 + 7);
+        steps += std::int64_t{30} * (count + 1) * (std::int64_t{p} * 100 + std::int64_t{speed} * 2000 + 1);
+    }
+    return steps * kDelayStep + 300'000'000;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int speeds[] = {0, 50, 500};
+    int counts[] = {10, 5, 1};
+    for (int i = 1; i < argc && i <= 3; ++i) counts[i - 1] = std::atoi(argv[i]);
+
+    Rig rig;
+    rig.game.Start();
+    rig.game.Post(Event::Activate());
+    rig.RunUntilIdle();  // the load sequence, on real time
+
+    std::printf("%6s %6s %12s %12s %9s %12s %9s\n", "speed", "spins", "predicted s", "real s",
+                "off %", "cpu s", "cpu %");
+    bool allWithin = true;
+    for (int k = 0; k < 3; ++k) {
+        rig.game.m.Speed = speeds[k];
+        double predicted = 0, real = 0, cpu = 0;
+        for (int n = 0; n < counts[k]; ++n) {
+            rig.game.m.Held = {0, 0, 0};
+            rig.game.m.HeldCount = 0;
+            rig.random.draws.clear();
+            const double cpu0 = CpuSeconds();
+            const std::int64_t t0 = rig.clock.NowNs();
+            rig.game.scheduler.Run(rig.game.SpinWheels());
+            rig.RunUntilIdle();
+            real += static_cast<double>(rig.clock.NowNs() - t0) / 1e9;
+            cpu += CpuSeconds() - cpu0;
+            predicted += static_cast<double>(PredictedNs(rig.random.draws, speeds[k])) / 1e9;
+        }
+        if (counts[k] <= 0) continue;
+        const double off = 100.0 * (real - predicted) / predicted;
+        allWithin = allWithin && std::fabs(off) <= 2.0;
+        std::printf("%6d %6d %12.4f %12.4f %+9.3f %12.4f %9.3f\n", speeds[k], counts[k], predicted,
+                    real, off, cpu, 100.0 * cpu / real);
+    }
+    return allWithin ? 0 : 1;
+}
