@@ -20,6 +20,17 @@ TEST(PaySheet, EveryCombinationOfStopsIsCountedOnce) {
     EXPECT_DOUBLE_EQ(sheet.jackpotProbability, 8.0 / 8000);
 }
 
+TEST(PaySheet, TheBuiltInTablesPayWhatThePublishedSheetSays) {
+    // The machine's published figures: a change to a reel strip or a pay-table row, even by one
+    // coin, shows here first.
+    Simulator s(SimOptions{0});
+    const PaySheet sheet = ComputePaySheet(s.Game().m);
+    EXPECT_EQ(std::lround(sheet.totalReturn * 8000), 11880);  // 148.5 %
+    EXPECT_EQ(std::lround(sheet.hitFrequency * 8000), 1624);  // 20.3 %
+    EXPECT_EQ(std::lround(sheet.maniaSymbolProbability * (8000 - 8)), 2160);
+    EXPECT_NEAR(sheet.payStdDev, 6.2366, 5e-5);
+}
+
 TEST(PaySheet, ASeededSimulationOfFreeSpinsAgreesWithTheExactSheet) {
     SimOptions options;
     options.spins = 300000;
