@@ -1,0 +1,19 @@
+// Where the program's data is.
+#include "app/ProgramFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tumblor::app {
+
+QString FindProgramFolder(const QString& programDir) {
+    const QDir here(programDir);
+    if (QFileInfo(here.filePath("Gfx")).isDir() || QFileInfo(here.filePath("Sfx")).isDir() ||
+        QFileInfo(here.filePath("manual.txt")).isFile())
+        return QDir::cleanPath(here.absolutePath());
+    const QString installed = QDir::cleanPath(here.absoluteFilePath("../share/tumblor"));
+    if (QFileInfo(installed).isDir()) return installed;
+    return QDir::cleanPath(here.absolutePath());
+}
+
+}  // namespace tumblor::app

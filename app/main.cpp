@@ -1,0 +1,87 @@
+// Tumblor: builds the platform objects and the game, shows the machine and runs the event loop.
+#include <QApplication>
+#include <QFile>
+#include <memory>
+
+#include "app/ProgramFolder.h"
+#include "app/SignalExit.h"
+#include "core/Game.h"
+#include "platform/qt/MainWindow.h"
+#include "platform/qt/QtClock.h"
+#include "platform/qt/QtFiles.h"
+#include "platform/qt/QtRandom.h"
+#include "platform/qt/QtWake.h"
+#include "platform/qt/QtWindowing.h"
+
+#if __has_include("platform/sdl/SdlSoundDevice.h")
+#include "platform/sdl/SdlSoundDevice.h"
+#define TUMBLOR_HAS_SDL_SOUND 1
+#else
+#include "platform/NullSound.h"
+#endif
+
+#if __has_include("platform/qt/QtSettingsStore.h")
+#include "platform/qt/QtSettingsStore.h"
+#define TUMBLOR_HAS_QT_SETTINGS 1
+#else
+#include "app/MemoryStore.h"
+#endif
+
+namespace {
+
+std::unique_ptr<tumblor::SoundDevice> MakeSound() {
+#ifdef TUMBLOR_HAS_SDL_SOUND
+    return tumblor::MakeSoundDevice();
+#else
+    return std::make_unique<tumblor::NullSound>();
+#endif
+}
+
+std::unique_ptr<tumblor::SettingsStore> MakeSettings() {
+#ifdef TUMBLOR_HAS_QT_SETTINGS
+    return std::make_unique<tumblor::QtSettingsStore>();
+#else
+    return std::make_unique<tumblor::app::MemoryStore>();
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName("Tumblor");
+    QCoreApplication::setApplicationVersion("5.1");
+    QGuiApplication::setDesktopFileName("org.tumblor.Tumblor");
+    // The game's own windows close only through its quit sequence.
+    QApplication::setQuitOnLastWindowClosed(false);
+    tumblor::app::ExitOnTerminationSignals(&app);
+
+    const QString folder = tumblor::app::FindProgramFolder(QCoreApplication::applicationDirPath());
+
+    using namespace tumblor;
+    qt::QtClock clock;
+    qt::QtWake wake(clock);
+    qt::QtFiles files;
+    qt::QtRandom random;
+    std::unique_ptr<SoundDevice> sound = MakeSound();
+    std::unique_ptr<SettingsStore> settings = MakeSettings();
+
+    qt::MainWindow window;
+    qt::QtWindowing windowing(window, [&wake] { wake.Stop(); });
+    auto game = std::make_unique<frmTumblor>(
+        Services{clock, wake, *window.Picture(), *sound, *settings, files, windowing, random},
+        QFile::encodeName(folder).toStdString());
+    wake.SetTarget([g = game.get()] { g->OnWake(); });
+    window.SetPost([g = game.get()](const Event& e) { g->Post(e); });
+
+    window.CentreOnScreen();
+    window.show();
+    game->Start();
+
+    const int status = app.exec();
+    // The game is not called again: no events, no wakes, then it goes before its services.
+    window.EndEvents();
+    wake.Stop();
+    game.reset();
+    return status;
+}

@@ -1,0 +1,271 @@
+// The main window frmTumblor: the machine picture under the menu bar, fixed in size.
+#include "platform/qt/MainWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFile>
+#include <QIcon>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace tumblor::qt {
+
+namespace {
+
+// Room left around the window for its frame, the desktop's panels and the player's eye.
+constexpr double kScreenShare = 0.9;
+constexpr int kFrameAllowance = 60;  // menu bar and title bar, in logical pixels
+
+int ForcedScale() {
+    bool ok = false;
+    const int scale = qEnvironmentVariableIntValue("TUMBLOR_SCALE", &ok);
+    return ok && scale >= 1 && scale <= 64 ? scale : 0;
+}
+
+int Ceil(double v) { return static_cast<int>(std::ceil(v - 1e-9)); }
+
+}  // namespace
+
+PictureScale ChooseScale(const QScreen* screen) {
+    PictureScale s;
+    if (screen) s.devicePixelRatio = std::max(1e-3, screen->devicePixelRatio());
+    if (const int forced = ForcedScale()) {
+        s.devicePixels = forced;
+        return s;
+    }
+    const int least = std::max(1, static_cast<int>(std::lround(s.devicePixelRatio)));
+    s.devicePixels = least;
+    if (!screen) return s;
+    const QRect room = screen->availableGeometry();
+    for (int k = least + 1; k <= 64; ++k) {
+        const double logical = k / s.devicePixelRatio;
+        if (PictureWidget::kWidth * logical > room.width() * kScreenShare ||
+            PictureWidget::kHeight * logical + kFrameAllowance > room.height() * kScreenShare)
+            break;
+        s.devicePixels = k;
+    }
+    return s;
+}
+
+QString MenuCaption(const std::string& caption) {
+    QString text = QString::fromStdString(caption);
+    const qsizetype key = text.indexOf(u'&');
+    if (key < 0) return text;
+    return text.left(key + 1) + text.mid(key + 1).replace(QStringLiteral("&"), QStringLiteral("&&"));
+}
+
+// --- The machine picture ---
+
+PictureWidget::PictureWidget(PictureScale scale, QWidget* parent)
+    : QWidget(parent), scale_(scale), image_(kWidth, kHeight, QImage::Format_RGB32) {
+    setObjectName("picture");
+    image_.fill(Qt::black);
+    setFixedSize(Ceil(kWidth * scale_.Logical()), Ceil(kHeight * scale_.Logical()));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+}
+
+void PictureWidget::SurfaceChanged(const Surface& window) {
+    if (window.width != image_.width() || window.height != image_.height())
+        image_ = QImage(window.width, window.height, QImage::Format_RGB32);
+    bool changed = false;
+    for (int y = 0; y < window.height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        const std::uint32_t* src = window.pixels.data() + static_cast<size_t>(y) * window.width;
+        for (int x = 0; x < window.width; ++x) {
+            const QRgb pixel = src[x] | 0xFF000000u;
+            if (row[x] != pixel) {
+                row[x] = pixel;
+                changed = true;
+            }
+        }
+    }
+    // One repaint per display frame at most: update() gathers them.
+    if (changed) update();
+}
+
+QPoint PictureWidget::ToMachine(QPointF position) const {
+    const double s = scale_.Logical();
+    return {static_cast<int>(std::floor(position.x() / s)),
+            static_cast<int>(std::floor(position.y() / s))};
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    // Whole screen pixels per machine pixel, no smoothing: the pixels stay sharp.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const double s = scale_.Logical();
+    painter.drawImage(QRectF(0, 0, image_.width() * s, image_.height() * s), image_);
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent* event) {
+    held_ = event->buttons();
+    event->accept();
+    if (dragging_) return;  // the coins are in hand: only letting go counts
+    int button = 0;
+    switch (event->button()) {
+        case Qt::LeftButton: button = 1; break;
+        case Qt::RightButton: button = 2; break;
+        case Qt::MiddleButton: button = 4; break;
+        default: return;
+    }
+    const QPoint p = ToMachine(event->position());
+    if (p.x() < 0 || p.y() < 0 || p.x() >= image_.width() || p.y() >= image_.height()) return;
+    Post(Event::MouseDown(button, p.x(), p.y()));
+}
+
+void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
+    held_ = event->buttons();
+    event->accept();
+    if (dragging_ && held_ == Qt::NoButton) EndDrag(event->position());
+}
+
+void PictureWidget::BeginCoinDrag(const QCursor& cursor) {
+    if (held_ == Qt::NoButton) {
+        // The button was let go before the game took the press: the coins drop where the
+        // pointer is now.
+        QTimer::singleShot(0, this, [this] { EndDrag(mapFromGlobal(QCursor::pos().toPointF())); });
+        dragging_ = true;
+        return;
+    }
+    dragging_ = true;
+    grabMouse(cursor);
+}
+
+void PictureWidget::EndDrag(QPointF position) {
+    if (!dragging_) return;
+    dragging_ = false;
+    releaseMouse();
+    const QPoint p = ToMachine(position);
+    const bool inside = rect().contains(position.toPoint()) && p.x() >= 0 && p.y() >= 0 &&
+                        p.x() < image_.width() && p.y() < image_.height();
+    Post(Event::DragEnd(p.x(), p.y(), inside));
+}
+
+// --- The window ---
+
+MainWindow::MainWindow(int scale, QWidget* parent) : QMainWindow(parent) {
+    setObjectName("frmTumblor");
+    setWindowTitle("Tumblor");
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QString path = QString(":/icons/tumblor-%1.png").arg(size);
+        if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
+    }
+    if (!icon.isNull()) setWindowIcon(icon);
+
+    PictureScale chosen = ChooseScale(screen());
+    if (scale > 0) chosen.devicePixels = scale;
+    picture_ = new PictureWidget(chosen, this);
+    setCentralWidget(picture_);
+
+    // The menu bar belongs to the window, above the picture, on every desktop.
+    menuBar()->setNativeMenuBar(false);
+    BuildMenus();
+    // Not sizable: the window is exactly the menu bar over the picture.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainWindow::BuildMenus() {
+    QMenu* game = menuBar()->addMenu(QString());
+    game->setObjectName("mnuGame");
+    game->menuAction()->setObjectName("mnuGame");
+    actions_[static_cast<int>(Menu::mnuGame)][0] = game->menuAction();
+    AddItem(game, "mnuConfig", {Menu::mnuConfig});
+    game->addSeparator()->setObjectName("mnuLine");
+    AddItem(game, "mnuQuit", {Menu::mnuQuit});
+
+    QMenu* theme = menuBar()->addMenu(QString());
+    theme->setObjectName("mnuTheme");
+    theme->menuAction()->setObjectName("mnuTheme");
+    actions_[static_cast<int>(Menu::mnuTheme)][0] = theme->menuAction();
+    for (int i = 1; i <= 10; ++i) {
+        const QByteArray name = "MnuWheelTheme" + QByteArray::number(i);
+        AddItem(theme, name.constData(), {Menu::MnuWheelTheme, i}, true);
+    }
+
+    QMenu* help = menuBar()->addMenu(QString());
+    help->setObjectName("mnuHelp");
+    help->menuAction()->setObjectName("mnuHelp");
+    actions_[static_cast<int>(Menu::mnuHelp)][0] = help->menuAction();
+    AddItem(help, "mnuAbout", {Menu::mnuAbout});
+    AddItem(help, "mnuManual", {Menu::mnuManual});
+}
+
+QAction* MainWindow::AddItem(QMenu* menu, const char* objectName, MenuRef item, bool checkable) {
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(objectName);
+    action->setCheckable(checkable);
+    // Items stay where the game put them (no moving of About or Quit into an application menu).
+    action->setMenuRole(QAction::NoRole);
+    actions_[static_cast<int>(item.menu)][item.index] = action;
+    connect(action, &QAction::triggered, this, [this, action, item] {
+        // The check mark is the game's to set: undo the toggle of the click itself.
+        if (action->isCheckable())
+            action->setChecked(checked_[static_cast<int>(item.menu)][item.index]);
+        Post(Event::MenuCommand(item));
+    });
+    return action;
+}
+
+QAction* MainWindow::Action(MenuRef item) const {
+    const int menu = static_cast<int>(item.menu);
+    const int index = item.menu == Menu::MnuWheelTheme ? item.index : 0;
+    if (menu < 0 || menu >= static_cast<int>(actions_.size()) || index < 0 || index > 10)
+        return nullptr;
+    return actions_[menu][index];
+}
+
+void MainWindow::RememberChecked(MenuRef item, bool checked) {
+    const int index = item.menu == Menu::MnuWheelTheme ? item.index : 0;
+    if (index >= 0 && index <= 10) checked_[static_cast<int>(item.menu)][index] = checked;
+}
+
+void MainWindow::SetPost(std::function<void(const Event&)> post) {
+    post_ = post;
+    picture_->SetPost(std::move(post));
+}
+
+void MainWindow::EndEvents() {
+    ending_ = true;
+    post_ = nullptr;
+    picture_->SetPost(nullptr);
+}
+
+void MainWindow::CentreOnScreen() {
+    adjustSize();
+    if (const QScreen* s = screen()) {
+        const QRect room = s->availableGeometry();
+        move(room.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (ending_) {
+        event->accept();
+        return;
+    }
+    // Closing the window is the game's quit: it saves, blacks the machine out and ends.
+    event->ignore();
+    Post(Event::Close());
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) Post(Event::Activate());
+    return QMainWindow::event(event);
+}
+
+}  // namespace tumblor::qt

@@ -1,0 +1,116 @@
+// The main window frmTumblor: the machine picture under the menu bar, fixed in size.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "core/Scheduler.h"
+#include "platform/Display.h"
+#include "platform/Windowing.h"
+#include "screen/Surface.h"
+
+class QAction;
+class QMenu;
+class QScreen;
+
+namespace tumblor::qt {
+
+// How large the machine is drawn: a whole number of screen pixels for each pixel of the picture.
+struct PictureScale {
+    int devicePixels = 1;         // screen pixels per machine pixel, across and down
+    double devicePixelRatio = 1;  // screen pixels per logical pixel of the window system
+    double Logical() const { return devicePixels / devicePixelRatio; }
+};
+
+// The largest whole scale at which the window fits comfortably on the screen, at least 1 and at
+// least the screen's own pixel ratio (rounded), so the picture is never smaller than the window
+// system's idea of its size. TUMBLOR_SCALE (a whole number of screen pixels per machine pixel)
+// overrides it.
+PictureScale ChooseScale(const QScreen* screen);
+
+// The machine picture: shows the window surface, turns presses into the game's events and runs
+// the coin drag (the pointer is held by the picture until the button is let go).
+class PictureWidget : public QWidget, public Display {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 320;
+    static constexpr int kHeight = 256;
+
+    PictureWidget(PictureScale scale, QWidget* parent);
+
+    void SurfaceChanged(const Surface& window) override;
+    void SetPost(std::function<void(const Event&)> post) { post_ = std::move(post); }
+
+    // The coin drag: from now until every button is up, the picture holds the pointer and shows
+    // the coin; then the game is told where the coins were let go.
+    void BeginCoinDrag(const QCursor& cursor);
+    bool Dragging() const { return dragging_; }
+
+    const QImage& Picture() const { return image_; }
+    PictureScale Scale() const { return scale_; }
+    // A widget position in machine pixels (may lie outside 0..319, 0..255).
+    QPoint ToMachine(QPointF position) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void Post(const Event& e) {
+        if (post_) post_(e);
+    }
+    void EndDrag(QPointF position);
+
+    PictureScale scale_;
+    QImage image_;
+    std::function<void(const Event&)> post_;
+    Qt::MouseButtons held_;
+    bool dragging_ = false;
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // scale: 0 chooses one for the screen the window opens on.
+    explicit MainWindow(int scale = 0, QWidget* parent = nullptr);
+
+    // Where the window's events go: the game's Post.
+    void SetPost(std::function<void(const Event&)> post);
+    // The program is ending: no more events go to the game and the close box closes for real.
+    void EndEvents();
+
+    PictureWidget* Picture() const { return picture_; }
+    QAction* Action(MenuRef item) const;
+    // The game's last word on an item's check mark, which a click must not change by itself.
+    void RememberChecked(MenuRef item, bool checked);
+    // Put the window in the middle of its screen.
+    void CentreOnScreen();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void BuildMenus();
+    QAction* AddItem(QMenu* menu, const char* objectName, MenuRef item, bool checkable = false);
+    void Post(const Event& e) {
+        if (post_) post_(e);
+    }
+
+    PictureWidget* picture_ = nullptr;
+    std::function<void(const Event&)> post_;
+    bool ending_ = false;
+    // [menu][index]: the actions of the game's menu items; top menus are their menus' actions.
+    std::array<std::array<QAction*, 11>, 8> actions_{};
+    std::array<std::array<bool, 11>, 8> checked_{};
+};
+
+// A caption of the game's ("&" marks the access key) as Qt shows it: the first "&" still marks
+// the key, any later "&" is part of the name and shows as itself.
+QString MenuCaption(const std::string& caption);
+
+}  // namespace tumblor::qt

@@ -1,0 +1,137 @@
+// The windows around the machine on Qt widgets.
+#include "platform/qt/QtWindowing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QUrl>
+#include <QWindow>
+
+#include "dialogs/qt/DialogViews.h"
+#include "platform/qt/MainWindow.h"
+
+namespace tumblor::qt {
+
+QtWindowing::QtWindowing(MainWindow& window, std::function<void()> onEnd)
+    : window_(window), onEnd_(std::move(onEnd)) {}
+
+void QtWindowing::SetMenuCaption(MenuRef item, const std::string& caption) {
+    if (QAction* a = window_.Action(item)) a->setText(MenuCaption(caption));
+}
+
+void QtWindowing::SetMenuVisible(MenuRef item, bool visible) {
+    if (QAction* a = window_.Action(item)) a->setVisible(visible);
+}
+
+void QtWindowing::SetMenuEnabled(MenuRef item, bool enabled) {
+    if (QAction* a = window_.Action(item)) a->setEnabled(enabled);
+}
+
+void QtWindowing::SetMenuChecked(MenuRef item, bool checked) {
+    window_.RememberChecked(item, checked);
+    if (QAction* a = window_.Action(item)) a->setChecked(checked);
+}
+
+QCursor QtWindowing::CoinCursor(int coins) {
+    const QString path = coins == 1 ? ":/cursors/coin1.png" : ":/cursors/coin5.png";
+    if (QFile::exists(path)) {
+        const QPixmap picture(path);
+        if (!picture.isNull()) return QCursor(picture, picture.width() / 2, picture.height() / 2);
+    }
+    // Without the built-in pictures: gold coins drawn here, one or five in a row.
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(120, 80, 0));
+    p.setBrush(QColor(230, 180, 40));
+    if (coins == 1) {
+        p.drawEllipse(QRectF(8.5, 8.5, 15, 15));
+    } else {
+        for (int i = 0; i < 5; ++i) p.drawEllipse(QRectF(0.5 + 6 * i, 12.5, 7, 7));
+    }
+    p.end();
+    return QCursor(picture, 16, 16);
+}
+
+void QtWindowing::SetPointer(Pointer pointer) {
+    switch (pointer) {
+        case Pointer::Default: window_.unsetCursor(); break;
+        case Pointer::Busy: window_.setCursor(Qt::WaitCursor); break;
+        case Pointer::CoinOne: window_.setCursor(CoinCursor(1)); break;
+        case Pointer::CoinFive: window_.setCursor(CoinCursor(5)); break;
+    }
+}
+
+bool QtWindowing::SetTopmost(bool topmost) {
+    QWindow* handle = window_.windowHandle();
+    if (!handle || !window_.isVisible()) {
+        // Not on the screen yet: the flag goes with the window when it is shown.
+        window_.setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+        return true;
+    }
+    // On the screen: the window system is told directly, so the window neither closes and
+    // opens again nor moves; the widget's own flags are brought along without a new window.
+    const QPoint place = window_.pos();
+    Qt::WindowFlags flags = window_.windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
+    window_.overrideWindowFlags(flags);
+    handle->setFlags(flags);
+    if (window_.pos() != place) window_.move(place);
+    return true;
+}
+
+std::uintptr_t QtWindowing::NativeHandle() { return static_cast<std::uintptr_t>(window_.winId()); }
+
+void QtWindowing::BeginCoinDrag(int coins) { window_.Picture()->BeginCoinDrag(CoinCursor(coins)); }
+
+void QtWindowing::ShowCriticalMessage(const std::string& caption, const std::string& text,
+                                      std::function<void()> done) {
+    auto* box = new QMessageBox(QMessageBox::Critical, QString::fromStdString(caption),
+                                QString::fromStdString(text), QMessageBox::Ok, &window_);
+    box->setObjectName("criticalMessage");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::finished, box, [this, done = std::move(done)](int) {
+        if (!ended_ && done) done();
+    });
+    box->open();
+}
+
+void QtWindowing::OpenConfigDialog(const ConfigDialogState& state,
+                                   std::function<void(std::optional<ConfigDialogResult>)> done) {
+    qt::OpenConfigDialog(&window_, state,
+                         [this, done = std::move(done)](std::optional<ConfigDialogResult> r) {
+                             if (!ended_ && done) done(std::move(r));
+                         });
+}
+
+void QtWindowing::ShowManual(const std::string& text) {
+    qt::ShowManual(&window_, QString::fromStdString(text));
+}
+
+void QtWindowing::OpenAbout(const AboutContent& content, std::function<void()> done) {
+    qt::OpenAbout(&window_, content, [this, done = std::move(done)] {
+        if (!ended_ && done) done();
+    });
+}
+
+void QtWindowing::OpenLink(const std::string& address) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+void QtWindowing::EndProgram(int status) {
+    if (ended_) return;
+    ended_ = true;
+    window_.EndEvents();
+    if (onEnd_) onEnd_();
+    // Other windows go without their own closing steps.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &window_ && w->isVisible()) w->hide();
+    QCoreApplication::exit(status);
+}
+
+}  // namespace tumblor::qt
