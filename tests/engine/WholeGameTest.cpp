@@ -1,0 +1,73 @@
+// A whole game played through posted presses and drops, from the first coin to the quit, and the
+// next run that shows what the first one stored.
+#include <gtest/gtest.h>
+
+#include "tests/fakes/Harness.h"
+
+namespace tumblor {
+namespace {
+
+using testing::Harness;
+
+TEST(WholeGame, CoinsSpinsHoldsPanelsAndQuitThenTheNextRunShowsTheList) {
+    Harness h;
+    h.settings.Set("GameCfg", "Name", "Ann");
+    for (int n = 1; n <= 10; ++n) h.settings.Set("High-" + std::string(n < 10 ? "0" : "") + std::to_string(n), "Score", std::to_string(11 - n));
+    h.StartGame();
+    Machine& m = h.m();
+    ASSERT_EQ(m.Player[0].Score, 20);
+
+    h.DropOnSlot(1);  // one coin
+    EXPECT_EQ(m.Credits, 1);
+    EXPECT_EQ(m.Player[0].Score, 19);
+    h.DropOnSlot(2);  // five coins
+    EXPECT_EQ(m.Credits, 6);
+    EXPECT_EQ(m.Player[0].Score, 14);
+
+    int spins = 0, held = 0;
+    while (m.Credits > 0 && spins < 6) {
+        if (m.HoldAllowed && m.HoldLock[2] == 0) {
+            h.Press(1, 190, 185);  // hold wheel 2
+            held += m.Held[2];
+        }
+        h.PullLever();
+        ++spins;
+        if (m.ScreenMode != kModeWheels) break;
+    }
+    EXPECT_EQ(m.Player[0].Played, spins);
+    EXPECT_GT(held, 0);
+    EXPECT_EQ(m.Held, (std::array<int16, 3>{0, 0, 0}));
+
+    h.Press(1, 150, 120);  // the high-score list
+    ASSERT_EQ(m.ScreenMode, kModeHighScores);
+    EXPECT_EQ(m.PlayerRank, 1);  // more money than 10 coins
+    h.Press(1, 150, 90);  // row 1: the current game's own statistics
+    ASSERT_EQ(m.ScreenMode, kModeStats);
+    EXPECT_EQ(m.InfoRecord, 0);
+    EXPECT_TRUE(h.game->scheduler.TimerEnabled(tmrElapsedTime));
+    h.RunFor(3000);
+    h.Press(1, 150, 120);  // close it
+    EXPECT_EQ(m.ScreenMode, kModeWheels);
+    EXPECT_FALSE(h.game->scheduler.TimerEnabled(tmrElapsedTime));
+
+    const int16 money = m.Player[0].Score;
+    const int16 played = m.Player[0].Played;
+    h.Menu({Menu::mnuQuit});
+    ASSERT_EQ(h.windowing.endedWith, 0);
+    EXPECT_EQ(h.settings.Get("High-01", "Name"), "Ann");
+    EXPECT_EQ(h.settings.Get("High-01", "Score"), std::to_string(money));
+    EXPECT_EQ(h.settings.Get("High-01", "Played"), std::to_string(played));
+    EXPECT_EQ(h.settings.Get("High-02", "Score"), "10");
+
+    h.Rebuild();
+    h.StartGame();
+    EXPECT_EQ(h.m().Player[1].Name, "Ann");
+    EXPECT_EQ(h.m().Player[1].Score, money);
+    EXPECT_EQ(h.m().Player[1].Played, played);
+    EXPECT_GT(h.m().Player[1].ETime, 3000);
+    h.Press(1, 150, 120);
+    EXPECT_EQ(h.m().PlayerRank, money <= 20 ? 1 : 2);  // 20 coins again, placed against Ann's game
+}
+
+}  // namespace
+}  // namespace tumblor
