@@ -1,0 +1,105 @@
+// The real main window and windowing around the real game, on fake services and virtual time.
+//
+//   GuiGame g(2, {"Classic"});   // a window at scale 2, one theme in Gfx
+//   g.Start();                   // shown, the load sequence run to its end
+//   g.Click(Qt::LeftButton, 150, 120);   // a press and release on machine pixel (150, 120)
+#pragma once
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Game.h"
+#include "platform/qt/MainWindow.h"
+#include "platform/qt/QtWindowing.h"
+#include "tests/fakes/FakeWake.h"
+#include "tests/fakes/Harness.h"
+#include "tests/fakes/MemoryFiles.h"
+#include "tests/fakes/MemorySettings.h"
+#include "tests/fakes/RecordingSound.h"
+#include "tests/fakes/ScriptedRandom.h"
+#include "tests/fakes/VirtualClock.h"
+
+namespace tumblor::testing {
+
+struct GuiGame {
+    VirtualClock clock;
+    FakeWake wake;
+    RecordingSound sound;
+    MemorySettings settings;
+    MemoryFiles files;
+    ScriptedRandom random;
+    qt::MainWindow window;
+    qt::QtWindowing windowing{window};
+    std::unique_ptr<frmTumblor> game;
+    std::vector<Event> posted;  // every event the window handed the game
+
+    // scale 0: the window's own choice (TUMBLOR_SCALE in the tests' environment).
+    explicit GuiGame(int scale = 0, const std::vector<std::string>& themes = {"Classic"})
+        : window(scale) {
+        for (const std::string& name : themes)
+            files.pictures[std::string(kFolder) + "/Gfx/" + name + ".Thm"] = ClassicThemeSurface();
+        files.files[std::string(kFolder) + "/manual.txt"] = "Tumblor manual\n";
+        game = std::make_unique<frmTumblor>(
+            Services{clock, wake, *window.Picture(), sound, settings, files, windowing, random},
+            kFolder);
+        window.SetPost([this](const Event& e) {
+            posted.push_back(e);
+            game->Post(e);
+        });
+    }
+    ~GuiGame() { window.EndEvents(); }
+
+    Machine& m() { return game->m; }
+
+    void Start() {
+        window.show();
+        QApplication::processEvents();
+        game->Start();
+        game->Post(Event::Activate());
+        RunUntilIdle();
+    }
+
+    // Virtual time runs on until no action runs and no event waits.
+    void RunUntilIdle() {
+        QApplication::processEvents();
+        for (int guard = 0; guard < 10'000'000; ++guard) {
+            if (game->scheduler.Halted() || !game->scheduler.Busy()) break;
+            if (game->scheduler.WaitingExternally()) break;
+            auto next = game->scheduler.NextWakeNs();
+            if (!next) break;
+            if (*next > clock.nowNs) clock.nowNs = *next;
+            game->OnWake();
+        }
+        QApplication::processEvents();
+    }
+
+    // The middle of machine pixel (x, y) in the picture widget's coordinates.
+    QPointF At(double x, double y) const {
+        const double s = window.Picture()->Scale().Logical();
+        return {(x + 0.5) * s, (y + 0.5) * s};
+    }
+
+    void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPointF at) {
+        QWidget* picture = window.Picture();
+        QMouseEvent e(type, at, picture->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(picture, &e);
+    }
+    void Press(Qt::MouseButton button, QPointF at) {
+        Mouse(QEvent::MouseButtonPress, button, button, at);
+    }
+    void Release(Qt::MouseButton button, QPointF at) {
+        Mouse(QEvent::MouseButtonRelease, button, Qt::NoButton, at);
+    }
+    // A press and release on machine pixel (x, y), with the game run to rest after each.
+    void Click(Qt::MouseButton button, int x, int y) {
+        Press(button, At(x, y));
+        RunUntilIdle();
+        Release(button, At(x, y));
+        RunUntilIdle();
+    }
+};
+
+}  // namespace tumblor::testing

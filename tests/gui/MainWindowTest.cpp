@@ -1,0 +1,228 @@
+// The main window on the real game: caption, size, menu bar, presses, the coin drag, check marks.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "tests/gui/GuiGame.h"
+
+namespace tumblor::testing {
+namespace {
+
+QAction* Item(qt::MainWindow& w, const char* name) { return w.findChild<QAction*>(name); }
+
+TEST(MainWindow, HasTheGameCaptionAndAFixedSizeThatHoldsThePictureUnderTheMenuBar) {
+    for (int scale : {1, 2, 3}) {
+        SCOPED_TRACE(scale);
+        GuiGame g(scale);
+        g.Start();
+        qt::MainWindow& w = g.window;
+        EXPECT_EQ(w.objectName(), "frmTumblor");
+        EXPECT_EQ(w.windowTitle(), "Tumblor");
+        EXPECT_FALSE(w.windowIcon().isNull());
+        EXPECT_EQ(w.Picture()->size(), QSize(320 * scale, 256 * scale));
+        EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "the window must not be sizable";
+        EXPECT_EQ(w.size(), QSize(320 * scale, 256 * scale + w.menuBar()->height()));
+        const QRect picture(w.Picture()->mapTo(&w, QPoint(0, 0)), w.Picture()->size());
+        EXPECT_FALSE(picture.intersects(w.menuBar()->geometry()));
+        EXPECT_TRUE(w.rect().contains(picture));
+        EXPECT_TRUE(w.rect().contains(w.menuBar()->geometry()));
+    }
+}
+
+TEST(MainWindow, TakesItsScaleFromTheEnvironmentWhenNotGivenOne) {
+    // The tests run with TUMBLOR_SCALE=1.
+    GuiGame g;
+    EXPECT_EQ(g.window.Picture()->size(), QSize(320, 256));
+}
+
+TEST(MainWindow, MenuBarHasTheGamesCaptionsSeparatorAndNoShortcuts) {
+    GuiGame g(1, {"Classic"});
+    g.Start();
+    qt::MainWindow& w = g.window;
+
+    QStringList top;
+    for (QAction* a : w.menuBar()->actions()) top << a->objectName() + "=" + a->text();
+    EXPECT_EQ(top, QStringList({"mnuGame=&Game", "mnuTheme=&Theme", "mnuHelp=&Help"}));
+
+    auto items = [&](const char* menu) {
+        QStringList list;
+        for (QAction* a : w.findChild<QMenu*>(menu)->actions())
+            list << a->objectName() + (a->isSeparator() ? "=-" : "=" + a->text());
+        return list;
+    };
+    EXPECT_EQ(items("mnuGame"),
+              QStringList({"mnuConfig=&Configuration", "mnuLine=-", "mnuQuit=&Quit Tumblor"}));
+    EXPECT_EQ(items("mnuHelp"),
+              QStringList({"mnuAbout=&About Tumblor", "mnuManual=&Manual For Tumblor"}));
+    QStringList themes = items("mnuTheme");
+    ASSERT_EQ(themes.size(), 10);
+    EXPECT_EQ(themes[0], "MnuWheelTheme1=&Classic");
+    EXPECT_EQ(themes[9], "MnuWheelTheme10=&Theme10");
+
+    for (QAction* a : w.findChildren<QAction*>()) {
+        EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+    }
+    for (int i = 1; i <= 10; ++i) {
+        QAction* a = Item(w, ("MnuWheelTheme" + std::to_string(i)).c_str());
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->isCheckable());
+        EXPECT_EQ(a->isVisible(), i == 1) << i;
+        EXPECT_EQ(a->isEnabled(), i == 1) << i;
+    }
+}
+
+TEST(MainWindow, PressOnThePictureReachesTheGameWithItsButtonAndMachinePixel) {
+    struct Case {
+        Qt::MouseButton button;
+        int code;
+        int screenMode;  // what the press on the glass opens
+    };
+    for (const Case c : {Case{Qt::LeftButton, 1, 1}, Case{Qt::RightButton, 2, 2},
+                         Case{Qt::MiddleButton, 4, 2}}) {
+        SCOPED_TRACE(c.code);
+        GuiGame g(2);
+        g.Start();
+        g.posted.clear();
+        // The far corner of machine pixel (150, 120) is still that pixel.
+        g.Press(c.button, QPointF(2 * 150 + 1.9, 2 * 120 + 1.9));
+        g.RunUntilIdle();
+        g.Release(c.button, QPointF(2 * 150 + 1.9, 2 * 120 + 1.9));
+        g.RunUntilIdle();
+        ASSERT_EQ(g.posted.size(), 1u);
+        EXPECT_EQ(g.posted[0].kind, Event::Kind::MouseDown);
+        EXPECT_EQ(g.posted[0].button, c.code);
+        EXPECT_EQ(g.posted[0].x, 150);
+        EXPECT_EQ(g.posted[0].y, 120);
+        EXPECT_EQ(g.m().ScreenMode, c.screenMode);
+    }
+}
+
+TEST(MainWindow, OtherMouseButtonsDoNothing) {
+    GuiGame g(1);
+    g.Start();
+    g.posted.clear();
+    g.Click(Qt::BackButton, 150, 120);
+    EXPECT_TRUE(g.posted.empty());
+    EXPECT_EQ(g.m().ScreenMode, 0);
+}
+
+TEST(MainWindow, CoinsDraggedFromThePileIntoTheSlotBecomeCredits) {
+    struct Case {
+        Qt::MouseButton button;
+        int credits;
+    };
+    for (const Case c : {Case{Qt::LeftButton, 1}, Case{Qt::RightButton, 5}}) {
+        SCOPED_TRACE(c.credits);
+        GuiGame g(2);
+        g.Start();
+        g.Press(c.button, g.At(305, 184));
+        g.RunUntilIdle();
+        EXPECT_TRUE(g.window.Picture()->Dragging());
+        // Presses of other buttons while the coins are in hand are not new presses.
+        g.Mouse(QEvent::MouseButtonPress, Qt::MiddleButton, c.button | Qt::MiddleButton,
+                g.At(150, 120));
+        g.Mouse(QEvent::MouseButtonRelease, Qt::MiddleButton, c.button, g.At(150, 120));
+        EXPECT_TRUE(g.window.Picture()->Dragging());
+        g.Release(c.button, g.At(236, 84));
+        g.RunUntilIdle();
+        EXPECT_FALSE(g.window.Picture()->Dragging());
+        EXPECT_EQ(g.m().Credits, c.credits);
+        EXPECT_EQ(g.m().Player[0].Score, 20 - c.credits);
+        EXPECT_EQ(g.m().ScreenMode, 0);
+    }
+}
+
+TEST(MainWindow, CoinsLetGoOutsideThePictureGoNowhere) {
+    GuiGame g(1);
+    g.Start();
+    g.Press(Qt::RightButton, g.At(305, 184));
+    g.RunUntilIdle();
+    g.posted.clear();
+    g.Release(Qt::RightButton, QPointF(-30, -5));  // over the menu bar
+    g.RunUntilIdle();
+    ASSERT_EQ(g.posted.size(), 1u);
+    EXPECT_EQ(g.posted[0].kind, Event::Kind::DragEnd);
+    EXPECT_FALSE(g.posted[0].inWindow);
+    EXPECT_EQ(g.m().Credits, 0);
+    EXPECT_EQ(g.m().Player[0].Score, 20);
+}
+
+TEST(MainWindow, ThemeNameWithAnAmpersandShowsItLiterally) {
+    GuiGame g(1, {"Classic", "Rock&Roll"});
+    g.Start();
+    QAction* rock = Item(g.window, "MnuWheelTheme2");
+    EXPECT_EQ(rock->text(), "&Rock&&Roll");
+    EXPECT_EQ(rock->iconText(), "Rock&Roll");
+    EXPECT_EQ(QKeySequence::mnemonic(rock->text()), QKeySequence(Qt::ALT | Qt::Key_R));
+}
+
+TEST(MainWindow, ExactlyOneThemeCarriesTheGamesCheckMark) {
+    GuiGame g(1, {"Alpha", "Beta", "Gamma"});
+    g.Start();
+    auto checked = [&] {
+        QStringList list;
+        for (int i = 1; i <= 10; ++i) {
+            QAction* a = Item(g.window, ("MnuWheelTheme" + std::to_string(i)).c_str());
+            if (a->isChecked()) list << a->objectName();
+        }
+        return list;
+    };
+    EXPECT_EQ(checked(), QStringList({"MnuWheelTheme1"}));
+
+    Item(g.window, "MnuWheelTheme3")->trigger();
+    g.RunUntilIdle();
+    EXPECT_EQ(checked(), QStringList({"MnuWheelTheme3"}));
+    EXPECT_EQ(g.m().ThemeIndex, 3);
+
+    // Choosing the checked theme again leaves its mark: the click's own toggle is undone.
+    Item(g.window, "MnuWheelTheme3")->trigger();
+    g.RunUntilIdle();
+    EXPECT_EQ(checked(), QStringList({"MnuWheelTheme3"}));
+}
+
+TEST(MainWindow, ShowsTheWindowSurfaceWithWholeSharpPixels) {
+    GuiGame g(2);
+    g.Start();
+    const QImage shown = g.window.Picture()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(640, 512));
+    int wrong = 0;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 640; ++x)
+            if ((shown.pixel(x, y) & 0xFFFFFFu) != g.game->ScreenDC.At(x / 2, y / 2)) ++wrong;
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(MainWindow, CloseBoxRunsTheQuitSequence) {
+    GuiGame g(1);
+    g.Start();
+    g.window.close();
+    EXPECT_TRUE(g.window.isVisible()) << "the game ends the program itself";
+    g.RunUntilIdle();
+    EXPECT_TRUE(g.game->scheduler.Halted());
+    EXPECT_TRUE(g.windowing.Ended());
+    EXPECT_EQ(g.settings.commits, 1);
+    // Nothing reaches the game after the end.
+    g.posted.clear();
+    g.Click(Qt::LeftButton, 150, 120);
+    EXPECT_TRUE(g.posted.empty());
+}
+
+TEST(MainWindow, TopmostChangesNeitherPlaceNorVisibility) {
+    GuiGame g(1);
+    g.Start();
+    g.window.move(40, 30);
+    const QPoint place = g.window.pos();
+    for (bool topmost : {true, false}) {
+        EXPECT_TRUE(g.windowing.SetTopmost(topmost));
+        EXPECT_EQ(g.window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), topmost);
+        EXPECT_TRUE(g.window.isVisible());
+        EXPECT_EQ(g.window.pos(), place);
+    }
+}
+
+}  // namespace
+}  // namespace tumblor::testing
