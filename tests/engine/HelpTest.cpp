@@ -32,7 +32,7 @@ TEST(ManualWindow, PassesEveryByteOfTheFileUnchanged) {
     const std::string cases[] = {
         "",                                      // an empty file: an empty text box
         "Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac\n",  // UTF-8
-        std::string("bad \xff\xfe bytes \0 and a NUL", 26),
+        std::string("bad \xff\xfe bytes \0 and a NUL", 24),
     };
     for (const std::string& c : cases) {
         HelpGame t;
