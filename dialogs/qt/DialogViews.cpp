@@ -9,13 +9,16 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
@@ -39,6 +42,13 @@ QIcon IconFrom(const QString& resource) {
     return QFile::exists(resource) ? QIcon(resource) : QIcon();
 }
 
+// The windows were laid out for a small dialog font, 11 pixels high.
+void UseDialogFont(QWidget* window) {
+    QFont font = window->font();
+    font.setPixelSize(11);
+    window->setFont(font);
+}
+
 // Puts a window's frame at this offset from the main window's frame.
 void PlaceBeside(QWidget* window, QWidget* mainWindow, QPoint offset) {
     if (mainWindow) window->move(mainWindow->frameGeometry().topLeft() + offset);
@@ -50,6 +60,13 @@ W* Make(QWidget* parent, const char* name, QRect place) {
     w->setObjectName(QString::fromLatin1(name));
     w->setGeometry(place);
     return w;
+}
+
+// A label or box keeps its place; it grows to the right when its text needs more room than
+// the layout gives (the toolkit's fonts are wider than the ones the layout was drawn for).
+void RoomForText(QWidget* w) {
+    const int need = w->sizeHint().width();
+    if (need > w->width()) w->resize(need, w->height());
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect place) {
@@ -87,6 +104,31 @@ private:
     int openedLength_;
 };
 
+// "Slow" and "Fast" with spaces between: the first word stands at the left end and the last at
+// the right end whatever the font, over the ends of the slider below.
+class EndsLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QStringList words = text().split(' ', Qt::SkipEmptyParts);
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        if (!words.isEmpty()) p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, words.first());
+        if (words.size() > 1) p.drawText(rect(), Qt::AlignRight | Qt::AlignVCenter, words.last());
+    }
+};
+
+// The four tabs fit across the strip: the style's room around each caption is kept small.
+class TightTabs : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) return 8;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 class ConfigDialog : public QDialog {
 public:
     ConfigDialog(QWidget* mainWindow, const ConfigDialogState& state,
@@ -97,12 +139,22 @@ public:
         setWindowIcon(IconFrom(":/icons/config.png"));
         setAttribute(Qt::WA_DeleteOnClose);
         setFixedSize(238, 147);
+        UseDialogFont(this);
 
         // The tab strip: the tabs on top, one page per tab inside its frame.
         auto* frame = Make<QFrame>(this, "tabFrame", {6, 27, 225, 88});
         frame->setFrameShape(QFrame::StyledPanel);
         tabs_ = Make<QTabBar>(this, "tabConfig", {6, 7, 225, 21});
+        auto* tight = new TightTabs;
+        tight->setParent(tabs_);
+        tabs_->setStyle(tight);
         tabs_->setDrawBase(false);
+        tabs_->setUsesScrollButtons(false);
+        {
+            QFont small = font();
+            small.setPixelSize(10);  // four tabs across the strip
+            tabs_->setFont(small);
+        }
         tabs_->setExpanding(false);
         const char* captions[] = {"Speed", "Name", "Sound Fx", "Highscore"};
         const char* tips[] = {"Change Wheel Speed", "Insert Your Name", "Sound fx On/Off", "Reset Highscore"};
@@ -117,7 +169,7 @@ public:
         }
         connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
 
-        auto* lblSpeed = Make<QLabel>(page[0], "lblSpeed", {21, 18, 184, 14});
+        auto* lblSpeed = Make<EndsLabel>(page[0], "lblSpeed", {21, 18, 184, 14});
         lblSpeed->setTextFormat(Qt::PlainText);
         lblSpeed->setText("Slow" + QString(44, ' ') + "Fast");
         speed_ = Make<QSlider>(page[0], "scrSpeed", {22, 35, 175, 34});
@@ -139,15 +191,18 @@ public:
         name_->setMaxLength(std::max(10, static_cast<int>(name.size())));
         name_->setText(name);
         lblName->setBuddy(name_);
+        RoomForText(lblName);
 
         sound_ = Make<QCheckBox>(page[2], "chkSound", {49, 35, 129, 16});
         sound_->setText("Sound Effects On/Off");
         sound_->setChecked(state.soundAvailable && state.soundChecked);
         sound_->setEnabled(state.soundAvailable);
+        RoomForText(sound_);
 
         reset_ = Make<QCheckBox>(page[3], "chkResetHigh", {43, 35, 152, 16});
         reset_->setText("Reset The Highscore List");
         reset_->setChecked(false);
+        RoomForText(reset_);
 
         auto* ok = Button(this, "cmdButton0", "&Ok", {102, 121, 60, 20});
         auto* cancel = Button(this, "cmdButton1", "&Cancel", {171, 121, 60, 20});
@@ -203,6 +258,7 @@ public:
         setWindowIcon(IconFrom(":/icons/manual.png"));
         setAttribute(Qt::WA_DeleteOnClose);
         setFixedSize(312, 237);
+        UseDialogFont(this);
         text_ = Make<QPlainTextEdit>(this, "txtManual", {10, 10, 290, 190});
         text_->setReadOnly(true);
         text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -265,6 +321,7 @@ public:
         setWindowIcon(IconFrom(":/icons/about.png"));
         setAttribute(Qt::WA_DeleteOnClose);
         setFixedSize(241, 139);
+        UseDialogFont(this);
 
         auto* face = Make<QLabel>(this, "imgAcid", {25, 8, 32, 32});
         const QPixmap facePicture(":/about/face.png");
@@ -272,7 +329,7 @@ public:
         auto* title = Make<QLabel>(this, "lblTitle", {72, 13, 168, 25});
         QFont serif("Times New Roman");
         serif.setStyleHint(QFont::Serif);
-        serif.setPointSizeF(15.75);
+        serif.setPixelSize(21);  // 15.75 points on a screen of 96 dots per inch
         title->setFont(serif);
         title->setText("Tumblor");
         Separator(this, "Line1", {8, 48, 227, 2});
