@@ -10,7 +10,7 @@
 namespace tumblor::app {
 
 class MemoryStore : public SettingsStore {
-public:
+  public:
     std::string ReadText(const std::string& app, const std::string& section, const std::string& key,
                          const std::string& fallback) override {
         auto it = values_.find({app, section, key});
@@ -23,7 +23,7 @@ public:
     bool Commit() override { return true; }
     std::string Describe() override { return "this run's memory (nothing is kept after it)"; }
 
-private:
+  private:
     std::map<std::tuple<std::string, std::string, std::string>, std::string> values_;
 };
 

@@ -39,7 +39,7 @@ std::unique_ptr<tumblor::SoundDevice> MakeSound() {
 
 std::unique_ptr<tumblor::SettingsStore> MakeSettings() {
 #ifdef TUMBLOR_HAS_QT_SETTINGS
-    return std::make_unique<tumblor::QtSettingsStore>();
+    return tumblor::MakeSettingsStore();
 #else
     return std::make_unique<tumblor::app::MemoryStore>();
 #endif

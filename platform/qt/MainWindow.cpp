@@ -31,7 +31,9 @@ int ForcedScale() {
     return ok && scale >= 1 && scale <= 64 ? scale : 0;
 }
 
-int Ceil(double v) { return static_cast<int>(std::ceil(v - 1e-9)); }
+int Ceil(double v) {
+    return static_cast<int>(std::ceil(v - 1e-9));
+}
 
 }  // namespace
 
@@ -60,7 +62,8 @@ QString MenuCaption(const std::string& caption) {
     QString text = QString::fromStdString(caption);
     const qsizetype key = text.indexOf(u'&');
     if (key < 0) return text;
-    return text.left(key + 1) + text.mid(key + 1).replace(QStringLiteral("&"), QStringLiteral("&&"));
+    return text.left(key + 1) +
+           text.mid(key + 1).replace(QStringLiteral("&"), QStringLiteral("&&"));
 }
 
 // --- The machine picture ---
@@ -117,10 +120,17 @@ void PictureWidget::mousePressEvent(QMouseEvent* event) {
     if (dragging_) return;  // the coins are in hand: only letting go counts
     int button = 0;
     switch (event->button()) {
-        case Qt::LeftButton: button = 1; break;
-        case Qt::RightButton: button = 2; break;
-        case Qt::MiddleButton: button = 4; break;
-        default: return;
+        case Qt::LeftButton:
+            button = 1;
+            break;
+        case Qt::RightButton:
+            button = 2;
+            break;
+        case Qt::MiddleButton:
+            button = 4;
+            break;
+        default:
+            return;
     }
     const QPoint p = ToMachine(event->position());
     if (p.x() < 0 || p.y() < 0 || p.x() >= image_.width() || p.y() >= image_.height()) return;

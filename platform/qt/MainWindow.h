@@ -35,7 +35,7 @@ PictureScale ChooseScale(const QScreen* screen);
 // the coin drag (the pointer is held by the picture until the button is let go).
 class PictureWidget : public QWidget, public Display {
     Q_OBJECT
-public:
+  public:
     static constexpr int kWidth = 320;
     static constexpr int kHeight = 256;
 
@@ -54,12 +54,12 @@ public:
     // A widget position in machine pixels (may lie outside 0..319, 0..255).
     QPoint ToMachine(QPointF position) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void Post(const Event& e) {
         if (post_) post_(e);
     }
@@ -74,7 +74,7 @@ private:
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // scale: 0 chooses one for the screen the window opens on.
     explicit MainWindow(int scale = 0, QWidget* parent = nullptr);
 
@@ -90,11 +90,11 @@ public:
     // Put the window in the middle of its screen.
     void CentreOnScreen();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
-private:
+  private:
     void BuildMenus();
     QAction* AddItem(QMenu* menu, const char* objectName, MenuRef item, bool checkable = false);
     void Post(const Event& e) {

@@ -1,4 +1,5 @@
-// The game's clock on Qt: a monotonic nanosecond clock, the millisecond tick counter, the time of day.
+// The game's clock on Qt: a monotonic nanosecond clock, the millisecond tick counter, the time of
+// day.
 #pragma once
 
 #include <QElapsedTimer>
@@ -8,7 +9,7 @@
 namespace tumblor::qt {
 
 class QtClock : public Clock {
-public:
+  public:
     QtClock() { timer_.start(); }
     std::int64_t NowNs() override { return timer_.nsecsElapsed(); }
     double SecondsSinceMidnight() override;
@@ -16,7 +17,7 @@ public:
     // after 2^32 ms like the counter the game was made for.
     std::uint32_t Ticks() override;
 
-private:
+  private:
     QElapsedTimer timer_;
 };
 

@@ -6,7 +6,7 @@
 namespace tumblor::qt {
 
 class QtFiles : public Files {
-public:
+  public:
     // The game's pictures are a few hundred pixels on a side (a theme is 435 x 37, the sprite
     // sheet 474 x 337). A file that claims more than this on either side is not a theme; decoding
     // it would take hundreds of megabytes and stall the start, so it is refused unread.

@@ -12,7 +12,7 @@ namespace tumblor::qt {
 
 class QtWake : public QObject, public Wake {
     Q_OBJECT
-public:
+  public:
     explicit QtWake(Clock& clock, QObject* parent = nullptr);
     // What a wake calls: the game's OnWake(). Nothing is called before it is set.
     void SetTarget(std::function<void()> target) { target_ = std::move(target); }
@@ -23,7 +23,7 @@ public:
     void Stop();
     bool Pending() const { return timer_.isActive(); }
 
-private:
+  private:
     Clock& clock_;
     QTimer timer_;
     std::function<void()> target_;

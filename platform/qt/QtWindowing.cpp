@@ -60,10 +60,18 @@ QCursor QtWindowing::CoinCursor(int coins) {
 
 void QtWindowing::SetPointer(Pointer pointer) {
     switch (pointer) {
-        case Pointer::Default: window_.unsetCursor(); break;
-        case Pointer::Busy: window_.setCursor(Qt::WaitCursor); break;
-        case Pointer::CoinOne: window_.setCursor(CoinCursor(1)); break;
-        case Pointer::CoinFive: window_.setCursor(CoinCursor(5)); break;
+        case Pointer::Default:
+            window_.unsetCursor();
+            break;
+        case Pointer::Busy:
+            window_.setCursor(Qt::WaitCursor);
+            break;
+        case Pointer::CoinOne:
+            window_.setCursor(CoinCursor(1));
+            break;
+        case Pointer::CoinFive:
+            window_.setCursor(CoinCursor(5));
+            break;
     }
 }
 
@@ -85,9 +93,13 @@ bool QtWindowing::SetTopmost(bool topmost) {
     return true;
 }
 
-std::uintptr_t QtWindowing::NativeHandle() { return static_cast<std::uintptr_t>(window_.winId()); }
+std::uintptr_t QtWindowing::NativeHandle() {
+    return static_cast<std::uintptr_t>(window_.winId());
+}
 
-void QtWindowing::BeginCoinDrag(int coins) { window_.Picture()->BeginCoinDrag(CoinCursor(coins)); }
+void QtWindowing::BeginCoinDrag(int coins) {
+    window_.Picture()->BeginCoinDrag(CoinCursor(coins));
+}
 
 void QtWindowing::ShowCriticalMessage(const std::string& caption, const std::string& text,
                                       std::function<void()> done) {

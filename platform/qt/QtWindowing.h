@@ -11,7 +11,7 @@ namespace tumblor::qt {
 class MainWindow;
 
 class QtWindowing : public Windowing {
-public:
+  public:
     // onEnd runs when the program ends (before the event loop is told to stop), so the caller
     // can cut the game off from further events and wakes.
     explicit QtWindowing(MainWindow& window, std::function<void()> onEnd = {});
@@ -40,7 +40,7 @@ public:
     static QCursor CoinCursor(int coins);
     bool Ended() const { return ended_; }
 
-private:
+  private:
     MainWindow& window_;
     std::function<void()> onEnd_;
     bool ended_ = false;

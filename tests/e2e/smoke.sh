@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: it opens its window, shows the machine, quits from the Game menu
-# with status 0, and ends with status 143 on SIGTERM.
+# with status 0 after saving its settings, and ends with status 143 on SIGTERM.
 #   smoke.sh PROGRAM [OUTPUT_FOLDER]
 # TUMBLOR_IDLE_SECONDS=n also reports the processor time the program uses while idle for n s.
 set -u
@@ -80,7 +80,9 @@ sleep 0.5
 xdotool key q
 wait_end 100
 [ "$STATUS" -eq 0 ] || fail "the Quit command ended the program with status $STATUS, not 0"
-echo "Quit Tumblor: status 0"
+SAVED=$(find "$XDG_CONFIG_HOME" -type f -iname '*tumblor*' | head -n1)
+[ -n "$SAVED" ] || fail "the Quit command saved no settings under XDG_CONFIG_HOME"
+echo "Quit Tumblor: status 0, settings saved in ${SAVED#$XDG_CONFIG_HOME/}"
 
 # --- SIGTERM ends the program at once with 128 + 15 ---
 start_program

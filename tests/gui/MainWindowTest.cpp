@@ -12,7 +12,9 @@
 namespace tumblor::testing {
 namespace {
 
-QAction* Item(qt::MainWindow& w, const char* name) { return w.findChild<QAction*>(name); }
+QAction* Item(qt::MainWindow& w, const char* name) {
+    return w.findChild<QAction*>(name);
+}
 
 TEST(MainWindow, HasTheGameCaptionAndAFixedSizeThatHoldsThePictureUnderTheMenuBar) {
     for (int scale : {1, 2, 3}) {
@@ -81,8 +83,8 @@ TEST(MainWindow, PressOnThePictureReachesTheGameWithItsButtonAndMachinePixel) {
         int code;
         int screenMode;  // what the press on the glass opens
     };
-    for (const Case c : {Case{Qt::LeftButton, 1, 1}, Case{Qt::RightButton, 2, 2},
-                         Case{Qt::MiddleButton, 4, 2}}) {
+    for (const Case c :
+         {Case{Qt::LeftButton, 1, 1}, Case{Qt::RightButton, 2, 2}, Case{Qt::MiddleButton, 4, 2}}) {
         SCOPED_TRACE(c.code);
         GuiGame g(2);
         g.Start();
