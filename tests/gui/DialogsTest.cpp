@@ -1,0 +1,318 @@
+// The Configuration dialog, the Manual window and the About window as real widgets over the real
+// main window, opened from the game's menu commands.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextBrowser>
+
+#include "tests/gui/GuiGame.h"
+
+namespace tumblor {
+namespace {
+
+using testing::GuiGame;
+
+struct DialogGame : GuiGame {
+    DialogGame() { Start(); }
+    void Command(Menu item) {
+        game->Post(Event::MenuCommand({item}));
+        RunUntilIdle();
+    }
+    template <class T = QWidget>
+    T* Find(const char* name) {
+        return window.findChild<T*>(QString::fromLatin1(name));
+    }
+    QDialog* OpenConfig() {
+        Command(Menu::mnuConfig);
+        return Find<QDialog>("frmConfig");
+    }
+    // Deleted windows are gone once the deferred deletions have run.
+    void Settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RunUntilIdle();
+    }
+};
+
+void Key(QWidget* w, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+void Type(QWidget* w, const QString& text) {
+    for (QChar c : text) Key(w, c.toUpper().unicode(), QString(c));
+}
+
+void FocusIn(QWidget* w) {
+    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST(ConfigWindow, OpensModalAtItsPlaceWithTheFourPagesAndTheMachinesValues) {
+    DialogGame g;
+    g.m().Speed = 50;
+    g.m().Player[0].Name = "Ann";
+    QDialog* d = g.OpenConfig();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(g.game->scheduler.WaitingExternally()) << "the command waits for the dialog";
+    EXPECT_EQ(d->windowTitle(), "Configuration");
+    EXPECT_NE(d->windowModality(), Qt::NonModal);
+    EXPECT_EQ(d->size(), QSize(238, 147));
+    EXPECT_EQ(d->minimumSize(), d->maximumSize()) << "a fixed frame";
+    EXPECT_EQ(d->pos(), g.window.frameGeometry().topLeft() + QPoint(40, 80));
+
+    auto* tabs = g.Find<QTabBar>("tabConfig");
+    ASSERT_NE(tabs, nullptr);
+    const QStringList captions = {"Speed", "Name", "Sound Fx", "Highscore"};
+    const QStringList tips = {"Change Wheel Speed", "Insert Your Name", "Sound fx On/Off", "Reset Highscore"};
+    ASSERT_EQ(tabs->count(), 4);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(tabs->tabText(k), captions[k]);
+        EXPECT_EQ(tabs->tabToolTip(k), tips[k]);
+    }
+    EXPECT_EQ(tabs->currentIndex(), 0) << "the Speed page comes first";
+    auto* pages = g.Find<QStackedWidget>("pages");
+    for (int k = 0; k < 4; ++k) {
+        tabs->setCurrentIndex(k);
+        EXPECT_EQ(pages->currentWidget(), g.Find(QString("TabContainer%1").arg(k).toLatin1()));
+    }
+
+    EXPECT_EQ(g.Find<QLabel>("lblSpeed")->text(), "Slow" + QString(44, ' ') + "Fast");
+    auto* slider = g.Find<QSlider>("scrSpeed");
+    EXPECT_EQ(slider->orientation(), Qt::Horizontal);
+    EXPECT_EQ(slider->minimum(), 0);
+    EXPECT_EQ(slider->maximum(), 500);
+    EXPECT_EQ(slider->value(), 450);
+    EXPECT_EQ(g.Find<QLabel>("lblName")->text(), "Enter Your Name Here:");
+    EXPECT_EQ(g.Find<QLineEdit>("txtYourName")->text(), "Ann");
+    EXPECT_EQ(g.Find<QCheckBox>("chkSound")->text(), "Sound Effects On/Off");
+    EXPECT_EQ(g.Find<QCheckBox>("chkResetHigh")->text(), "Reset The Highscore List");
+    EXPECT_EQ(g.Find<QPushButton>("cmdButton0")->text(), "&Ok");
+    EXPECT_EQ(g.Find<QPushButton>("cmdButton1")->text(), "&Cancel");
+    g.Find<QPushButton>("cmdButton1")->click();
+}
+
+TEST(ConfigWindow, TheSlidersEndsGiveTheFastestAndSlowestSpeed) {
+    const std::pair<int, int> cases[] = {{500, 0}, {0, 500}, {450, 50}};
+    for (auto [slider, speed] : cases) {
+        DialogGame g;
+        ASSERT_NE(g.OpenConfig(), nullptr);
+        g.Find<QSlider>("scrSpeed")->setValue(slider);
+        g.Find<QPushButton>("cmdButton0")->click();
+        g.Settle();
+        EXPECT_EQ(g.m().Speed, speed) << slider;
+        EXPECT_FALSE(g.game->scheduler.WaitingExternally());
+        EXPECT_EQ(g.Find("frmConfig"), nullptr) << "the dialog is destroyed when it closes";
+    }
+}
+
+TEST(ConfigWindow, CancelTheCloseBoxEscapeAndEnterChangeNothing) {
+    enum Way { CancelButton, CloseBox };
+    for (Way way : {CancelButton, CloseBox}) {
+        DialogGame g;
+        g.m().Speed = 120;
+        QPointer<QDialog> d = g.OpenConfig();
+        ASSERT_TRUE(d);
+        g.Find<QSlider>("scrSpeed")->setValue(0);
+        g.Find<QLineEdit>("txtYourName")->setText("Changed");
+        g.Find<QCheckBox>("chkResetHigh")->setChecked(true);
+
+        // Neither key does anything by itself.
+        Key(d, Qt::Key_Escape);
+        Key(d, Qt::Key_Return);
+        Key(g.Find("cmdButton0"), Qt::Key_Return);
+        g.Settle();
+        ASSERT_TRUE(d) << "Enter and Escape leave the dialog open";
+        ASSERT_TRUE(d->isVisible());
+        EXPECT_TRUE(g.game->scheduler.WaitingExternally());
+
+        if (way == CancelButton)
+            g.Find<QPushButton>("cmdButton1")->click();
+        else
+            d->close();
+        g.Settle();
+        EXPECT_FALSE(d) << way;
+        EXPECT_FALSE(g.game->scheduler.WaitingExternally());
+        EXPECT_EQ(g.m().Speed, 120);
+        EXPECT_EQ(g.m().Player[0].Name, "NoName");
+        EXPECT_EQ(g.m().Player[1].Name, "Comet");
+    }
+}
+
+TEST(ConfigWindow, TheNameBoxTakesTenCharactersAndSelectsTheOpeningNameOnFocus) {
+    DialogGame g;
+    g.m().Player[0].Name = "Ann";
+    ASSERT_NE(g.OpenConfig(), nullptr);
+    auto* box = g.Find<QLineEdit>("txtYourName");
+    EXPECT_EQ(box->maxLength(), 10);
+
+    FocusIn(box);
+    EXPECT_EQ(box->selectedText(), "Ann") << "the first visit selects the whole name";
+    Type(box, "abcdefghijkl");  // replaces the selection; two too many
+    EXPECT_EQ(box->text(), "abcdefghij");
+    FocusIn(box);
+    EXPECT_EQ(box->selectedText(), "abc") << "as many characters as the name it opened with";
+    box->setText("x");
+    FocusIn(box);
+    EXPECT_EQ(box->selectedText(), "x");
+
+    g.Find<QPushButton>("cmdButton0")->click();
+    g.Settle();
+    EXPECT_EQ(g.m().Player[0].Name, "x");
+}
+
+TEST(ConfigWindow, WithoutSoundTheBoxIsUnavailableAndOkTurnsSoundOff) {
+    struct Case {
+        bool available;
+        int16 setting;
+        bool enabled, checked;
+        int16 after;
+    };
+    const Case cases[] = {{false, 1, false, false, 0}, {true, 1, true, true, 1}, {true, 0, true, false, 0}};
+    for (const Case& c : cases) {
+        DialogGame g;
+        g.m().SoundAvailable = c.available;
+        g.m().SoundSetting = c.setting;
+        ASSERT_NE(g.OpenConfig(), nullptr);
+        auto* box = g.Find<QCheckBox>("chkSound");
+        EXPECT_EQ(box->isEnabled(), c.enabled);
+        EXPECT_EQ(box->isChecked(), c.checked);
+        g.Find<QPushButton>("cmdButton0")->click();
+        g.Settle();
+        EXPECT_EQ(g.m().SoundSetting, c.after);
+    }
+}
+
+TEST(ConfigWindow, TheResetBoxIsUncheckedAtEveryOpening) {
+    DialogGame g;
+    g.m().Player[1].Name = "Mine";
+    ASSERT_NE(g.OpenConfig(), nullptr);
+    EXPECT_FALSE(g.Find<QCheckBox>("chkResetHigh")->isChecked());
+    g.Find<QCheckBox>("chkResetHigh")->setChecked(true);
+    g.Find<QPushButton>("cmdButton0")->click();
+    g.Settle();
+    EXPECT_EQ(g.m().Player[1].Name, "Comet");
+
+    ASSERT_NE(g.OpenConfig(), nullptr);
+    EXPECT_FALSE(g.Find<QCheckBox>("chkResetHigh")->isChecked());
+    g.Find<QPushButton>("cmdButton1")->click();
+    g.Settle();
+}
+
+TEST(ManualWindowView, ShowsTheFileAndKeepsOneWindowInItsPlace) {
+    DialogGame g;
+    const std::string path = std::string(testing::kFolder) + "/manual.txt";
+    g.files.files[path] = "First line\r\nSecond line\n";
+    g.Command(Menu::mnuManual);
+    QPointer<QWidget> w = g.Find("frmManual");
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(g.game->scheduler.Busy()) << "the Manual window is not modal";
+    EXPECT_EQ(w->windowModality(), Qt::NonModal);
+    EXPECT_EQ(w->windowTitle(), "Tumblor Manual");
+    EXPECT_EQ(w->size(), QSize(312, 237));
+    EXPECT_EQ(w->pos(), g.window.frameGeometry().topLeft() + QPoint(86, 86));
+    auto* text = g.Find<QPlainTextEdit>("txtManual");
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(text->toPlainText(), "First line\nSecond line\n");
+    EXPECT_EQ(g.Find<QPushButton>("cmdQuit")->text(), "&Quit");
+
+    w->move(w->pos() + QPoint(30, 10));  // the player moves it
+    const QPoint moved = w->pos();
+    g.files.files[path] = "New edition \xff\xfe\n";  // with bytes that are not UTF-8
+    g.Command(Menu::mnuManual);
+    EXPECT_EQ(g.window.findChildren<QWidget*>("frmManual").size(), 1);
+    EXPECT_EQ(g.Find("frmManual"), w.data());
+    EXPECT_EQ(w->pos(), moved);
+    EXPECT_EQ(text->toPlainText(), QString::fromUtf8("New edition \xef\xbf\xbd\xef\xbf\xbd\n"));
+
+    g.Find<QPushButton>("cmdQuit")->click();
+    g.Settle();
+    EXPECT_FALSE(w) << "closing destroys the window";
+    g.files.files.erase(path);
+    g.Command(Menu::mnuManual);
+    ASSERT_NE(g.Find("frmManual"), nullptr) << "the next command makes a new one";
+    EXPECT_TRUE(g.Find<QPlainTextEdit>("txtManual")->toPlainText().contains(QString::fromStdString(path)));
+    g.Find("frmManual")->close();
+    g.Settle();
+}
+
+// Takes the addresses the desktop would be handed.
+class LinkCatcher : public QTextBrowser {
+public:
+    QList<QUrl> opened;
+protected:
+    void doSetSource(const QUrl& url, QTextDocument::ResourceType) override { opened.push_back(url); }
+};
+
+void Click(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+TEST(AboutWindowView, ShowsTheVersionOpensTheLinksAndBlocksTheGameUntilClosed) {
+    DialogGame g;
+    LinkCatcher catcher;
+    for (const char* scheme : {"mailto", "http", "https"})
+        QDesktopServices::setUrlHandler(scheme, &catcher, "setSource");
+
+    g.Command(Menu::mnuAbout);
+    QPointer<QDialog> about = g.Find<QDialog>("frmAbout");
+    ASSERT_TRUE(about);
+    EXPECT_TRUE(g.game->scheduler.WaitingExternally());
+    EXPECT_NE(about->windowModality(), Qt::NonModal);
+    EXPECT_EQ(about->windowTitle(), "About Tumblor");
+    EXPECT_EQ(about->size(), QSize(241, 139));
+    EXPECT_EQ(about->pos(), g.window.frameGeometry().topLeft() + QPoint(40, 86));
+    EXPECT_TRUE(g.Find<QLabel>("lblText")->text().startsWith("Version 5.1 - "));
+    EXPECT_EQ(g.Find<QLabel>("lblTitle")->text(), "Tumblor");
+    EXPECT_TRUE(g.Find<QPushButton>("cmdOk")->isDefault());
+
+    QWidget* web = g.Find("imgWeb");
+    QWidget* mail = g.Find("imgMail");
+    EXPECT_EQ(web->toolTip(), "Our Homepage !");
+    EXPECT_EQ(mail->toolTip(), "Our E-mail Address !");
+    for (QWidget* picture : {web, mail}) {
+        const QCursor c = picture->cursor();
+        if (c.shape() == Qt::BitmapCursor)
+            EXPECT_EQ(c.hotSpot(), QPoint(12, 5));
+        else
+            EXPECT_EQ(c.shape(), Qt::PointingHandCursor);
+    }
+    Click(mail);
+    Click(web);
+    EXPECT_EQ(catcher.opened, (QList<QUrl>{QUrl(TUMBLOR_MAIL_LINK), QUrl(TUMBLOR_WEB_LINK)}));
+    EXPECT_TRUE(about) << "the window stays open after a link";
+
+    Key(about, Qt::Key_Return);  // Enter presses the default button
+    g.Settle();
+    EXPECT_FALSE(about);
+    EXPECT_FALSE(g.game->scheduler.WaitingExternally());
+
+    g.Command(Menu::mnuAbout);
+    about = g.Find<QDialog>("frmAbout");
+    ASSERT_TRUE(about);
+    about->close();  // the close box
+    g.Settle();
+    EXPECT_FALSE(about);
+    EXPECT_FALSE(g.game->scheduler.WaitingExternally());
+    for (const char* scheme : {"mailto", "http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
+}
+
+}  // namespace
+}  // namespace tumblor
