@@ -13,39 +13,8 @@
 #include "platform/qt/QtWake.h"
 #include "platform/qt/QtWindowing.h"
 
-#if __has_include("platform/sdl/SdlSoundDevice.h")
-#include "platform/sdl/SdlSoundDevice.h"
-#define TUMBLOR_HAS_SDL_SOUND 1
-#else
-#include "platform/NullSound.h"
-#endif
-
-#if __has_include("platform/qt/QtSettingsStore.h")
 #include "platform/qt/QtSettingsStore.h"
-#define TUMBLOR_HAS_QT_SETTINGS 1
-#else
-#include "app/MemoryStore.h"
-#endif
-
-namespace {
-
-std::unique_ptr<tumblor::SoundDevice> MakeSound() {
-#ifdef TUMBLOR_HAS_SDL_SOUND
-    return tumblor::MakeSoundDevice();
-#else
-    return std::make_unique<tumblor::NullSound>();
-#endif
-}
-
-std::unique_ptr<tumblor::SettingsStore> MakeSettings() {
-#ifdef TUMBLOR_HAS_QT_SETTINGS
-    return tumblor::MakeSettingsStore();
-#else
-    return std::make_unique<tumblor::app::MemoryStore>();
-#endif
-}
-
-}  // namespace
+#include "platform/sdl/SdlSoundDevice.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -63,8 +32,8 @@ int main(int argc, char* argv[]) {
     qt::QtWake wake(clock);
     qt::QtFiles files;
     qt::QtRandom random;
-    std::unique_ptr<SoundDevice> sound = MakeSound();
-    std::unique_ptr<SettingsStore> settings = MakeSettings();
+    std::unique_ptr<SoundDevice> sound = MakeSoundDevice();
+    std::unique_ptr<SettingsStore> settings = MakeSettingsStore();
 
     qt::MainWindow window;
     qt::QtWindowing windowing(window, [&wake] { wake.Stop(); });
