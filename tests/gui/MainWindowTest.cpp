@@ -135,6 +135,21 @@ TEST(MainWindow, CoinsDraggedFromThePileIntoTheSlotBecomeCredits) {
         EXPECT_EQ(g.m().Credits, c.credits);
         EXPECT_EQ(g.m().Player[0].Score, 20 - c.credits);
         EXPECT_EQ(g.m().ScreenMode, 0);
+
+        // What the window shows: the first credit lamp lit, and the counter's two right digits.
+        const QImage& shown = g.window.Picture()->Picture();
+        const Surface& sheet = g.game->ItemsDC;
+        auto shows = [&](int x, int y, int w, int h, int sx, int sy) {
+            for (int row = 0; row < h; ++row)
+                for (int col = 0; col < w; ++col)
+                    if ((shown.pixel(x + col, y + row) & 0xffffff) != sheet.At(sx + col, sy + row))
+                        return false;
+            return true;
+        };
+        const int money = 20 - c.credits;
+        EXPECT_TRUE(shows(214, 67, 4, 3, 274, 293));                          // lamp 1 lit
+        EXPECT_TRUE(shows(237, 158, 5, 9, 274 + 5 * (money / 10), 229));      // tens
+        EXPECT_TRUE(shows(243, 158, 5, 9, 274 + 5 * (money % 10), 229));      // units
     }
 }
 
