@@ -12,9 +12,10 @@ std::string ManualWindowText(std::optional<std::string> content, const std::stri
     if (!content)
         return "The manual could not be found or read: " + path + " is missing or unreadable.";
     if (content->size() <= kManualLimit) return std::move(*content);
-    // Cut at the start of a character, so the last line does not end in half a character.
+    // Cut at the start of a character, so the last line does not end in half a character (a
+    // character has at most 3 bytes after its first; a file that is not text is cut at the limit).
     std::size_t cut = kManualLimit;
-    while (cut > 0 && (static_cast<unsigned char>((*content)[cut]) & 0xC0) == 0x80) --cut;
+    while (cut > kManualLimit - 3 && (static_cast<unsigned char>((*content)[cut]) & 0xC0) == 0x80) --cut;
     content->resize(cut);
     if (!content->empty() && content->back() != '\n') *content += '\n';
     *content += "[The manual is longer than " + std::to_string(kManualLimit / (1024 * 1024)) +

@@ -1,0 +1,46 @@
+// The real game object for the fuzzers: fake clock, window and sound, with the settings store and
+// the file system chosen by each fuzzer, run on virtual time.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/Game.h"
+#include "tests/fakes/CountingDisplay.h"
+#include "tests/fakes/FakeWake.h"
+#include "tests/fakes/RecordingSound.h"
+#include "tests/fakes/RecordingWindowing.h"
+#include "tests/fakes/ScriptedRandom.h"
+#include "tests/fakes/VirtualClock.h"
+
+namespace tumblor::fuzz {
+
+struct FuzzGame {
+    testing::VirtualClock clock;
+    testing::FakeWake wake;
+    testing::CountingDisplay display;
+    testing::RecordingSound sound;
+    testing::RecordingWindowing windowing;
+    testing::ScriptedRandom random;
+    std::unique_ptr<frmTumblor> game;
+
+    FuzzGame(SettingsStore& settings, Files& files, const std::string& folder) {
+        sound.now = [this] { return clock.NowMs(); };
+        game = std::make_unique<frmTumblor>(
+            Services{clock, wake, display, sound, settings, files, windowing, random}, folder);
+    }
+
+    // Run on virtual time until the game waits for nothing; message boxes are answered at once.
+    void RunUntilIdle() {
+        for (int guard = 0; guard < 1'000'000; ++guard) {
+            if (game->scheduler.Halted() || !game->scheduler.Busy()) return;
+            if (game->scheduler.WaitingExternally()) return;
+            auto next = game->scheduler.NextWakeNs();
+            if (!next) return;
+            if (*next > clock.nowNs) clock.nowNs = *next;
+            game->OnWake();
+        }
+    }
+};
+
+}  // namespace tumblor::fuzz
