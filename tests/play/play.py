@@ -1,0 +1,334 @@
+#!/usr/bin/env python3
+"""Whole games of the real Tumblor program under Xvfb.
+
+Each test starts its own display and program with an empty configuration folder, plays with
+real X input (the pointer and keys through xdotool) and reads the machine back from
+screenshots, comparing rectangles with the generated sprite sheet and the Classic theme
+picture, and from the settings file written at quit.
+
+    play.py --program bin/tumblor --sheet generated/art/sheet.rgba \
+            --theme bin/Gfx/Classic.Thm TEST...
+    play.py --list
+"""
+
+import argparse
+import configparser
+import os
+import shutil
+import sys
+import tempfile
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xsession import Failure, Machine, Session, check, load_png, load_sheet  # noqa: E402
+
+PILE = (306, 184)
+SLOT = (236, 84)
+LEVER = (274, 44)
+GLASS = (150, 120)
+FIRST_ROW = (150, 90)
+HOLD = [(107 + 44 * w, 185) for w in range(3)]
+WHEEL_WINDOW = (93, 75, 117, 90)
+
+# The machine's reel strips, position 0 .. 19 of wheels 0, 1 and 2 (the published reels).
+STRIPS = [
+    [9, 3, 7, 3, 8, 5, 3, 2, 4, 7, 2, 7, 5, 9, 3, 7, 5, 2, 3, 6],
+    [10, 2, 7, 2, 0, 8, 7, 3, 4, 2, 9, 7, 0, 8, 3, 2, 8, 11, 8, 2],
+    [12, 8, 7, 5, 13, 7, 8, 0, 8, 4, 3, 13, 7, 3, 12, 13, 7, 0, 8, 3],
+]
+# Every run starts on stop 0: rows strip[19], strip[18], strip[17] from the top.
+START_WHEELS = [[6, 3, 2], [2, 8, 11], [3, 8, 0]]
+BUILT_IN_LIST = [("Comet", 150), ("Meteor", 140), ("Rocket", 130), ("Planet", 120),
+                 ("Galaxy", 110), ("Nova", 100), ("Orbit", 90), ("Quasar", 80),
+                 ("Nebula", 70), ("Pulsar", 60)]
+
+
+class Game:
+    """A session with the machine's pictures at hand."""
+
+    def __init__(self, args, config_home=None):
+        self.sheet = load_sheet(args.sheet)
+        self.machine = Machine(self.sheet, load_png(args.theme))
+        self.session = Session(args.program, self.sheet, config_home=config_home)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        if exc[0] is not None:
+            log = self.session.program_log()
+            if log:
+                sys.stderr.write("program output:\n" + log)
+        self.session.stop()
+        return False
+
+    def start(self):
+        """Start the program and wait until the starting money is counted in."""
+        self.session.start_program()
+        return self.wait_counter("  20", "the starting 20 coins on the money counter")
+
+    def wait_counter(self, shown, what, seconds=10):
+        return self.session.wait_for(lambda p: self.machine.counter(p) == shown, what, seconds)
+
+    def rest(self):
+        """Wait until the whole machine has stopped moving (wheels, counter, lamps)."""
+        return self.session.wait_stable((0, 0, 320, 256), seconds=30, quiet=0.6)
+
+    def pull_lever(self):
+        self.session.press(*LEVER)
+        time.sleep(1.0)  # the lever animation alone lasts 870 ms
+        return self.rest()
+
+    def quit(self):
+        self.session.keys("alt+g", "q")
+        status = self.session.wait_end()
+        check(status == 0, "Quit Tumblor ended the program with status %d, not 0" % status)
+
+    def settings(self):
+        path = os.path.join(self.session.config_home, "Tumblor", "Tumblor.conf")
+        check(os.path.isfile(path), "no settings file at %s after quit" % path)
+        ini = configparser.ConfigParser(interpolation=None)
+        ini.optionxform = str  # keys keep their case
+        ini.read(path)
+        return ini, path
+
+
+def strip_window(wheel, column):
+    """The stop at which a wheel shows these three symbols, or None."""
+    strip = STRIPS[wheel]
+    for stop in range(20):
+        if column == [strip[(stop - r - 1) % 20] for r in range(3)]:
+            return stop
+    return None
+
+
+def check_wheels_on_stops(m, pic, what):
+    wheels = m.wheels(pic)
+    for w in range(3):
+        check(None not in wheels[w],
+              "%s: wheel %d shows a cell that is no symbol of the theme: %s" % (what, w, wheels))
+        check(strip_window(w, wheels[w]) is not None,
+              "%s: wheel %d shows %s, which is no stop of its reel" % (what, w, wheels[w]))
+    return wheels
+
+
+# --- The tests ------------------------------------------------------------------------------
+
+def test_coins_buy_credits_and_the_lever_spins(args):
+    with Game(args) as g:
+        m, s = g.machine, g.session
+        pic = g.start()
+        check(m.lamps(pic) == "d" * 10, "credit lamps at start: %s" % m.lamps(pic))
+        check(m.wheels(pic) == START_WHEELS, "wheels at start: %s" % m.wheels(pic))
+
+        # A coin let go over the glass falls to the floor: no credit, no money taken.
+        s.drag(PILE, GLASS, button=1)
+        time.sleep(1.5)
+        pic = g.rest()
+        check(m.counter(pic) == "  20" and m.lamps(pic) == "d" * 10,
+              "a coin dropped beside the slot changed the machine: counter %r, lamps %s"
+              % (m.counter(pic), m.lamps(pic)))
+
+        s.drag(PILE, SLOT, button=1)
+        pic = g.wait_counter("  19", "19 coins after one coin into the slot")
+        check(m.lamps(pic) == "L" + "d" * 9, "lamps after one coin: %s" % m.lamps(pic))
+
+        s.drag(PILE, SLOT, button=3)
+        pic = g.wait_counter("  14", "14 coins after five more into the slot")
+        pic = g.rest()
+        check(m.lamps(pic) == "L" * 6 + "d" * 4, "lamps after six coins: %s" % m.lamps(pic))
+
+        # Spin until the hold buttons are free (a marked win locks them for one spin).
+        for spin in range(1, 5):
+            pic = g.pull_lever()
+            check_wheels_on_stops(m, pic, "after spin %d" % spin)
+            lamps = m.lamps(pic)
+            check(lamps == "L" * (6 - spin) + "d" * (4 + spin),
+                  "lamps after spin %d: %s" % (spin, lamps))
+            money = m.counter(pic).strip()
+            check(money.isdigit() and int(money) >= 14,
+                  "money counter after spin %d: %r" % (spin, m.counter(pic)))
+            if m.hold_button(pic, 0) == "free":
+                break
+        check(m.hold_button(pic, 0) == "free",
+              "hold button 0 after spin %d: %s" % (spin, m.hold_button(pic, 0)))
+
+        before = m.wheels(pic)
+        s.press(*HOLD[0])
+        pic = s.wait_for(lambda p: m.hold_button(p, 0) == "held", "the held image on hold 0")
+        check(m.hold_button(pic, 1) == "free", "hold 1 changed with hold 0")
+
+        pic = g.pull_lever()
+        after = check_wheels_on_stops(m, pic, "after the spin with wheel 0 held")
+        check(after[0] == before[0],
+              "the held wheel moved: %s before, %s after" % (before[0], after[0]))
+        g.quit()
+
+
+def test_high_scores_and_statistics_on_the_glass(args):
+    with Game(args) as g:
+        m, s = g.machine, g.session
+        g.start()
+
+        s.press(*GLASS, button=1)
+        pic = s.wait_for(lambda p: m.shows(p, 83, 71, 137, 14, 0, 218), "the high-score panel")
+        pic = g.rest()
+        for rank, (name, score) in enumerate(BUILT_IN_LIST, start=1):
+            y = 78 + 8 * rank
+            check(m.text_at(pic, 110, y, name, 0), "row %d does not read %s" % (rank, name))
+            text = str(score)
+            check(m.text_at(pic, 216 - 7 * len(text), y, text, 0),
+                  "row %d does not show the score %s" % (rank, text))
+            number = str(rank)
+            x = 92 if rank < 10 else 88
+            check(m.text_at(pic, x, y, number, 0), "row %d has no rank number" % rank)
+
+        # A row opens its game's statistics: the pay labels of the theme in two columns.
+        s.press(*FIRST_ROW, button=1)
+
+        def labels_shown(p):
+            return all(m.shows(p, 87 + 69 * c, 86 + 10 * i, 33, 7, 33 * (6 * c + i), 30,
+                               source=m.theme)
+                       for c in range(2) for i in range(6))
+        pic = s.wait_for(labels_shown, "the statistics panel with the theme's pay labels")
+        check(m.shows(pic, 83, 71, 4, 98, 137, 218), "the statistics panel's frame is not shown")
+        check(not m.shows(pic, 83, 71, 137, 14, 0, 218), "the high-score title is still shown")
+
+        s.press(*GLASS, button=1)
+        pic = s.wait_for(lambda p: m.wheels(p) == START_WHEELS, "the wheels back on the glass")
+        # The machine plays on: a coin still goes in.
+        s.drag(PILE, SLOT, button=1)
+        g.wait_counter("  19", "a coin into the slot after the panels")
+        g.quit()
+
+
+def test_settings_and_the_name_survive_a_restart(args):
+    config = tempfile.mkdtemp(prefix="tumblor-config-")
+    try:
+        first_and_second_run(args, config)
+    finally:
+        shutil.rmtree(config, ignore_errors=True)
+
+
+def first_and_second_run(args, config):
+    with Game(args, config_home=config) as g:
+        s = g.session
+        g.start()
+
+        # Game > Configuration by its access keys; the dialog is a window of its own.
+        s.keys("alt+g", "c")
+        dialog = s.xdotool("search", "--sync", "--onlyvisible", "--name", "^Configuration$",
+                           timeout=15).split()[0]
+        time.sleep(0.5)
+
+        def click(x, y):
+            s.xdotool("mousemove", "--window", dialog, str(x), str(y))
+            s.xdotool("click", "1")
+            time.sleep(0.3)
+        # The Speed page shows first: a click on the slider gives it the focus (and moves it a
+        # step), End sends it to the fast end.
+        click(7 + 22 + 10, 28 + 35 + 8)
+        s.xdotool("key", "End")
+        time.sleep(0.3)
+        # A turn of the mouse wheel down over the tab strip selects the next tab: Name.
+        s.xdotool("mousemove", "--window", dialog, "18", "17")
+        s.xdotool("click", "5")
+        time.sleep(0.3)
+        click(7 + 37 + 20, 28 + 38 + 9)  # into the name box
+        s.xdotool("key", "ctrl+a")
+        s.xdotool("type", "--delay", "50", "Rosa")
+        time.sleep(0.3)
+        s.xdotool("key", "alt+o")
+        deadline = time.monotonic() + 10
+        while s.find_windows("^Configuration$") and time.monotonic() < deadline:
+            time.sleep(0.2)
+        check(not s.find_windows("^Configuration$"), "Ok did not close the Configuration dialog")
+        g.quit()
+
+        ini, path = g.settings()
+        expected = {("GameCfg", "Name"): "Rosa", ("GameCfg", "Speed"): "0",
+                    ("GameCfg", "Sound"): "1", ("GameCfg", "Theme"): "1",
+                    ("GameCfg", "ThmNr"): "4",
+                    ("PrgInfo", "Version"): "5.1", ("PrgInfo", "Date"): "00-02-20"}
+        for rank, (name, score) in enumerate(BUILT_IN_LIST, start=1):
+            section = "High-%02d" % rank
+            expected[(section, "Name")] = name
+            expected[(section, "Score")] = str(score)
+            for key in ["ETime", "Played", "Wun"] + ["Stat-%02d" % k for k in range(12)]:
+                expected[(section, key)] = "0"
+        for (section, key), value in expected.items():
+            got = ini.get(section, key, fallback=None)
+            check(got == value, "%s: %s/%s is %r, not %r" % (path, section, key, got, value))
+
+        # The player lowers the last entry of the list by hand: 20 coins now make the list.
+        text = open(path).read()
+        start = text.index("[High-10]")
+        score_at = text.index("Score=60", start)
+        with open(path, "w") as f:
+            f.write(text[:score_at] + "Score=10" + text[score_at + len("Score=60"):])
+
+    # A second run on the same settings folder.
+    with Game(args, config_home=config) as g2:
+        m, s = g2.machine, g2.session
+        g2.start()
+        s.press(*GLASS, button=1)
+        pic = s.wait_for(lambda p: m.shows(p, 83, 71, 137, 14, 0, 218), "the high-score panel")
+        pic = g2.rest()
+        check(m.text_at(pic, 110, 158, "Rosa", 1),
+              "row 10 does not show the stored name ROSA in the highlight colour")
+        check(m.text_at(pic, 216 - 14, 158, "20", 1), "row 10 does not show the 20 coins")
+        check(m.text_at(pic, 110, 86, "Comet", 0), "row 1 no longer reads COMET")
+        s.press(*GLASS, button=3)  # another button closes the list
+        s.wait_for(lambda p: m.wheels(p) == START_WHEELS, "the wheels back on the glass")
+        g2.quit()
+        ini, path = g2.settings()
+        for key, value in [("Name", "Rosa"), ("Score", "20")]:
+            got = ini.get("High-10", key, fallback=None)
+            check(got == value, "after the second run High-10/%s is %r, not %r" % (key, got, value))
+        check(ini.get("High-09", "Name", fallback=None) == "Nebula", "row 9 changed")
+        check(ini.get("GameCfg", "Speed", fallback=None) == "0", "the speed was not kept")
+
+
+TESTS = {
+    "CoinsBuyCreditsAndTheLeverSpins": test_coins_buy_credits_and_the_lever_spins,
+    "HighScoresAndStatisticsOnTheGlass": test_high_scores_and_statistics_on_the_glass,
+    "SettingsAndTheNameSurviveARestart": test_settings_and_the_name_survive_a_restart,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program")
+    parser.add_argument("--sheet")
+    parser.add_argument("--theme")
+    parser.add_argument("--list", action="store_true")
+    parser.add_argument("tests", nargs="*")
+    args = parser.parse_args()
+    if args.list:
+        print("\n".join(TESTS))
+        return 0
+    names = args.tests or list(TESTS)
+    failed = []
+    for name in names:
+        if name not in TESTS:
+            print("no test named %s" % name, file=sys.stderr)
+            return 2
+        print("[ RUN  ] %s" % name, flush=True)
+        try:
+            TESTS[name](args)
+        except Failure as e:
+            print("[ FAIL ] %s: %s" % (name, e), flush=True)
+            failed.append(name)
+            continue
+        except Exception:
+            traceback.print_exc()
+            print("[ FAIL ] %s" % name, flush=True)
+            failed.append(name)
+            continue
+        print("[  OK  ] %s" % name, flush=True)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
