@@ -1,0 +1,117 @@
+// A copy of the program's folder and a settings file of its own in a temporary folder, and the
+// real game on the real files, settings store and sound device (SDL's dummy driver), with the
+// clock, window and random source faked so a whole run takes moments.
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/Game.h"
+#include "platform/qt/QtFiles.h"
+#include "platform/qt/QtSettingsStore.h"
+#include "platform/sdl/SdlSoundDevice.h"
+#include "tests/fakes/CountingDisplay.h"
+#include "tests/fakes/FakeWake.h"
+#include "tests/fakes/RecordingWindowing.h"
+#include "tests/fakes/ScriptedRandom.h"
+#include "tests/fakes/VirtualClock.h"
+
+namespace tumblor::hostile {
+
+inline std::string Std(const QString& s) { return QFile::encodeName(s).toStdString(); }
+
+inline bool CopyFolder(const QString& from, const QString& to) {
+    if (!QDir().mkpath(to)) return false;
+    for (const QFileInfo& e : QDir(from).entryInfoList(QDir::Files | QDir::NoDotAndDotDot))
+        if (!QFile::copy(e.filePath(), to + "/" + e.fileName())) return false;
+    return true;
+}
+
+inline bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+inline QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The program's folder (Gfx, Sfx, manual.txt copied from the build) and the settings file.
+struct Install {
+    QTemporaryDir temp;
+    QString program, gfx, sfx, manual, configDir, store;
+
+    explicit Install(const QString& dataDir) {
+        temp.setAutoRemove(true);
+        program = temp.filePath("Tumblor");
+        gfx = program + "/Gfx";
+        sfx = program + "/Sfx";
+        manual = program + "/manual.txt";
+        configDir = temp.filePath("config/Tumblor");
+        store = configDir + "/Tumblor.conf";
+        CopyFolder(dataDir + "/Gfx", gfx);
+        CopyFolder(dataDir + "/Sfx", sfx);
+        QFile::copy(dataDir + "/manual.txt", manual);
+        QDir().mkpath(configDir);
+    }
+    // The theme files in the order the game numbers them.
+    QStringList Themes() const {
+        return QDir(gfx).entryList({"*.Thm"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    }
+};
+
+// One run of the program: start, first activation, whatever the caller plays, quit.
+struct GameRun {
+    testing::VirtualClock clock;
+    testing::FakeWake wake;
+    testing::CountingDisplay display;
+    SdlSoundDevice sound;
+    std::unique_ptr<QtSettingsStore> settings;
+    qt::QtFiles files;
+    testing::RecordingWindowing windowing;
+    testing::ScriptedRandom random;
+    std::unique_ptr<frmTumblor> game;
+
+    explicit GameRun(const Install& in) {
+        settings = std::make_unique<QtSettingsStore>(in.store);
+        game = std::make_unique<frmTumblor>(
+            Services{clock, wake, display, sound, *settings, files, windowing, random}, Std(in.program));
+    }
+
+    void RunUntilIdle() {
+        for (int guard = 0; guard < 10'000'000; ++guard) {
+            if (game->scheduler.Halted() || !game->scheduler.Busy()) return;
+            if (game->scheduler.WaitingExternally()) return;
+            auto next = game->scheduler.NextWakeNs();
+            if (!next) return;
+            if (*next > clock.nowNs) clock.nowNs = *next;
+            game->OnWake();
+        }
+    }
+    void Post(const Event& e) {
+        game->Post(e);
+        RunUntilIdle();
+    }
+    void Start() {
+        game->Start();
+        Post(Event::Activate());
+    }
+    // A coin from the pile into the slot and a pull of the lever.
+    void Spin() {
+        Post(Event::MouseDown(1, 300, 180));
+        Post(Event::DragEnd(235, 80, true));
+        Post(Event::MouseDown(1, 270, 40));
+    }
+    void Manual() { Post(Event::MenuCommand({Menu::mnuManual})); }
+    void Quit() { Post(Event::MenuCommand({Menu::mnuQuit})); }
+};
+
+}  // namespace tumblor::hostile
