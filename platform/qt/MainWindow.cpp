@@ -96,7 +96,10 @@ void PictureWidget::SurfaceChanged(const Surface& window) {
         }
     }
     // One repaint per display frame at most: update() gathers them.
-    if (changed) update();
+    if (changed) {
+        ownUpdate_ = true;
+        update();
+    }
 }
 
 QPoint PictureWidget::ToMachine(QPointF position) const {
@@ -106,6 +109,10 @@ QPoint PictureWidget::ToMachine(QPointF position) const {
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
+    // A repaint the window system asks for (the window uncovered) is the game's Paint: the
+    // backing store goes back onto the window, after any action that is running.
+    if (!ownUpdate_ && post_) post_(Event::Paint());
+    ownUpdate_ = false;
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     // Whole screen pixels per machine pixel, no smoothing: the pixels stay sharp.

@@ -67,6 +67,7 @@ class PictureWidget : public QWidget, public Display {
 
     PictureScale scale_;
     QImage image_;
+    bool ownUpdate_ = false;  // the next paint shows new pixels of the game's own
     std::function<void(const Event&)> post_;
     Qt::MouseButtons held_;
     bool dragging_ = false;

@@ -241,5 +241,19 @@ TEST(MainWindow, TopmostChangesNeitherPlaceNorVisibility) {
     }
 }
 
+TEST(MainWindow, AWindowUncoveredShowsTheLastSavedPictureAgain) {
+    GuiGame g(1);
+    g.Start();
+    // The play-time clock of the statistics panel is drawn on the window only; so is this.
+    BlockCopy(g.game->ScreenDC, 100, 100, 40, 40, g.game->ScreenDC, 0, 0, BLACKNESS);
+    g.window.Picture()->SurfaceChanged(g.game->ScreenDC);
+    g.window.Picture()->repaint();  // the game's own new pixels: nothing more
+    g.RunUntilIdle();
+    EXPECT_FALSE(g.game->ScreenDC == g.game->BufferDC);
+    g.window.Picture()->repaint();  // the window system asks: the backing store comes back
+    g.RunUntilIdle();
+    EXPECT_TRUE(g.game->ScreenDC == g.game->BufferDC);
+}
+
 }  // namespace
 }  // namespace tumblor::testing
