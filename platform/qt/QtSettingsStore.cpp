@@ -87,7 +87,9 @@ bool QtSettingsStore::Commit() {
     QSaveFile file(path_);
     file.setDirectWriteFallback(false);  // all or nothing
     if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(content) != content.size()) {
+    // The write goes to a buffer; only the flush reaches the disk. QSaveFile would still put a
+    // file whose flush failed (a full disk) in place of the old one, so it is checked here.
+    if (file.write(content) != content.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
