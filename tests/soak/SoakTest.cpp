@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <type_traits>
 
 #include "tests/fakes/Harness.h"
 #include "tools/sim/Simulator.h"
@@ -104,6 +105,19 @@ TEST(Soak, AnHourOfPlayOnTheRealGameKeepsTheHeapFlat) {
     // dialog text once; the heap is measured after it.
     const std::int64_t earlyMs = h.NowMs() + minutes * 6'000;
     const std::int64_t endMs = h.NowMs() + minutes * 60'000;
+    // The harness's fakes record every cue, pointer, menu change and reseed; that record is the
+    // test's, not the game's, so it is dropped before each measurement.
+    auto forgetRecords = [&h] {
+        auto drop = [](auto& v) { std::decay_t<decltype(v)>().swap(v); };
+        drop(h.sound.calls);
+        drop(h.windowing.pointers);
+        drop(h.windowing.topmost);
+        drop(h.windowing.messages);
+        drop(h.windowing.configOpenings);
+        drop(h.windowing.manualTexts);
+        drop(h.windowing.menuCalls);
+        drop(h.random.seeds);
+    };
     long spins = 0;
     std::size_t early = 0, earlyRss = 0;
     while (h.NowMs() < endMs) {
@@ -132,6 +146,7 @@ TEST(Soak, AnHourOfPlayOnTheRealGameKeepsTheHeapFlat) {
             h.Menu({Menu::mnuManual});
         }
         if (early == 0 && h.NowMs() >= earlyMs) {
+            forgetRecords();
             early = HeapInUse();
             earlyRss = ResidentBytes();
         }
@@ -142,6 +157,7 @@ TEST(Soak, AnHourOfPlayOnTheRealGameKeepsTheHeapFlat) {
     std::printf("%ld spins in %ld virtual minutes, %d Configuration OKs; resident %zu KiB early, "
                 "%zu KiB at the end\n",
                 spins, minutes, configs, earlyRss / 1024, ResidentBytes() / 1024);
+    forgetRecords();
     ExpectFlat("game", early, HeapInUse());
 }
 
