@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# A few hostile files against the real program under Xvfb, with real input: a coin dragged from
+# the pile into the slot, a press on the lever, Quit from the Game menu. The program must end
+# with status 0 and leave a settings file whose game entered the list (row 10 was worth 0) with
+# its one spin counted.
+#   e2e-hostile.sh PROGRAM DATA_FOLDER
+set -u
+PROG=$1
+DATA=$2
+WORK=$(mktemp -d)
+XVFB=""
+APP=""
+cleanup() {
+    [ -n "$APP" ] && kill -KILL "$APP" 2>/dev/null
+    [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null && wait "$XVFB" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL ($CASE): $*" >&2
+    [ -f "$WORK/app.log" ] && sed 's/^/  program: /' "$WORK/app.log" >&2
+    exit 1
+}
+
+CASE=display
+exec 3>"$WORK/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB=$!
+exec 3>&-
+for _ in $(seq 1 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+[ -s "$WORK/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$WORK/display")" QT_QPA_PLATFORM=xcb TUMBLOR_SCALE=1 SDL_AUDIODRIVER=dummy
+unset WAYLAND_DISPLAY
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# A machine pixel in window coordinates: the picture fills the window under the menu bar.
+at() { echo "$1 $((HEIGHT - 256 + $2))"; }
+
+play_case() {
+    CASE=$1
+    local dir="$WORK/$CASE"
+    mkdir -p "$dir/prog" "$dir/config/Tumblor"
+    cp -r "$DATA/Gfx" "$DATA/Sfx" "$DATA/manual.txt" "$dir/prog/"
+    ln -s "$PROG" "$dir/prog/tumblor"
+    export XDG_CONFIG_HOME="$dir/config"
+    STORE="$dir/config/Tumblor/Tumblor.conf"
+    "$2" "$dir"  # spoils the files
+    printf '\n[High-10]\nName=Last\nScore=0\n' >>"$STORE"
+
+    "$dir/prog/tumblor" >"$WORK/app.log" 2>&1 &
+    APP=$!
+    WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tumblor$' | head -n1)
+    [ -n "$WIN" ] || fail "no window named Tumblor appeared"
+    sleep 2.5  # the wipe and the starting coins
+    eval "$(xdotool getwindowgeometry --shell "$WIN")"
+    xdotool mousemove --window "$WIN" $(at 300 180); sleep 0.2
+    xdotool mousedown 1; sleep 0.3
+    for s in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove --window "$WIN" $(at $((300 - 65 * s / 8)) $((180 - 100 * s / 8))); sleep 0.05
+    done
+    sleep 0.2; xdotool mouseup 1; sleep 1.5
+    xdotool mousemove --window "$WIN" $(at 270 40); sleep 0.2
+    xdotool click 1; sleep 6   # the spin and its win show
+    xdotool windowfocus --sync "$WIN"; xdotool key alt+g; sleep 0.5; xdotool key q
+    for _ in $(seq 1 150); do kill -0 "$APP" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$APP" 2>/dev/null && fail "the program did not end after Quit"
+    wait "$APP"; local status=$?; APP=""
+    [ "$status" -eq 0 ] || fail "ended with status $status"
+    grep -q '^Played=1$' "$STORE" || fail "no list entry with the one spin: $(grep -c . "$STORE") lines in the store"
+    grep -q '^Version=5.1$' "$STORE" || fail "the store was not written whole"
+    echo "$CASE: spun once, quit with 0, store written"
+}
+
+settings_of_junk() { head -c 3000 /dev/urandom | tr -d '[]\n' >"$1/config/Tumblor/Tumblor.conf"; }
+broken_name() {
+    { printf '[GameCfg]\nName=\xff\xfe'; head -c 10000 /dev/zero | tr '\0' 'N'; printf '\nSpeed=-99999999999\nSound=x\n'; } \
+        >"$1/config/Tumblor/Tumblor.conf"
+}
+broken_sounds_and_manual() {
+    for f in "$1"/prog/Sfx/*.wav; do head -c 30 "$f" >"$f.part" && mv "$f.part" "$f"; done
+    head -c $((50 * 1024 * 1024)) /dev/urandom >"$1/prog/manual.txt"
+    mkdir "$1/prog/Gfx/folder.Thm"
+    ln -s loop-b.Thm "$1/prog/Gfx/loop-a.Thm"; ln -s loop-a.Thm "$1/prog/Gfx/loop-b.Thm"
+    : >"$1/config/Tumblor/Tumblor.conf"
+}
+
+play_case SettingsFileOfJunk settings_of_junk
+play_case OverlongBrokenNameAndNumbers broken_name
+play_case BrokenSoundsHugeManualFolderAndLinkThemes broken_sounds_and_manual
+echo PASS
