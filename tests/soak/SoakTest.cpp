@@ -17,7 +17,9 @@
 #include "tools/sim/Simulator.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's count of the bytes the program holds (its runtime exports it; g++ ships no
+// header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 using namespace tumblor;
