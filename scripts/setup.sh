@@ -9,6 +9,7 @@ packages=(
   libgtest-dev
   xvfb xauth xdotool imagemagick x11-apps
   desktop-file-utils appstream
+  python3 dpkg-dev file strace
   clang libclang-rt-14-dev
 )
 
