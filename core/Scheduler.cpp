@@ -15,10 +15,9 @@ constexpr std::int64_t kGreatestLagNs = 250 * kMs;
 
 void Scheduler::Run(Task action) {
     if (halted_) return;
-    if (current_.Valid()) {
-        // Only the load sequence is run this way, before anything else; queue it behind.
-        return;
-    }
+    // Only the load sequence starts this way, before anything else runs (and tests start single
+    // procedures on an idle game); an action already running is never interrupted.
+    if (current_.Valid()) return;
     deadlineNs_ = clock_.NowNs();
     lastYieldNs_ = deadlineNs_;
     current_ = std::move(action);
