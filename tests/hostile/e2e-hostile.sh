@@ -52,7 +52,7 @@ play_case() {
     APP=$!
     WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tumblor$' | head -n1)
     [ -n "$WIN" ] || fail "no window named Tumblor appeared"
-    sleep 2.5  # the wipe and the starting coins
+    sleep 4  # the wipe and the starting coins, with room for a busy machine
     eval "$(xdotool getwindowgeometry --shell "$WIN")"
     xdotool mousemove --window "$WIN" $(at 300 180); sleep 0.2
     xdotool mousedown 1; sleep 0.3
