@@ -15,7 +15,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 
 namespace tumblor {
 
@@ -69,17 +69,18 @@ bool QtSettingsStore::Commit() {
     if (target.exists() && (!target.isFile() || !target.isWritable())) return false;
     if (!QDir().mkpath(target.absolutePath())) return false;
 
-    // The complete new content, formatted by QSettings into a scratch file of our own.
-    QTemporaryFile scratch(QDir::tempPath() + "/tumblor-settings-XXXXXX.conf");
-    if (!scratch.open()) return false;
-    scratch.close();
+    // The complete new content, formatted by QSettings into a scratch file of our own, in a
+    // folder of its own that goes with everything QSettings put beside it (its lock file).
+    QTemporaryDir scratchDir(QDir::tempPath() + "/tumblor-settings-XXXXXX");
+    if (!scratchDir.isValid()) return false;
+    const QString scratchName = scratchDir.filePath("Tumblor.conf");
     {
-        QSettings out(scratch.fileName(), QSettings::IniFormat);
+        QSettings out(scratchName, QSettings::IniFormat);
         for (auto it = next.constBegin(); it != next.constEnd(); ++it) out.setValue(it.key(), it.value());
         out.sync();
         if (out.status() != QSettings::NoError) return false;
     }
-    QFile formatted(scratch.fileName());
+    QFile formatted(scratchName);
     if (!formatted.open(QIODevice::ReadOnly)) return false;
     const QByteArray content = formatted.readAll();
     formatted.close();

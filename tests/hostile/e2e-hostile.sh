@@ -46,7 +46,10 @@ play_case() {
     export XDG_CONFIG_HOME="$dir/config"
     STORE="$dir/config/Tumblor/Tumblor.conf"
     "$2" "$dir"  # spoils the files
-    printf '\n[High-10]\nName=Last\nScore=0\n' >>"$STORE"
+    # Row 10 worth nothing, so the one spin enters the list. It goes first: junk after it may
+    # open a quoted value that runs to the end of the file, swallowing any section behind it.
+    { printf '[High-10]\nName=Last\nScore=0\n\n'; cat "$STORE" 2>/dev/null; } >"$STORE.new"
+    mv "$STORE.new" "$STORE"
 
     "$dir/prog/tumblor" >"$WORK/app.log" 2>&1 &
     APP=$!
