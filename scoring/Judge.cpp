@@ -33,7 +33,8 @@ Judgement JudgeLine(const Machine& m, const std::string& line, bool maniaActive)
         // The pay table: whole lines, character for character, first match in table order.
         for (size_t row = 0; row < m.PayTable.size(); ++row) {
             const PayLine& p = m.PayTable[row];
-            if (p.Pattern != line) continue;
+            if (p.Pattern.size() != line.size() || p.Pattern[0] != line[0] || p.Pattern != line)
+                continue;
             j.won = true;
             j.amount = p.Pay;
             j.category = p.Level;

@@ -8,7 +8,7 @@ namespace tumblor {
 
 void BlockCopy(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
                RasterOp op) {
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0 || dst.pixels.empty() || (op != BLACKNESS && src.pixels.empty())) return;
     // Clip against the destination.
     int x0 = std::max(x, 0), y0 = std::max(y, 0);
     int x1 = std::min(x + w, dst.width), y1 = std::min(y + h, dst.height);

@@ -3,7 +3,6 @@
 // The logic is the draws and the arithmetic of the stops; the animation rolls the same stops one
 // symbol step at a time on the window. Both leave the machine in the same state for the same draws.
 #include <algorithm>
-#include <cstdio>
 
 #include "core/Game.h"
 #include "core/Limits.h"
@@ -21,11 +20,14 @@ std::array<bool, 3> MovingWheels(const Machine& m, const SpinPlan& plan) {
 
 // The symbol numbers of the middle row, "9-10-12".
 void WritePayLine(Machine& m) {
-    char text[24];
-    int s[3];
-    for (int j = 0; j < 3; ++j) s[j] = m.Strip[(m.Stop[static_cast<size_t>(j)] + 18) % 20][j];
-    const int n = std::snprintf(text, sizeof text, "%d-%d-%d", s[0], s[1], s[2]);
-    m.LineText.assign(text, static_cast<size_t>(std::max(n, 0)));
+    // Symbols are 0 .. 14: one or two digits each, no sign, no leading zero.
+    m.LineText.clear();
+    for (int j = 0; j < 3; ++j) {
+        const int s = m.Strip[(m.Stop[static_cast<size_t>(j)] + 18) % 20][j];
+        if (j > 0) m.LineText += '-';
+        if (s >= 10) m.LineText += static_cast<char>('0' + s / 10);
+        m.LineText += static_cast<char>('0' + s % 10);
+    }
 }
 
 // What a spin leaves behind once the wheels stand: no holds, the pay line, one more spin played.
