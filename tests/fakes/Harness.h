@@ -19,6 +19,7 @@
 #include "tests/fakes/RecordingWindowing.h"
 #include "tests/fakes/ScriptedRandom.h"
 #include "tests/fakes/VirtualClock.h"
+#include "tests/fakes/VirtualTime.h"
 
 namespace tumblor::testing {
 
@@ -65,14 +66,7 @@ struct Harness {
     // Run on virtual time until no action runs and no event waits (timers do not count), or
     // until the game waits for a dialog to be answered.
     void RunUntilIdle() {
-        for (int guard = 0; guard < 10'000'000; ++guard) {
-            if (game->scheduler.Halted() || !game->scheduler.Busy()) return;
-            if (game->scheduler.WaitingExternally()) return;
-            auto next = game->scheduler.NextWakeNs();
-            if (!next) return;
-            if (*next > clock.nowNs) clock.nowNs = *next;
-            game->OnWake();
-        }
+        testing::RunUntilIdle(*game, clock.nowNs);
     }
 
     // Run on virtual time for ms milliseconds, handling every wake and timer tick on the way.

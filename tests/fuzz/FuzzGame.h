@@ -12,6 +12,7 @@
 #include "tests/fakes/RecordingWindowing.h"
 #include "tests/fakes/ScriptedRandom.h"
 #include "tests/fakes/VirtualClock.h"
+#include "tests/fakes/VirtualTime.h"
 
 namespace tumblor::fuzz {
 
@@ -32,14 +33,7 @@ struct FuzzGame {
 
     // Run on virtual time until the game waits for nothing; message boxes are answered at once.
     void RunUntilIdle() {
-        for (int guard = 0; guard < 1'000'000; ++guard) {
-            if (game->scheduler.Halted() || !game->scheduler.Busy()) return;
-            if (game->scheduler.WaitingExternally()) return;
-            auto next = game->scheduler.NextWakeNs();
-            if (!next) return;
-            if (*next > clock.nowNs) clock.nowNs = *next;
-            game->OnWake();
-        }
+        testing::RunUntilIdle(*game, clock.nowNs);
     }
 };
 

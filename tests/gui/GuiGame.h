@@ -21,6 +21,7 @@
 #include "tests/fakes/RecordingSound.h"
 #include "tests/fakes/ScriptedRandom.h"
 #include "tests/fakes/VirtualClock.h"
+#include "tests/fakes/VirtualTime.h"
 
 namespace tumblor::testing {
 
@@ -65,14 +66,7 @@ struct GuiGame {
     // Virtual time runs on until no action runs and no event waits.
     void RunUntilIdle() {
         QApplication::processEvents();
-        for (int guard = 0; guard < 10'000'000; ++guard) {
-            if (game->scheduler.Halted() || !game->scheduler.Busy()) break;
-            if (game->scheduler.WaitingExternally()) break;
-            auto next = game->scheduler.NextWakeNs();
-            if (!next) break;
-            if (*next > clock.nowNs) clock.nowNs = *next;
-            game->OnWake();
-        }
+        testing::RunUntilIdle(*game, clock.nowNs);
         QApplication::processEvents();
     }
 

@@ -13,6 +13,7 @@
 #include "platform/qt/QtSettingsStore.h"
 #include "tests/fakes/CountingDisplay.h"
 #include "tests/fakes/Harness.h"
+#include "tests/fakes/VirtualTime.h"
 
 namespace tumblor {
 namespace {
@@ -65,14 +66,7 @@ struct StoreGame {
         Run();
     }
     void Run() {
-        for (int guard = 0; guard < 10'000'000; ++guard) {
-            if (game->scheduler.Halted() || !game->scheduler.Busy()) return;
-            if (game->scheduler.WaitingExternally()) return;
-            auto next = game->scheduler.NextWakeNs();
-            if (!next) return;
-            if (*next > clock.nowNs) clock.nowNs = *next;
-            game->OnWake();
-        }
+        testing::RunUntilIdle(*game, clock.nowNs);
     }
     void Quit() {
         game->Post(Event::MenuCommand({Menu::mnuQuit}));

@@ -22,6 +22,7 @@
 #include "tests/fakes/RecordingWindowing.h"
 #include "tests/fakes/ScriptedRandom.h"
 #include "tests/fakes/VirtualClock.h"
+#include "tests/fakes/VirtualTime.h"
 
 namespace tumblor::hostile {
 
@@ -87,14 +88,7 @@ struct GameRun {
     }
 
     void RunUntilIdle() {
-        for (int guard = 0; guard < 10'000'000; ++guard) {
-            if (game->scheduler.Halted() || !game->scheduler.Busy()) return;
-            if (game->scheduler.WaitingExternally()) return;
-            auto next = game->scheduler.NextWakeNs();
-            if (!next) return;
-            if (*next > clock.nowNs) clock.nowNs = *next;
-            game->OnWake();
-        }
+        testing::RunUntilIdle(*game, clock.nowNs);
     }
     void Post(const Event& e) {
         game->Post(e);

@@ -1,0 +1,23 @@
+// Running the real game on virtual time: every moment it waits for comes at once.
+#pragma once
+
+#include <cstdint>
+
+#include "core/Game.h"
+
+namespace tumblor::testing {
+
+// Runs until no action runs and no event waits (the window timers do not count), or until the
+// game waits for a dialog to be answered. nowNs is the virtual clock the game reads.
+inline void RunUntilIdle(frmTumblor& game, std::int64_t& nowNs) {
+    for (int guard = 0; guard < 10'000'000; ++guard) {
+        if (game.scheduler.Halted() || !game.scheduler.Busy()) return;
+        if (game.scheduler.WaitingExternally()) return;
+        auto next = game.scheduler.NextWakeNs();
+        if (!next) return;
+        if (*next > nowNs) nowNs = *next;
+        game.OnWake();
+    }
+}
+
+}  // namespace tumblor::testing
