@@ -29,10 +29,6 @@ constexpr bool CuesInOrder() {
 static_assert(CuesInOrder(), "the cue table is in cue-number order");
 }  // namespace
 
-const char* CueFileName(int cue) {
-    return cue >= 0 && cue < kCueCount ? kCueFiles[static_cast<size_t>(cue)].file : "";
-}
-
 void frmTumblor::SoundStartup() {
     sv.sound.Attach(sv.windowing.NativeHandle());
     m.SoundAvailable = sv.sound.Open() <= 0;
