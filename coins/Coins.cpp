@@ -43,7 +43,8 @@ Task frmTumblor::SlotDragDrop() {
         Copy(ScreenDC, 221, 67, 31, 3, ItemsDC, 337, 218);
         PlaySfx(Activate, 0);
         if (m.HoldAllowed)
-            for (int w = 0; w < 3; ++w) SetHoldLock(w, m.WinWheels[static_cast<size_t>(w)] != 0 ? 1 : 0);
+            for (int w = 0; w < 3; ++w)
+                SetHoldLock(w, m.WinWheels[static_cast<size_t>(w)] != 0 ? 1 : 0);
     }
 
     if (m.CoinsInHand == 1) {

@@ -32,11 +32,17 @@ frmTumblor::frmTumblor(Services services, std::string folder)
     }
 }
 
-void frmTumblor::Start() { scheduler.Run(LoadSequence()); }
+void frmTumblor::Start() {
+    scheduler.Run(LoadSequence());
+}
 
-void frmTumblor::Post(const Event& event) { scheduler.Post(event); }
+void frmTumblor::Post(const Event& event) {
+    scheduler.Post(event);
+}
 
-void frmTumblor::OnWake() { scheduler.OnWake(); }
+void frmTumblor::OnWake() {
+    scheduler.OnWake();
+}
 
 frmTumblor::MenuItemState& frmTumblor::MenuState(MenuRef item) {
     return menus_[static_cast<int>(item.menu)][item.menu == Menu::MnuWheelTheme ? item.index : 0];
@@ -61,9 +67,15 @@ void frmTumblor::SetMenuChecked(MenuRef item, bool checked) {
 
 // The two invisible controls over the machine picture take their own presses and drops.
 namespace {
-bool InPile(int x, int y) { return x >= 296 && x < 296 + 21 && y >= 174 && y < 174 + 21; }
-bool InSlot(int x, int y) { return x >= 221 && x < 221 + 31 && y >= 71 && y < 71 + 26; }
-Task Nothing() { co_return; }
+bool InPile(int x, int y) {
+    return x >= 296 && x < 296 + 21 && y >= 174 && y < 174 + 21;
+}
+bool InSlot(int x, int y) {
+    return x >= 221 && x < 221 + 31 && y >= 71 && y < 71 + 26;
+}
+Task Nothing() {
+    co_return;
+}
 }  // namespace
 
 Task frmTumblor::HandleEvent(const Event& e) {
@@ -80,8 +92,10 @@ Task frmTumblor::HandleEvent(const Event& e) {
             if (InSlot(e.x, e.y)) return SlotDragDrop();
             return FormDragDrop(e.x, e.y);
         }
-        case Event::Kind::Menu: return MenuCommand(e.menu);
-        case Event::Kind::Close: return QuitGame();
+        case Event::Kind::Menu:
+            return MenuCommand(e.menu);
+        case Event::Kind::Close:
+            return QuitGame();
         case Event::Kind::Activate:
             FirstActivation();
             return Nothing();

@@ -23,8 +23,29 @@ namespace tumblor {
 
 // The sound cues, numbered as they are loaded into the sound device.
 enum Cue : int {
-    Activate, CircHigh, CircLow, Click, Coin, Congrats, Door, Lever, Mania, NoMoney, Pay, Pick,
-    Siren4, Siren8, Tick, WhlRun, WinHigh, WinLow, Wrong, klonk1, klonk2, klonk3, kCueCount
+    Activate,
+    CircHigh,
+    CircLow,
+    Click,
+    Coin,
+    Congrats,
+    Door,
+    Lever,
+    Mania,
+    NoMoney,
+    Pay,
+    Pick,
+    Siren4,
+    Siren8,
+    Tick,
+    WhlRun,
+    WinHigh,
+    WinLow,
+    Wrong,
+    klonk1,
+    klonk2,
+    klonk3,
+    kCueCount
 };
 
 // The platform services the game calls.
@@ -46,22 +67,23 @@ struct SpinPlan {
 };
 
 class frmTumblor {
-public:
-    // folder: the program's folder (without a trailing separator), where Gfx, Sfx and manual.txt are.
+  public:
+    // folder: the program's folder (without a trailing separator), where Gfx, Sfx and manual.txt
+    // are.
     frmTumblor(Services services, std::string folder);
     frmTumblor(const frmTumblor&) = delete;
     frmTumblor& operator=(const frmTumblor&) = delete;
 
     // --- Driven by the platform ---
-    void Start();                       // runs the load sequence
-    void Post(const Event& event);      // presses, drag ends, menu commands, close, activation
-    void OnWake();                      // the moment asked for with Wake::RequestWake
+    void Start();                   // runs the load sequence
+    void Post(const Event& event);  // presses, drag ends, menu commands, close, activation
+    void OnWake();                  // the moment asked for with Wake::RequestWake
 
-    Machine m;                          // the machine state
-    Surface ScreenDC{320, 256};         // the window surface
-    Surface BufferDC{320, 256};         // the backing store
-    Surface ItemsDC;                    // the sprite sheet
-    Surface ThemeDC;                    // the theme picture
+    Machine m;                   // the machine state
+    Surface ScreenDC{320, 256};  // the window surface
+    Surface BufferDC{320, 256};  // the backing store
+    Surface ItemsDC;             // the sprite sheet
+    Surface ThemeDC;             // the theme picture
     Scheduler scheduler;
     Services sv;
 
@@ -103,7 +125,7 @@ public:
     void DrawThemeArt();
     Task RestoreWheelWindow();
     Task MnuWheelThemeClick(int index);
-    std::string themeProblem;  // what was wrong with the theme files, told once
+    std::string themeProblem;             // what was wrong with the theme files, told once
     std::vector<std::string> themeFiles;  // [i]: theme i's file name as found in Gfx
 
     // --- Sound ---
@@ -127,10 +149,10 @@ public:
     Task ClosePanel();
 
     // --- Wheel spin ---
-    SpinPlan PlanSpin();                    // the random draws
-    void ApplySpin(const SpinPlan& plan);   // the spin's logic without drawing
+    SpinPlan PlanSpin();                   // the random draws
+    void ApplySpin(const SpinPlan& plan);  // the spin's logic without drawing
     Task SpinWheels();
-    bool drawSpins = true;                  // off: the logic runs without its animation
+    bool drawSpins = true;  // off: the logic runs without its animation
 
     // --- Bitmap text and statistics panel ---
     void DrawBitmapText(int x, int y, const std::string& text, int colour, Surface& surface,
@@ -184,7 +206,7 @@ public:
     int16 DataCursor = 0;
     int16 TokenPos = 0;
 
-private:
+  private:
     MenuItemState menus_[8][11];
 };
 

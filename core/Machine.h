@@ -32,8 +32,8 @@ struct Machine {
     std::string ProgramVersion;
     std::string ProgramDate;
     std::string ProductName;
-    std::string GfxPath;  // with the trailing separator
-    std::string SfxPath;  // with the trailing separator
+    std::string GfxPath;        // with the trailing separator
+    std::string SfxPath;        // with the trailing separator
     std::string ProgramFolder;  // without a trailing separator: where manual.txt is
 
     // Settings and sound.
@@ -41,14 +41,15 @@ struct Machine {
     int32 Speed = 0;         // 0 .. 500, larger is slower
     int16 ThemeIndex = 0;    // 1 .. ThemeCount
     int16 ThemeCount = 0;    // 0 .. 10
-    std::vector<std::string> ThemeNames = std::vector<std::string>(1);  // 1 .. ThemeCount; [0] unused
+    std::vector<std::string> ThemeNames =
+        std::vector<std::string>(1);  // 1 .. ThemeCount; [0] unused
     bool SoundAvailable = false;
     bool ResetHighScoreRequest = false;
 
     // Game tables, built once.
     std::array<int16, 15> SymbolLeft{};
-    int16 WheelCoords[3][2]{};      // [w][0] left edge, [w][1] width to the right edge of wheel 2
-    int16 Strip[20][3]{};           // Strip[p][w]
+    int16 WheelCoords[3][2]{};  // [w][0] left edge, [w][1] width to the right edge of wheel 2
+    int16 Strip[20][3]{};       // Strip[p][w]
     std::array<PayLine, 38> PayTable{};
     std::array<std::string, 3> ManiaSymbols;
 

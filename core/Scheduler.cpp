@@ -66,7 +66,7 @@ bool Scheduler::AddToDeadline(std::int64_t ns) {
         if (deadlineNs_ > now) instant_(deadlineNs_);
         return true;
     }
-    if (deadlineNs_ - now >= kMs) return false;             // far enough ahead: suspend
+    if (deadlineNs_ - now >= kMs) return false;                 // far enough ahead: suspend
     if (now - lastYieldNs_ >= kLongestStretchNs) return false;  // let a frame be shown
     return true;
 }

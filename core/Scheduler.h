@@ -39,12 +39,14 @@ struct Event {
 enum TimerId { tmrElapsedTime = 0, tmrMultiCheck = 1, kTimerCount = 2 };
 
 class Scheduler {
-public:
+  public:
     Scheduler(Clock& clock, Wake& wake) : clock_(clock), wake_(wake) {}
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    void SetEventHandler(std::function<Task(const Event&)> handler) { onEvent_ = std::move(handler); }
+    void SetEventHandler(std::function<Task(const Event&)> handler) {
+        onEvent_ = std::move(handler);
+    }
     void SetTimerHandler(std::function<void(TimerId)> handler) { onTimer_ = std::move(handler); }
     // Runs before control goes back to the platform (the display is told about new pixels).
     void SetBeforeYield(std::function<void()> hook) { beforeYield_ = std::move(hook); }
@@ -62,7 +64,9 @@ public:
 
     // Virtual time without waiting: every wait moves the clock straight to its deadline through
     // advance, and no action ever suspends for time (the simulator plays this way).
-    void SetInstantTime(std::function<void(std::int64_t)> advance) { instant_ = std::move(advance); }
+    void SetInstantTime(std::function<void(std::int64_t)> advance) {
+        instant_ = std::move(advance);
+    }
 
     // Nothing more runs: the program has ended.
     void Halt() { halted_ = true; }
@@ -124,7 +128,7 @@ public:
         return ExternalAwaiter<T>{*this, std::move(start)};
     }
 
-private:
+  private:
     struct Timer {
         bool enabled = false;
         std::int64_t intervalNs = 0;

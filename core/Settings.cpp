@@ -27,8 +27,7 @@ void frmTumblor::LoadSettings() {
     const std::string& app = m.ProductName;
     auto number = [&](const std::string& section, const std::string& key, std::int64_t fallback,
                       std::int64_t lowest, std::int64_t highest) {
-        const std::string text =
-            sv.settings.ReadText(app, section, key, std::to_string(fallback));
+        const std::string text = sv.settings.ReadText(app, section, key, std::to_string(fallback));
         return ParseWhole(text, lowest, highest).value_or(fallback);
     };
 
@@ -38,8 +37,8 @@ void frmTumblor::LoadSettings() {
     m.Player[0].Name = sv.settings.ReadText(app, "GameCfg", "Name", "NoName");
     // The dialog's slider spans 0 .. 500; an edited store may hold anything else. A speed far
     // outside would make a spin last for hours, so it is brought into the slider's range.
-    m.Speed = static_cast<int32>(
-        std::clamp<std::int64_t>(number("GameCfg", "Speed", 50, -kInt32Max - 1, kInt32Max), 0, 500));
+    m.Speed = static_cast<int32>(std::clamp<std::int64_t>(
+        number("GameCfg", "Speed", 50, -kInt32Max - 1, kInt32Max), 0, 500));
 
     for (int n = 1; n <= 10; ++n) {
         const std::string builtInName = GetDataItemText("HighScoreData");

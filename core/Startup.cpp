@@ -33,7 +33,8 @@ Task frmTumblor::LoadSequence() {
 }
 
 Task frmTumblor::TellPlayer(std::string text) {
-    std::function<void(std::function<void(bool)>)> open = [this, &text](std::function<void(bool)> done) {
+    std::function<void(std::function<void(bool)>)> open = [this,
+                                                           &text](std::function<void(bool)> done) {
         sv.windowing.ShowCriticalMessage("Tumblor", text, [done] { done(true); });
     };
     co_await scheduler.External<bool>(std::move(open));
@@ -81,7 +82,8 @@ Task frmTumblor::MenuCommand(MenuRef item) {
         case Menu::mnuManual:
             if (MenuState({Menu::mnuHelp}).enabled) ManualCommand();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -12,7 +12,7 @@
 namespace tumblor {
 
 class [[nodiscard]] Task {
-public:
+  public:
     struct promise_type {
         std::coroutine_handle<> continuation;
         std::exception_ptr error;
@@ -63,7 +63,7 @@ public:
     void Start() { handle_.resume(); }
     void RethrowIfFailed() const { await_resume(); }
 
-private:
+  private:
     explicit Task(std::coroutine_handle<promise_type> h) : handle_(h) {}
     void Reset() {
         if (handle_) handle_.destroy();

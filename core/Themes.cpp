@@ -15,13 +15,15 @@ namespace tumblor {
 namespace {
 
 constexpr int kMaxThemes = 10;
-constexpr int kThemeWidth = 435;   // 15 symbol cells of 29 pixels
-constexpr int kThemeHeight = 37;   // symbols 30 high, pay labels 7 high below them
+constexpr int kThemeWidth = 435;  // 15 symbol cells of 29 pixels
+constexpr int kThemeHeight = 37;  // symbols 30 high, pay labels 7 high below them
 
 // The menu caption of the one item shown when the Gfx folder gives no theme at all.
 constexpr const char* kBuiltinCaption = "&Classic (built in)";
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
@@ -51,7 +53,8 @@ constexpr const char* kStandsIn = " The wheels show the built-in Classic theme i
 void LoadThemePicture(frmTumblor& g, const std::string& path) {
     std::optional<Surface> picture = g.sv.files.LoadPicture(path);
     if (!picture) {
-        g.themeProblem = "The theme file " + path + " is not a picture Tumblor can read." + kStandsIn;
+        g.themeProblem =
+            "The theme file " + path + " is not a picture Tumblor can read." + kStandsIn;
     } else if (picture->width < kThemeWidth || picture->height < kThemeHeight) {
         g.themeProblem = "The theme picture " + path + " is " + std::to_string(picture->width) +
                          " x " + std::to_string(picture->height) +
@@ -78,8 +81,9 @@ Task frmTumblor::EnumerateThemes() {
         if (name.empty()) continue;  // ".Thm" alone would be a nameless, captionless item
         found.push_back({std::move(name), file});
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Found& a, const Found& b) { return LessIgnoringCase(a.name, b.name); });
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return LessIgnoringCase(a.name, b.name);
+    });
 
     if (found.size() > kMaxThemes) {
         co_await TellPlayer("You Have Too Many 'Thm' Files. (Max=10)");

@@ -43,12 +43,14 @@ Task frmTumblor::ConfigCommand() {
     const std::string& name = m.Player[0].Name;
     if (name != oldName && m.ScreenMode == kModeHighScores && m.PlayerRank < 11) {
         // The spaces cover what is left of a longer old name.
-        const std::string padded = name + std::string(static_cast<size_t>(std::max(0, 10 - TextCells(name))), ' ');
+        const std::string padded =
+            name + std::string(static_cast<size_t>(std::max(0, 10 - TextCells(name))), ' ');
         DrawBitmapText(110, 78 + 8 * m.PlayerRank, padded, 1, ScreenDC, 0);
         SaveScreen();
     } else if (name != oldName && m.ScreenMode == kModeStats && m.InfoRecord == 0) {
         Copy(ScreenDC, 86, 74, 131, 9, ItemsDC, 140, 221);
-        DrawBitmapText(RoundHalfEven((320 - 7 * TextCells(name)) / 2.0 - 8), 75, name, 1, ScreenDC, 1);
+        DrawBitmapText(RoundHalfEven((320 - 7 * TextCells(name)) / 2.0 - 8), 75, name, 1, ScreenDC,
+                       1);
         SaveScreen();
     }
     if (m.ResetHighScoreRequest) co_await ResetHighScoreList();

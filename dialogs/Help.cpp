@@ -15,7 +15,8 @@ std::string ManualWindowText(std::optional<std::string> content, const std::stri
     // Cut at the start of a character, so the last line does not end in half a character (a
     // character has at most 3 bytes after its first; a file that is not text is cut at the limit).
     std::size_t cut = kManualLimit;
-    while (cut > kManualLimit - 3 && (static_cast<unsigned char>((*content)[cut]) & 0xC0) == 0x80) --cut;
+    while (cut > kManualLimit - 3 && (static_cast<unsigned char>((*content)[cut]) & 0xC0) == 0x80)
+        --cut;
     content->resize(cut);
     if (!content->empty() && content->back() != '\n') *content += '\n';
     *content += "[The manual is longer than " + std::to_string(kManualLimit / (1024 * 1024)) +
@@ -31,9 +32,10 @@ void frmTumblor::ManualCommand() {
 Task frmTumblor::AboutCommand() {
     const AboutContent content{"Version " + m.ProgramVersion + TUMBLOR_NOTICE, TUMBLOR_MAIL_LINK,
                                TUMBLOR_WEB_LINK};
-    std::function<void(std::function<void(bool)>)> open = [this, &content](std::function<void(bool)> done) {
-        sv.windowing.OpenAbout(content, [done] { done(true); });
-    };
+    std::function<void(std::function<void(bool)>)> open =
+        [this, &content](std::function<void(bool)> done) {
+            sv.windowing.OpenAbout(content, [done] { done(true); });
+        };
     co_await scheduler.External<bool>(std::move(open));
 }
 

@@ -1,4 +1,5 @@
-// Time as the game sees it: a monotonic clock, 32-bit millisecond ticks that wrap, and the time of day.
+// Time as the game sees it: a monotonic clock, 32-bit millisecond ticks that wrap, and the time of
+// day.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +7,7 @@
 namespace tumblor {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Monotonic time in nanoseconds; the pacing of every wait is measured on it.
     virtual std::int64_t NowNs() = 0;

@@ -6,7 +6,7 @@ namespace tumblor {
 struct Surface;
 
 class Display {
-public:
+  public:
     virtual ~Display() = default;
     // The window surface has new pixels; show it at the next display frame.
     virtual void SurfaceChanged(const Surface& window) = 0;

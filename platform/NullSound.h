@@ -6,7 +6,7 @@
 namespace tumblor {
 
 class NullSound : public SoundDevice {
-public:
+  public:
     void Attach(std::uintptr_t) override {}
     int Open() override { return 1; }
     void Load(int, const std::string&) override {}

@@ -4,7 +4,7 @@
 namespace tumblor {
 
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     virtual void Reseed(double secondsSinceMidnight) = 0;
     virtual double Next() = 0;

@@ -6,7 +6,7 @@
 namespace tumblor {
 
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     virtual std::string ReadText(const std::string& app, const std::string& section,
                                  const std::string& key, const std::string& fallback) = 0;

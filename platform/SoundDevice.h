@@ -7,7 +7,7 @@
 namespace tumblor {
 
 class SoundDevice {
-public:
+  public:
     virtual ~SoundDevice() = default;
     // Attach the device to the main window (a handle of the platform's own; may be 0).
     virtual void Attach(std::uintptr_t window) = 0;

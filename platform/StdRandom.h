@@ -11,7 +11,7 @@
 namespace tumblor {
 
 class StdRandom : public Random {
-public:
+  public:
     void Reseed(double secondsSinceMidnight) override {
         // The seconds' full bits, mixed with a count of reseeds: equal times still differ.
         const auto bits = std::bit_cast<std::uint64_t>(secondsSinceMidnight);
@@ -21,19 +21,19 @@ public:
     }
     double Next() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
 
-private:
+  private:
     std::mt19937_64 engine_{0x5eed};
     std::uint64_t reseeds_ = 0;
 };
 
 // A source that ignores the reseeds: one repeatable sequence from a seed (for the simulator).
 class SeededRandom : public Random {
-public:
+  public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
     void Reseed(double) override {}
     double Next() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

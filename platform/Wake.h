@@ -6,7 +6,7 @@
 namespace tumblor {
 
 class Wake {
-public:
+  public:
     virtual ~Wake() = default;
     // Call the game's OnWake() at (or as soon as possible after) the given Clock::NowNs() moment.
     // A later request replaces an earlier one. A moment in the past means "as soon as possible".

@@ -9,7 +9,16 @@
 namespace tumblor {
 
 // The menu bar's items. MnuWheelTheme is an array: index 1 .. 10.
-enum class Menu { mnuGame, mnuConfig, mnuQuit, mnuTheme, MnuWheelTheme, mnuHelp, mnuAbout, mnuManual };
+enum class Menu {
+    mnuGame,
+    mnuConfig,
+    mnuQuit,
+    mnuTheme,
+    MnuWheelTheme,
+    mnuHelp,
+    mnuAbout,
+    mnuManual
+};
 
 struct MenuRef {
     Menu menu;
@@ -42,7 +51,7 @@ struct AboutContent {
 };
 
 class Windowing {
-public:
+  public:
     virtual ~Windowing() = default;
 
     virtual void SetMenuCaption(MenuRef item, const std::string& caption) = 0;

@@ -11,12 +11,12 @@ namespace tumblor {
 
 struct Judgement {
     bool won = false;
-    int16 amount = 0;        // coins won before any Mania prize
-    int category = -1;       // 0 .. 11, the Stat counter the win counts in; -1 none
-    int payRow = -1;         // 0 .. 37, the pay-table row that matched; -1 none
+    int16 amount = 0;   // coins won before any Mania prize
+    int category = -1;  // 0 .. 11, the Stat counter the win counts in; -1 none
+    int payRow = -1;    // 0 .. 37, the pay-table row that matched; -1 none
     bool bigWin = false;
-    int bigLamp = 0;         // 0 .. 2: the 50, 75 or 100 lamp
-    int sirenRounds = 0;     // 0, 4 or 8
+    int bigLamp = 0;      // 0 .. 2: the 50, 75 or 100 lamp
+    int sirenRounds = 0;  // 0, 4 or 8
     bool maniaHit = false;
     bool markedWin = false;
     std::array<int16, 3> winWheels{};

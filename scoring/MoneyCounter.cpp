@@ -11,7 +11,9 @@ namespace {
 constexpr int kDigitY = 158;
 constexpr int kGlyphX = 274, kGlyphY = 229, kDark = 10;
 // Digit k (0 = units) of the counter.
-constexpr int DigitX(int k) { return 243 - 6 * k; }
+constexpr int DigitX(int k) {
+    return 243 - 6 * k;
+}
 }  // namespace
 
 Task frmTumblor::UpdateMoney(int amount) {
@@ -40,8 +42,8 @@ Task frmTumblor::UpdateMoney(int amount) {
     int t = 50;
     int c = 0;
     for (int n = 0; n < coins; ++n) {
-        const bool full = m.MoneyDigits[0] == 9 && m.MoneyDigits[1] == 9 &&
-                          m.MoneyDigits[2] == 9 && m.MoneyDigits[3] == 9;
+        const bool full = m.MoneyDigits[0] == 9 && m.MoneyDigits[1] == 9 && m.MoneyDigits[2] == 9 &&
+                          m.MoneyDigits[3] == 9;
         for (int k = 0; k < 4 && !full; ++k) {
             int16& d = m.MoneyDigits[static_cast<size_t>(k)];
             d = static_cast<int16>((d + 1) % 10);

@@ -23,8 +23,7 @@ void BlockCopy(Surface& dst, int x, int y, int w, int h, const Surface& src, int
     const int cw = x1 - x0;
     const int ch = y1 - y0;
     if (op == BLACKNESS) {
-        for (int row = y0; row < y1; ++row)
-            std::fill_n(&dst.At(x0, row), cw, 0u);
+        for (int row = y0; row < y1; ++row) std::fill_n(&dst.At(x0, row), cw, 0u);
         return;
     }
     const int srcX = x0 - x + sx;
@@ -36,7 +35,8 @@ void BlockCopy(Surface& dst, int x, int y, int w, int h, const Surface& src, int
     const bool upwards = self && srcY < y0;
     for (int i = 0; i < ch; ++i) {
         const int row = upwards ? ch - 1 - i : i;
-        const std::uint32_t* s = src.pixels.data() + static_cast<size_t>(srcY + row) * src.width + srcX;
+        const std::uint32_t* s =
+            src.pixels.data() + static_cast<size_t>(srcY + row) * src.width + srcX;
         std::uint32_t* d = dst.pixels.data() + static_cast<size_t>(y0 + row) * dst.width + x0;
         switch (op) {
             case SRCCOPY:
@@ -59,7 +59,8 @@ void BlockCopy(Surface& dst, int x, int y, int w, int h, const Surface& src, int
                     for (int k = 0; k < cw; ++k) d[k] ^= s[k];
                 }
                 break;
-            case BLACKNESS: break;
+            case BLACKNESS:
+                break;
         }
     }
 }

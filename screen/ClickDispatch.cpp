@@ -10,7 +10,9 @@ struct Area {
     int x0, x1, y0, y1;  // inclusive bounds
 };
 
-bool Inside(const Area& a, int x, int y) { return x >= a.x0 && x <= a.x1 && y >= a.y0 && y <= a.y1; }
+bool Inside(const Area& a, int x, int y) {
+    return x >= a.x0 && x <= a.x1 && y >= a.y0 && y <= a.y1;
+}
 
 constexpr Area kWheelView[] = {
     {1, 97, 118, 180, 191},   // hold button of wheel 0
@@ -36,15 +38,19 @@ int16 FirstMatch(const Area (&areas)[N], int x, int y) {
 
 int16 frmTumblor::HitTest(int x, int y) const {
     switch (m.ScreenMode) {
-        case kModeWheels: return FirstMatch(kWheelView, x, y);
+        case kModeWheels:
+            return FirstMatch(kWheelView, x, y);
         case kModeHighScores:
             for (int16 k = 1; k <= 10; ++k)
                 if (x >= 86 && x <= 216 && y >= 77 + 8 * k && y <= 85 + 8 * k) return k;
             return 0;
-        case kModeStats: return FirstMatch(kStatsPanel, x, y);
+        case kModeStats:
+            return FirstMatch(kStatsPanel, x, y);
         case kModeNoMoney:
-        case kModeCongrats: return FirstMatch(kEndPanel, x, y);
-        default: return 0;
+        case kModeCongrats:
+            return FirstMatch(kEndPanel, x, y);
+        default:
+            return 0;
     }
 }
 
@@ -102,7 +108,8 @@ Task frmTumblor::FormMouseDown(int button, int x, int y) {
             if (area == 1) co_await PanelQuit();
             if (area == 2) co_await PanelContinue();
             break;
-        default: break;
+        default:
+            break;
     }
     SaveScreen();
 }

@@ -8,9 +8,13 @@ void frmTumblor::Copy(Surface& dst, int x, int y, int w, int h, const Surface& s
     BlockCopy(dst, x, y, w, h, src, sx, sy, op);
 }
 
-void frmTumblor::SaveScreen() { BlockCopy(BufferDC, 0, 0, 320, 256, ScreenDC, 0, 0, SRCCOPY); }
+void frmTumblor::SaveScreen() {
+    BlockCopy(BufferDC, 0, 0, 320, 256, ScreenDC, 0, 0, SRCCOPY);
+}
 
-void frmTumblor::Repaint() { BlockCopy(ScreenDC, 0, 0, 320, 256, BufferDC, 0, 0, SRCCOPY); }
+void frmTumblor::Repaint() {
+    BlockCopy(ScreenDC, 0, 0, 320, 256, BufferDC, 0, 0, SRCCOPY);
+}
 
 Task frmTumblor::BlindWipe(int mode) {
     // Eight interlaced passes, like a venetian blind.

@@ -6,7 +6,9 @@ namespace tumblor {
 namespace {
 constexpr int kButtonX = 97, kButtonY = 180, kButtonW = 21, kButtonH = 11;
 constexpr int kHeldImageX = 274, kFreeImageX = 295, kImageY = 218;
-bool IsWheel(int wheel) { return wheel >= 0 && wheel < 3; }
+bool IsWheel(int wheel) {
+    return wheel >= 0 && wheel < 3;
+}
 }  // namespace
 
 void frmTumblor::ToggleHold(int w) {

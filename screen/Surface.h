@@ -15,7 +15,9 @@ struct Surface {
     Surface(int w, int h, std::uint32_t fill = 0)
         : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h), fill) {}
     Surface(int w, int h, const std::uint32_t* data)
-        : width(w), height(h), pixels(data, data + static_cast<size_t>(w) * static_cast<size_t>(h)) {}
+        : width(w),
+          height(h),
+          pixels(data, data + static_cast<size_t>(w) * static_cast<size_t>(h)) {}
 
     std::uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     std::uint32_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }

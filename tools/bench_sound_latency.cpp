@@ -27,7 +27,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::int64_t NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+        .count();
 }
 
 std::atomic<bool> armed{false};
@@ -72,7 +73,8 @@ void WriteCue(const std::filesystem::path& path) {
     tag("data");
     u32(frames * 2);
     for (int i = 0; i < frames; ++i) u16((i / 25) % 2 ? 0x3000 : 0xD000);
-    std::ofstream(path, std::ios::binary).write(out.data(), static_cast<std::streamsize>(out.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(out.data(), static_cast<std::streamsize>(out.size()));
 }
 
 bool WaitFor(auto done) {
@@ -84,7 +86,9 @@ bool WaitFor(auto done) {
     return true;
 }
 
-double Ms(std::int64_t ns) { return static_cast<double>(ns) / 1e6; }
+double Ms(std::int64_t ns) {
+    return static_cast<double>(ns) / 1e6;
+}
 
 }  // namespace
 
@@ -148,14 +152,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::sort(delays.begin(), delays.end());
-    auto at = [&](double q) { return delays[static_cast<size_t>(q * static_cast<double>(delays.size() - 1))]; };
-    std::printf("driver %s, %d Hz, %d channels, buffer %d frames (%.1f ms)\n",
-                driver.c_str(), freq, channels,
-                tumblor::SdlSoundDevice::kBufferFrames,
+    auto at = [&](double q) {
+        return delays[static_cast<size_t>(q * static_cast<double>(delays.size() - 1))];
+    };
+    std::printf("driver %s, %d Hz, %d channels, buffer %d frames (%.1f ms)\n", driver.c_str(), freq,
+                channels, tumblor::SdlSoundDevice::kBufferFrames,
                 1000.0 * tumblor::SdlSoundDevice::kBufferFrames / std::max(freq, 1));
-    std::printf("Play() to first mixed samples over %zu plays: median %.2f ms, 90%% %.2f ms, "
-                "min %.2f ms, max %.2f ms%s\n",
-                delays.size(), Ms(at(0.5)), Ms(at(0.9)), Ms(delays.front()), Ms(delays.back()),
-                lost ? " (some plays never sounded)" : "");
+    std::printf(
+        "Play() to first mixed samples over %zu plays: median %.2f ms, 90%% %.2f ms, "
+        "min %.2f ms, max %.2f ms%s\n",
+        delays.size(), Ms(at(0.5)), Ms(at(0.9)), Ms(delays.front()), Ms(delays.back()),
+        lost ? " (some plays never sounded)" : "");
     return 0;
 }

@@ -27,9 +27,10 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 class RealClock : public Clock {
-public:
+  public:
     std::int64_t NowNs() override {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now() - start_).count();
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now() - start_)
+            .count();
     }
     double SecondsSinceMidnight() override {
         timespec ts{};
@@ -39,22 +40,24 @@ public:
         return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ts.tv_nsec / 1e9;
     }
     std::uint32_t Ticks() override { return static_cast<std::uint32_t>(NowNs() / 1'000'000); }
-    SteadyClock::time_point At(std::int64_t ns) const { return start_ + std::chrono::nanoseconds(ns); }
+    SteadyClock::time_point At(std::int64_t ns) const {
+        return start_ + std::chrono::nanoseconds(ns);
+    }
 
-private:
+  private:
     SteadyClock::time_point start_ = SteadyClock::now();
 };
 
 // The wake mechanism: remembers the moment asked for; the loop below sleeps until it.
 class SleepingWake : public Wake {
-public:
+  public:
     std::optional<std::int64_t> next;
     void RequestWake(std::int64_t atNs) override { next = atNs; }
 };
 
 // The real random source, with the fractions it handed out kept for the prediction.
 class WatchedRandom : public Random {
-public:
+  public:
     std::vector<double> draws;
     void Reseed(double seconds) override { inner_.Reseed(seconds); }
     double Next() override {
@@ -63,7 +66,7 @@ public:
         return r;
     }
 
-private:
+  private:
     StdRandom inner_;
 };
 
@@ -83,7 +86,8 @@ struct Rig {
     sim::NoFiles files;
     sim::NoWindows windows;
     WatchedRandom random;
-    frmTumblor game{Services{clock, wake, display, sound, store, files, windows, random}, "/nowhere"};
+    frmTumblor game{Services{clock, wake, display, sound, store, files, windows, random},
+                    "/nowhere"};
 
     // Let the game run on real time until it has nothing left to do.
     void RunUntilIdle() {
@@ -103,7 +107,8 @@ std::int64_t PredictedNs(const std::vector<double>& draws, int speed) {
     std::int64_t steps = 0;
     for (int p = 0; p < 3; ++p) {
         const int count = static_cast<int>(draws[static_cast<size_t>(p)] * 19 + 7);
-        steps += std::int64_t{30} * (count + 1) * (std::int64_t{p} * 100 + std::int64_t{speed} * 2000 + 1);
+        steps += std::int64_t{30} * (count + 1) *
+                 (std::int64_t{p} * 100 + std::int64_t{speed} * 2000 + 1);
     }
     return steps * kDelayStep + 300'000'000;
 }

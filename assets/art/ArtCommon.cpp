@@ -67,56 +67,106 @@ namespace {
 // 3 x 5 glyphs, one string of 15 bits per character, rows top to bottom.
 const char* Glyph(char c) {
     switch (c) {
-        case '0': return "111101101101111";
-        case '1': return "010110010010111";
-        case '2': return "111001111100111";
-        case '3': return "111001011001111";
-        case '4': return "101101111001001";
-        case '5': return "111100111001111";
-        case '6': return "111100111101111";
-        case '7': return "111001001010010";
-        case '8': return "111101111101111";
-        case '9': return "111101111001111";
-        case 'A': return "010101111101101";
-        case 'B': return "110101110101110";
-        case 'C': return "011100100100011";
-        case 'D': return "110101101101110";
-        case 'E': return "111100110100111";
-        case 'F': return "111100110100100";
-        case 'G': return "011100101101011";
-        case 'H': return "101101111101101";
-        case 'I': return "111010010010111";
-        case 'J': return "001001001101010";
-        case 'K': return "101101110101101";
-        case 'L': return "100100100100111";
-        case 'M': return "101111111101101";
-        case 'N': return "110101101101101";
-        case 'O': return "010101101101010";
-        case 'P': return "110101110100100";
-        case 'Q': return "010101101110011";
-        case 'R': return "110101110101101";
-        case 'S': return "011100010001110";
-        case 'T': return "111010010010010";
-        case 'U': return "101101101101111";
-        case 'V': return "101101101101010";
-        case 'W': return "101101111111101";
-        case 'X': return "101101010101101";
-        case 'Y': return "101101010010010";
-        case 'Z': return "111001010100111";
-        case '-': return "000000111000000";
-        case '.': return "000000000000010";
-        case ',': return "000000000010100";
-        case ':': return "000010000010000";
-        case '/': return "001001010100100";
-        case '(': return "010100100100010";
-        case ')': return "010001001001010";
-        case '+': return "000010111010000";
-        case '!': return "010010010000010";
-        case 'x': return "000101010101000";
-        case '*': return "101010111010101";
-        case '$': return "011110010011110";
-        case 'c': return "000011100100011";  // a small cent sign
-        default: return "000000000000000";
+        case '0':
+            return "111101101101111";
+        case '1':
+            return "010110010010111";
+        case '2':
+            return "111001111100111";
+        case '3':
+            return "111001011001111";
+        case '4':
+            return "101101111001001";
+        case '5':
+            return "111100111001111";
+        case '6':
+            return "111100111101111";
+        case '7':
+            return "111001001010010";
+        case '8':
+            return "111101111101111";
+        case '9':
+            return "111101111001111";
+        case 'A':
+            return "010101111101101";
+        case 'B':
+            return "110101110101110";
+        case 'C':
+            return "011100100100011";
+        case 'D':
+            return "110101101101110";
+        case 'E':
+            return "111100110100111";
+        case 'F':
+            return "111100110100100";
+        case 'G':
+            return "011100101101011";
+        case 'H':
+            return "101101111101101";
+        case 'I':
+            return "111010010010111";
+        case 'J':
+            return "001001001101010";
+        case 'K':
+            return "101101110101101";
+        case 'L':
+            return "100100100100111";
+        case 'M':
+            return "101111111101101";
+        case 'N':
+            return "110101101101101";
+        case 'O':
+            return "010101101101010";
+        case 'P':
+            return "110101110100100";
+        case 'Q':
+            return "010101101110011";
+        case 'R':
+            return "110101110101101";
+        case 'S':
+            return "011100010001110";
+        case 'T':
+            return "111010010010010";
+        case 'U':
+            return "101101101101111";
+        case 'V':
+            return "101101101101010";
+        case 'W':
+            return "101101111111101";
+        case 'X':
+            return "101101010101101";
+        case 'Y':
+            return "101101010010010";
+        case 'Z':
+            return "111001010100111";
+        case '-':
+            return "000000111000000";
+        case '.':
+            return "000000000000010";
+        case ',':
+            return "000000000010100";
+        case ':':
+            return "000010000010000";
+        case '/':
+            return "001001010100100";
+        case '(':
+            return "010100100100010";
+        case ')':
+            return "010001001001010";
+        case '+':
+            return "000010111010000";
+        case '!':
+            return "010010010000010";
+        case 'x':
+            return "000101010101000";
+        case '*':
+            return "101010111010101";
+        case '$':
+            return "011110010011110";
+        case 'c':
+            return "000011100100011";  // a small cent sign
+        default:
+            return "000000000000000";
     }
 }
 
@@ -134,7 +184,8 @@ void DrawPixelText(QPainter& p, int x, int y, const QString& text, const QColor&
     int cx = x;
     for (QChar qc : text) {
         char c = qc.toLatin1();
-        if (c != 'x' && c != 'c') c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (c != 'x' && c != 'c')
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         const char* bits = Glyph(c);
         for (int row = 0; row < 5; ++row)
             for (int col = 0; col < 3; ++col)

@@ -21,7 +21,8 @@ QLinearGradient GoldGradient(QPointF a, QPointF b);
 QLinearGradient EnamelGradient(QPointF a, QPointF b, const QColor& colour);
 
 // A raised (or, with sunken, pressed-in) one-pixel bevel just inside r.
-void Bevel(QPainter& p, const QRect& r, const QColor& light, const QColor& dark, bool sunken = false);
+void Bevel(QPainter& p, const QRect& r, const QColor& light, const QColor& dark,
+           bool sunken = false);
 
 // The machine's own 3 x 5 pixel lettering (digits, capitals and a few signs), scaled by whole
 // pixels. No system font is ever used for the artwork.

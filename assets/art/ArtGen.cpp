@@ -100,7 +100,11 @@ Art PaintArt() {
     for (int k = 0; k < 3; ++k)
         for (int j = 0; j < 2; ++j)
             part(BigWinLampRect(k), {289 + 29 * k, 53 + 20 * j},
-                 QString("%1%2").arg(k == 0 ? "50" : k == 1 ? "75" : "100").arg(j == 0 ? "ON" : "OF"),
+                 QString("%1%2")
+                     .arg(k == 0   ? "50"
+                          : k == 1 ? "75"
+                                   : "100")
+                     .arg(j == 0 ? "ON" : "OF"),
                  j == 1, [k, j](QImage& t) { PaintBigWinLamp(t, k, j == 0); });
     {
         QImage door(17, 17, QImage::Format_RGB32);
@@ -115,8 +119,9 @@ Art PaintArt() {
         loose({393, 53}, coins, "COINS");
     }
     for (int f = 0; f < 4; ++f)
-        part(kCoinSlotRect, {f < 3 ? 410 + 16 * f : 458, 53}, f < 3 ? QString("SL%1").arg(f) : "REST",
-             f == 3, [f](QImage& t) { PaintCoinSlot(t, f); });
+        part(kCoinSlotRect, {f < 3 ? 410 + 16 * f : 458, 53},
+             f < 3 ? QString("SL%1").arg(f) : "REST", f == 3,
+             [f](QImage& t) { PaintCoinSlot(t, f); });
     for (int f = 0; f < 13; ++f)
         part(kPayoutCellRect, {16 * f, 95}, QString("P%1").arg(f), false,
              [f](QImage& t) { PaintPayoutCoin(t, f); });
@@ -255,7 +260,8 @@ int main(int argc, char** argv) {
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const QImage icon = AppIcon(size);
         ok = Save(icon, QString("%1/icons/tumblor-%2.png").arg(out).arg(size)) && ok;
-        ok = Save(icon, QString("%1/icons/hicolor/%2x%2/apps/tumblor.png").arg(out).arg(size)) && ok;
+        ok =
+            Save(icon, QString("%1/icons/hicolor/%2x%2/apps/tumblor.png").arg(out).arg(size)) && ok;
     }
     ok = Save(ConfigIcon(), out + "/icons/config.png") && ok;
     ok = Save(ManualIcon(), out + "/icons/manual.png") && ok;

@@ -10,14 +10,16 @@ asm(".section .rodata\n"
     ".hidden tumblor_machine_pixels\n"
     ".type tumblor_machine_pixels, @object\n"
     "tumblor_machine_pixels:\n"
-    ".incbin \"" TUMBLOR_ART_DIR "/machine.rgba\"\n"
+    ".incbin \"" TUMBLOR_ART_DIR
+    "/machine.rgba\"\n"
     ".size tumblor_machine_pixels, . - tumblor_machine_pixels\n"
     ".balign 16\n"
     ".globl tumblor_sheet_pixels\n"
     ".hidden tumblor_sheet_pixels\n"
     ".type tumblor_sheet_pixels, @object\n"
     "tumblor_sheet_pixels:\n"
-    ".incbin \"" TUMBLOR_ART_DIR "/sheet.rgba\"\n"
+    ".incbin \"" TUMBLOR_ART_DIR
+    "/sheet.rgba\"\n"
     ".size tumblor_sheet_pixels, . - tumblor_sheet_pixels\n"
     ".previous\n");
 
@@ -28,7 +30,11 @@ extern const std::uint32_t tumblor_sheet_pixels[];
 
 namespace tumblor::art {
 
-Picture MachineArt() { return {320, 256, tumblor_machine_pixels}; }
-Picture SpriteSheet() { return {474, 337, tumblor_sheet_pixels}; }
+Picture MachineArt() {
+    return {320, 256, tumblor_machine_pixels};
+}
+Picture SpriteSheet() {
+    return {474, 337, tumblor_sheet_pixels};
+}
 
 }  // namespace tumblor::art

@@ -281,7 +281,8 @@ void PaintBelly(QPainter& p) {
     p.setPen(QPen(QColor(0x70, 0x74, 0x7c), 0.5));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(ec, 9.3, 9.0);
-    DrawPixelTextShadowed(p, 228, 100, "INSERT", QColor(0xff, 0xff, 0xff), QColor(0x30, 0x30, 0x40));
+    DrawPixelTextShadowed(p, 228, 100, "INSERT", QColor(0xff, 0xff, 0xff),
+                          QColor(0x30, 0x30, 0x40));
     DrawPixelTextShadowed(p, 232, 106, "COIN", QColor(0xff, 0xff, 0xff), QColor(0x30, 0x30, 0x40));
     DrawPixelTextShadowed(p, 228, 114, "25c", kGoldInk, QColor(0x50, 0x20, 0x00), 2);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -362,7 +363,8 @@ void PaintFront(QPainter& p) {
         p.drawRoundedRect(g.adjusted(2, 2, -2, -2), 3, 3);
         p.setRenderHint(QPainter::Antialiasing, false);
         for (int y = static_cast<int>(g.top()) + 5; y < g.bottom() - 3; y += 3)
-            for (int x = static_cast<int>(g.left()) + 5 + ((y / 3) % 2); x < g.right() - 3; x += 3) {
+            for (int x = static_cast<int>(g.left()) + 5 + ((y / 3) % 2); x < g.right() - 3;
+                 x += 3) {
                 p.fillRect(QRect(x, y, 1, 1), QColor(0x70, 0x70, 0x80));
                 p.fillRect(QRect(x, y + 1, 1, 1), QColor(0x00, 0x00, 0x00));
             }

@@ -32,17 +32,20 @@ struct BannerGlyph {
     std::array<const char*, 9> rows;
 };
 
-const BannerGlyph kBannerW{10, {"1100000011", "1100000011", "1100000011", "1100110011",
-                                "1100110011", "1101111011", "1111001111", "1110000111",
-                                "1100000011"}};
-const BannerGlyph kBannerI{6, {"111111", "001100", "001100", "001100", "001100", "001100",
-                               "001100", "001100", "111111"}};
-const BannerGlyph kBannerN{8, {"11000011", "11100011", "11110011", "11111011", "11011111",
-                               "11001111", "11000111", "11000011", "11000011"}};
-const BannerGlyph kBannerE{7, {"1111111", "1111111", "1100000", "1100000", "1111110",
-                               "1100000", "1100000", "1111111", "1111111"}};
-const BannerGlyph kBannerR{8, {"11111100", "11000110", "11000011", "11000110", "11111100",
-                               "11011000", "11001100", "11000110", "11000011"}};
+const BannerGlyph kBannerW{10,
+                           {"1100000011", "1100000011", "1100000011", "1100110011", "1100110011",
+                            "1101111011", "1111001111", "1110000111", "1100000011"}};
+const BannerGlyph kBannerI{
+    6, {"111111", "001100", "001100", "001100", "001100", "001100", "001100", "001100", "111111"}};
+const BannerGlyph kBannerN{8,
+                           {"11000011", "11100011", "11110011", "11111011", "11011111", "11001111",
+                            "11000111", "11000011", "11000011"}};
+const BannerGlyph kBannerE{7,
+                           {"1111111", "1111111", "1100000", "1100000", "1111110", "1100000",
+                            "1100000", "1111111", "1111111"}};
+const BannerGlyph kBannerR{8,
+                           {"11111100", "11000110", "11000011", "11000110", "11111100", "11011000",
+                            "11001100", "11000110", "11000011"}};
 
 }  // namespace
 
@@ -515,7 +518,8 @@ void PaintWheelWindow(QImage& tile) {
         qRgb(0x0a, 0x0a, 0x0c), qRgb(0x04, 0x04, 0x06), qRgb(0x00, 0x00, 0x00)};
     for (int gap = 0; gap < 2; ++gap)
         for (int i = 0; i < 15; ++i)
-            p.fillRect(QRect(39 + 44 * gap + i, 2, 1, h - 4), QColor(divider[static_cast<size_t>(i)]));
+            p.fillRect(QRect(39 + 44 * gap + i, 2, 1, h - 4),
+                       QColor(divider[static_cast<size_t>(i)]));
     // Pay-line pointers at the middle row, in the side walls.
     p.setRenderHint(QPainter::Antialiasing, true);
     const double mid = 49.0;
@@ -602,16 +606,15 @@ void PaintSlotBar(QImage& tile, bool lit) {
         for (int y = 0; y < 3; ++y) {
             QColor c;
             if (lit) {
-                static const std::array<QColor, 3> rows{QColor(0x90, 0xff, 0xa0),
-                                                        QColor(0x40, 0xf0, 0x58),
-                                                        QColor(0x10, 0x90, 0x28)};
+                static const std::array<QColor, 3> rows{
+                    QColor(0x90, 0xff, 0xa0), QColor(0x40, 0xf0, 0x58), QColor(0x10, 0x90, 0x28)};
                 c = rows[static_cast<size_t>(y)];
-                if (y == 1) c = QColor::fromRgbF(std::min(1.0, c.redF() + 0.5 * centre - 0.2),
-                                                 std::min(1.0, c.greenF() + 0.1), c.blueF() + 0.1);
+                if (y == 1)
+                    c = QColor::fromRgbF(std::min(1.0, c.redF() + 0.5 * centre - 0.2),
+                                         std::min(1.0, c.greenF() + 0.1), c.blueF() + 0.1);
             } else {
-                static const std::array<QColor, 3> rows{QColor(0x1a, 0x34, 0x1e),
-                                                        QColor(0x10, 0x26, 0x14),
-                                                        QColor(0x06, 0x12, 0x08)};
+                static const std::array<QColor, 3> rows{
+                    QColor(0x1a, 0x34, 0x1e), QColor(0x10, 0x26, 0x14), QColor(0x06, 0x12, 0x08)};
                 c = rows[static_cast<size_t>(y)];
             }
             c = QColor::fromRgbF(c.redF() * edge, c.greenF() * edge, c.blueF() * edge);
@@ -621,14 +624,18 @@ void PaintSlotBar(QImage& tile, bool lit) {
 }
 
 void PaintCreditLamp(QImage& tile, bool lit) {
-    static const QRgb on[3][4] = {
-        {qRgb(0xa0, 0x50, 0x00), qRgb(0xff, 0xe0, 0x70), qRgb(0xff, 0xd0, 0x50), qRgb(0xa0, 0x50, 0x00)},
-        {qRgb(0xe0, 0x80, 0x00), qRgb(0xff, 0xff, 0xc0), qRgb(0xff, 0xf0, 0x80), qRgb(0xd0, 0x70, 0x00)},
-        {qRgb(0x70, 0x28, 0x00), qRgb(0xd0, 0x70, 0x00), qRgb(0xc0, 0x60, 0x00), qRgb(0x60, 0x20, 0x00)}};
-    static const QRgb off[3][4] = {
-        {qRgb(0x2a, 0x12, 0x04), qRgb(0x4a, 0x2a, 0x10), qRgb(0x44, 0x24, 0x0c), qRgb(0x2a, 0x12, 0x04)},
-        {qRgb(0x30, 0x16, 0x04), qRgb(0x50, 0x30, 0x12), qRgb(0x48, 0x28, 0x0e), qRgb(0x2c, 0x14, 0x04)},
-        {qRgb(0x1a, 0x0a, 0x02), qRgb(0x2e, 0x14, 0x04), qRgb(0x2a, 0x12, 0x04), qRgb(0x18, 0x08, 0x02)}};
+    static const QRgb on[3][4] = {{qRgb(0xa0, 0x50, 0x00), qRgb(0xff, 0xe0, 0x70),
+                                   qRgb(0xff, 0xd0, 0x50), qRgb(0xa0, 0x50, 0x00)},
+                                  {qRgb(0xe0, 0x80, 0x00), qRgb(0xff, 0xff, 0xc0),
+                                   qRgb(0xff, 0xf0, 0x80), qRgb(0xd0, 0x70, 0x00)},
+                                  {qRgb(0x70, 0x28, 0x00), qRgb(0xd0, 0x70, 0x00),
+                                   qRgb(0xc0, 0x60, 0x00), qRgb(0x60, 0x20, 0x00)}};
+    static const QRgb off[3][4] = {{qRgb(0x2a, 0x12, 0x04), qRgb(0x4a, 0x2a, 0x10),
+                                    qRgb(0x44, 0x24, 0x0c), qRgb(0x2a, 0x12, 0x04)},
+                                   {qRgb(0x30, 0x16, 0x04), qRgb(0x50, 0x30, 0x12),
+                                    qRgb(0x48, 0x28, 0x0e), qRgb(0x2c, 0x14, 0x04)},
+                                   {qRgb(0x1a, 0x0a, 0x02), qRgb(0x2e, 0x14, 0x04),
+                                    qRgb(0x2a, 0x12, 0x04), qRgb(0x18, 0x08, 0x02)}};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x) tile.setPixel(x, y, lit ? on[y][x] : off[y][x]);
 }
@@ -638,9 +645,12 @@ void PaintCreditLamp(QImage& tile, bool lit) {
 namespace {
 QColor CellColour(int colour) {
     switch (colour) {
-        case 0: return QColor(0x30, 0xf0, 0x40);
-        case 1: return QColor(0xff, 0xe0, 0x20);
-        default: return QColor(0xff, 0x28, 0x18);
+        case 0:
+            return QColor(0x30, 0xf0, 0x40);
+        case 1:
+            return QColor(0xff, 0xe0, 0x20);
+        default:
+            return QColor(0xff, 0x28, 0x18);
     }
 }
 }  // namespace
@@ -681,10 +691,13 @@ void PaintThermometerCell(QImage& tile, int colour) {
     for (int x = 0; x < 7; ++x) {
         const double edge = (x == 0 || x == 6) ? 0.75 : 1.0;
         const QColor top = c.lighter(x == 1 ? 160 : 135);
-        tile.setPixel(x, 0, QColor::fromRgbF(top.redF() * edge, top.greenF() * edge,
-                                             top.blueF() * edge).rgb());
-        tile.setPixel(x, 1, QColor::fromRgbF(c.redF() * edge * 0.85, c.greenF() * edge * 0.85,
-                                             c.blueF() * edge * 0.85).rgb());
+        tile.setPixel(
+            x, 0,
+            QColor::fromRgbF(top.redF() * edge, top.greenF() * edge, top.blueF() * edge).rgb());
+        tile.setPixel(x, 1,
+                      QColor::fromRgbF(c.redF() * edge * 0.85, c.greenF() * edge * 0.85,
+                                       c.blueF() * edge * 0.85)
+                          .rgb());
     }
 }
 
@@ -728,8 +741,8 @@ QImage MaskOf(const QImage& picture) {
     QImage mask(picture.size(), QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            mask.setPixel(x, y, (picture.pixel(x, y) & 0xffffff) == 0 ? qRgb(255, 255, 255)
-                                                                       : qRgb(0, 0, 0));
+            mask.setPixel(
+                x, y, (picture.pixel(x, y) & 0xffffff) == 0 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
     return mask;
 }
 

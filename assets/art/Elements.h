@@ -13,19 +13,29 @@ namespace tumblor::art {
 inline const QRect kSirenRect(16, 23, 26, 20);
 inline const QRect kThermometerRect(175, 13, 9, 40);
 inline const QRect kLampWheelRect(201, 7, 53, 53);
-inline QRect BigWinLampRect(int k) { return QRect(52, 73 + 37 * k, 29, 20); }
+inline QRect BigWinLampRect(int k) {
+    return QRect(52, 73 + 37 * k, 29, 20);
+}
 inline const QRect kLeverRect(262, 36, 23, 93);
-inline QRect CreditLampRect(int n) { return QRect(214 - 6 * n, 67, 4, 3); }
+inline QRect CreditLampRect(int n) {
+    return QRect(214 - 6 * n, 67, 4, 3);
+}
 inline const QRect kSlotBarRect(221, 67, 31, 3);
 inline const QRect kCoinSlotRect(229, 77, 16, 15);
 inline const QRect kSlotEmblemRect(221, 71, 31, 26);
 inline const QRect kCoinPileRect(296, 174, 21, 21);
 inline const QRect kGlassRect(83, 71, 137, 98);
-inline QRect CounterDigitRect(int i) { return QRect(225 + 6 * i, 158, 5, 9); }
-inline QRect HoldButtonRect(int w) { return QRect(97 + 44 * w, 180, 21, 11); }
+inline QRect CounterDigitRect(int i) {
+    return QRect(225 + 6 * i, 158, 5, 9);
+}
+inline QRect HoldButtonRect(int w) {
+    return QRect(97 + 44 * w, 180, 21, 11);
+}
 inline const QRect kBannerRect(80, 199, 145, 14);
 inline const QRect kPayoutCellRect(137, 221, 16, 25);  // the tray is alike from x 135 to 171
-inline QRect PayLabelRect(int c, int i) { return QRect(55 + 55 * c, 10 + 8 * i, 33, 7); }
+inline QRect PayLabelRect(int c, int i) {
+    return QRect(55 + 55 * c, 10 + 8 * i, 33, 7);
+}
 
 // Lever: frame 0 at rest .. 5 fully pulled.
 void PaintLever(QImage& tile, int frame);

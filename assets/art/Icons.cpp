@@ -51,8 +51,9 @@ QImage AppIcon(int size) {
         }
     }
     // The reel window with a cherry pair.
-    const QRectF win = tiny ? QRectF(30, 40, 196, 176)
-                            : small ? QRectF(40, 48, 144, 140) : QRectF(44, 60, 136, 116);
+    const QRectF win = tiny    ? QRectF(30, 40, 196, 176)
+                       : small ? QRectF(40, 48, 144, 140)
+                               : QRectF(44, 60, 136, 116);
     p.setPen(QPen(QColor(0x10, 0x10, 0x14), tiny ? 12 : 6));
     QLinearGradient reel(win.topLeft(), win.bottomLeft());
     reel.setColorAt(0.0, QColor(0x90, 0x90, 0x98));
@@ -98,7 +99,10 @@ QImage ConfigIcon() {
         const double a = i * 2 * 3.14159265 / (teeth * 4);
         const double r = (i % 4 == 0 || i % 4 == 1) ? 14.5 : 11.0;
         const QPointF pt = c + QPointF(std::cos(a) * r, std::sin(a) * r);
-        if (i == 0) gear.moveTo(pt); else gear.lineTo(pt);
+        if (i == 0)
+            gear.moveTo(pt);
+        else
+            gear.lineTo(pt);
     }
     gear.closeSubpath();
     QPainterPath hole;

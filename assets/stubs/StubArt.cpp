@@ -1,7 +1,7 @@
 // Plain stand-in pictures for engine-only builds.
-#include "assets/art/BuiltinArt.h"
 #include <cstddef>
 #include <vector>
+#include "assets/art/BuiltinArt.h"
 using std::size_t;
 namespace tumblor::art {
 namespace {
@@ -12,11 +12,16 @@ const std::vector<std::uint32_t>& Filled(int w, int h, std::uint32_t base) {
         v.resize(static_cast<size_t>(w) * h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                v[static_cast<size_t>(y) * w + x] = base + static_cast<std::uint32_t>((x ^ y) & 0x3f);
+                v[static_cast<size_t>(y) * w + x] =
+                    base + static_cast<std::uint32_t>((x ^ y) & 0x3f);
     }
     return v;
 }
 }  // namespace
-Picture MachineArt() { return {320, 256, Filled(320, 256, 0x00402000).data()}; }
-Picture SpriteSheet() { return {474, 337, Filled(474, 337, 0x00204001).data()}; }
+Picture MachineArt() {
+    return {320, 256, Filled(320, 256, 0x00402000).data()};
+}
+Picture SpriteSheet() {
+    return {474, 337, Filled(474, 337, 0x00204001).data()};
+}
 }  // namespace tumblor::art

@@ -12,7 +12,8 @@ asm(".pushsection .rodata\n"
     ".hidden tumblor_classic_theme_begin\n"
     ".hidden tumblor_classic_theme_end\n"
     "tumblor_classic_theme_begin:\n"
-    ".incbin \"" TUMBLOR_CLASSIC_THEME_RAW "\"\n"
+    ".incbin \"" TUMBLOR_CLASSIC_THEME_RAW
+    "\"\n"
     "tumblor_classic_theme_end:\n"
     ".popsection\n");
 
@@ -26,13 +27,15 @@ constexpr int kWidth = 435;
 }
 
 Picture ClassicTheme() {
-    const std::size_t count = static_cast<std::size_t>(tumblor_classic_theme_end - tumblor_classic_theme_begin);
+    const std::size_t count =
+        static_cast<std::size_t>(tumblor_classic_theme_end - tumblor_classic_theme_begin);
     const int height = static_cast<int>(count / kWidth);
     if constexpr (std::endian::native == std::endian::little) {
         return {kWidth, height, tumblor_classic_theme_begin};
     } else {
         static const std::vector<std::uint32_t> swapped = [&] {
-            std::vector<std::uint32_t> v(tumblor_classic_theme_begin, tumblor_classic_theme_begin + count);
+            std::vector<std::uint32_t> v(tumblor_classic_theme_begin,
+                                         tumblor_classic_theme_begin + count);
             for (std::uint32_t& px : v)
                 px = (px >> 24) | ((px >> 8) & 0xFF00u) | ((px << 8) & 0xFF0000u) | (px << 24);
             return v;

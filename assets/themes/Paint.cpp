@@ -23,7 +23,8 @@ void ShadedPath(QPainter& p, const QPainterPath& path, const QColor& col, double
     const QRectF box = path.boundingRect();
     const QPointF c = box.center();
     const double r = std::max(box.width(), box.height()) * 0.62;
-    QRadialGradient g(c, r, QPointF(c.x() + light.x() * box.width(), c.y() + light.y() * box.height()));
+    QRadialGradient g(c, r,
+                      QPointF(c.x() + light.x() * box.width(), c.y() + light.y() * box.height()));
     g.setColorAt(0.0, Light(col, 0.65));
     g.setColorAt(0.3, col);
     g.setColorAt(0.8, Mix(col, shadow, 0.3));
@@ -168,7 +169,9 @@ const Glyph* Find(QChar c) {
     return nullptr;
 }
 
-int GlyphWidth(const Glyph& g) { return static_cast<int>(std::char_traits<char>::length(g.rows[0])); }
+int GlyphWidth(const Glyph& g) {
+    return static_cast<int>(std::char_traits<char>::length(g.rows[0]));
+}
 
 }  // namespace
 
@@ -188,7 +191,8 @@ void PixelText(QPainter& p, int x, int y, const QString& s, const QColor& col, i
         const int w = GlyphWidth(*g);
         for (int row = 0; row < 5; ++row)
             for (int k = 0; k < w; ++k)
-                if (g->rows[row][k] == '1') p.fillRect(x + k * scale, y + row * scale, scale, scale, col);
+                if (g->rows[row][k] == '1')
+                    p.fillRect(x + k * scale, y + row * scale, scale, scale, col);
         x += (w + 1) * scale;
     }
     p.restore();

@@ -25,8 +25,12 @@ inline constexpr int kThemeH = kCellH + kLabelH;   // 37
 extern bool gBodyOnly;
 
 QColor Mix(const QColor& a, const QColor& b, double t);
-inline QColor Light(const QColor& c, double t) { return Mix(c, QColor(255, 255, 255), t); }
-inline QColor Dark(const QColor& c, double t) { return Mix(c, QColor(0, 0, 0), t); }
+inline QColor Light(const QColor& c, double t) {
+    return Mix(c, QColor(255, 255, 255), t);
+}
+inline QColor Dark(const QColor& c, double t) {
+    return Mix(c, QColor(0, 0, 0), t);
+}
 inline QColor Alpha(QColor c, int a) {
     c.setAlpha(a);
     return c;

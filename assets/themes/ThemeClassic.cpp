@@ -16,7 +16,8 @@ void Leaf(QPainter& p, QPointF base, QPointF tip, double width, const QColor& co
     leaf.moveTo(base);
     leaf.quadTo(base + d * 0.5 + n, tip);
     leaf.quadTo(base + d * 0.5 - n, base);
-    p.setBrush(VGrad(std::min(base.y(), tip.y()), std::max(base.y(), tip.y()), Light(col, 0.35), Dark(col, 0.2)));
+    p.setBrush(VGrad(std::min(base.y(), tip.y()), std::max(base.y(), tip.y()), Light(col, 0.35),
+                     Dark(col, 0.2)));
     p.setPen(QPen(Dark(col, 0.55), 0.7));
     p.drawPath(leaf);
     p.setPen(QPen(Dark(col, 0.4), 0.5));
@@ -53,7 +54,8 @@ void Lemon(QPainter& p) {
     // Pores of the peel.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 160, 10, 140));
-    for (QPointF d : {QPointF(9, 17), QPointF(13, 19), QPointF(18, 18), QPointF(21, 15), QPointF(16, 13), QPointF(11, 13)})
+    for (QPointF d : {QPointF(9, 17), QPointF(13, 19), QPointF(18, 18), QPointF(21, 15),
+                      QPointF(16, 13), QPointF(11, 13)})
         p.drawEllipse(d, 0.5, 0.5);
     Shine(p, QPointF(10, 11.5), 4, 1.8);
     p.restore();
@@ -64,7 +66,8 @@ void Orange(QPainter& p) {
     Ball(p, QPointF(14.5, 16.5), 11, orange);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(190, 80, 0, 120));
-    for (QPointF d : {QPointF(10, 20), QPointF(14, 23), QPointF(19, 21), QPointF(21, 16), QPointF(17, 18), QPointF(12, 16), QPointF(8, 15)})
+    for (QPointF d : {QPointF(10, 20), QPointF(14, 23), QPointF(19, 21), QPointF(21, 16),
+                      QPointF(17, 18), QPointF(12, 16), QPointF(8, 15)})
         p.drawEllipse(d, 0.5, 0.5);
     Shine(p, QPointF(10.5, 11.5), 3.2, 2.2);
     p.setPen(QPen(kStem, 1.4, Qt::SolidLine, Qt::RoundCap));
@@ -127,7 +130,8 @@ void Melon(QPainter& p) {
     p.setBrush(VGrad(8, 20, QColor(255, 80, 90), QColor(200, 20, 40)));
     p.drawPath(half(10.6));
     p.setBrush(QColor(25, 15, 15));
-    for (QPointF d : {QPointF(9, 12), QPointF(14.5, 13.5), QPointF(20, 12), QPointF(11.5, 16.5), QPointF(17.5, 16.5)}) {
+    for (QPointF d : {QPointF(9, 12), QPointF(14.5, 13.5), QPointF(20, 12), QPointF(11.5, 16.5),
+                      QPointF(17.5, 16.5)}) {
         p.save();
         p.translate(d);
         p.rotate((d.x() - 14.5) * 6);
@@ -151,7 +155,8 @@ void Strawberry(QPainter& p) {
         for (int i = 0; i < 4 - (row > 1 ? row - 1 : 0); ++i) {
             const double span = 13.0 - row * 3;
             const int n = 4 - (row > 1 ? row - 1 : 0);
-            const double x = 14.5 + (i - (n - 1) / 2.0) * (span / std::max(1, n - 1)) + (row % 2) * 0.8;
+            const double x =
+                14.5 + (i - (n - 1) / 2.0) * (span / std::max(1, n - 1)) + (row % 2) * 0.8;
             p.drawEllipse(QPointF(x, 12.5 + row * 3.6), 0.55, 0.8);
         }
     p.setBrush(VGrad(4, 12, QColor(110, 200, 60), QColor(40, 120, 30)));
@@ -162,7 +167,8 @@ void Strawberry(QPainter& p) {
     Shine(p, QPointF(9, 13.5), 1.6, 2.8, 150);
 }
 
-void Bar(QPainter& p, QRectF r, const QColor& body, const QColor& edge, const QColor& text, int scale) {
+void Bar(QPainter& p, QRectF r, const QColor& body, const QColor& edge, const QColor& text,
+         int scale) {
     QPainterPath bar;
     bar.addRoundedRect(r, 2, 2);
     p.setBrush(Metal(r.top(), r.bottom(), edge));
@@ -183,12 +189,13 @@ void Bar(QPainter& p, QRectF r, const QColor& body, const QColor& edge, const QC
 
 void Seven(QPainter& p) {
     QPolygonF seven;
-    seven << QPointF(4.5, 3.5) << QPointF(25, 3.5) << QPointF(25, 8.5) << QPointF(16, 26.5) << QPointF(8.5, 26.5)
-          << QPointF(17.5, 9.8) << QPointF(4.5, 9.8);
+    seven << QPointF(4.5, 3.5) << QPointF(25, 3.5) << QPointF(25, 8.5) << QPointF(16, 26.5)
+          << QPointF(8.5, 26.5) << QPointF(17.5, 9.8) << QPointF(4.5, 9.8);
     p.setPen(QPen(QColor(120, 70, 0), 3.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(seven);
-    p.setPen(QPen(Metal(2, 28, QColor(240, 180, 30)), 2.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setPen(
+        QPen(Metal(2, 28, QColor(240, 180, 30)), 2.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawPolygon(seven);
     p.setPen(Qt::NoPen);
     p.setBrush(VGrad(3, 27, QColor(255, 70, 60), QColor(170, 0, 20)));
@@ -261,7 +268,8 @@ void Horseshoe(QPainter& p) {
     p.drawPath(shoe);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(50, 50, 60));
-    for (QPointF d : {QPointF(6.6, 20), QPointF(6.4, 13), QPointF(10.5, 7.6), QPointF(18.5, 7.6), QPointF(22.6, 13), QPointF(22.4, 20)})
+    for (QPointF d : {QPointF(6.6, 20), QPointF(6.4, 13), QPointF(10.5, 7.6), QPointF(18.5, 7.6),
+                      QPointF(22.6, 13), QPointF(22.4, 20)})
         p.drawEllipse(d, 0.7, 0.7);
 }
 
@@ -303,37 +311,73 @@ void ClassicBackground(QPainter& p, int) {
 
 void ClassicSymbol(QPainter& p, int s) {
     switch (s) {
-        case 0: Grapes(p); break;
-        case 1: Horseshoe(p); break;
-        case 2: Cherries(p); break;
-        case 3: Lemon(p); break;
-        case 4: Bar(p, QRectF(1.5, 8, 26, 14), QColor(30, 30, 40), QColor(190, 195, 210), QColor(255, 255, 255), 2); break;
-        case 5: Melon(p); break;
-        case 6: Strawberry(p); break;
-        case 7: Orange(p); break;
-        case 8: Plum(p); break;
-        case 9: Seven(p); break;
-        case 10: Bell(p); break;
+        case 0:
+            Grapes(p);
+            break;
+        case 1:
+            Horseshoe(p);
+            break;
+        case 2:
+            Cherries(p);
+            break;
+        case 3:
+            Lemon(p);
+            break;
+        case 4:
+            Bar(p, QRectF(1.5, 8, 26, 14), QColor(30, 30, 40), QColor(190, 195, 210),
+                QColor(255, 255, 255), 2);
+            break;
+        case 5:
+            Melon(p);
+            break;
+        case 6:
+            Strawberry(p);
+            break;
+        case 7:
+            Orange(p);
+            break;
+        case 8:
+            Plum(p);
+            break;
+        case 9:
+            Seven(p);
+            break;
+        case 10:
+            Bell(p);
+            break;
         case 11:
-            Bar(p, QRectF(2.5, 5, 24, 9.5), QColor(160, 20, 30), QColor(200, 200, 215), QColor(255, 255, 255), 1);
-            Bar(p, QRectF(2.5, 15.5, 24, 9.5), QColor(160, 20, 30), QColor(200, 200, 215), QColor(255, 255, 255), 1);
+            Bar(p, QRectF(2.5, 5, 24, 9.5), QColor(160, 20, 30), QColor(200, 200, 215),
+                QColor(255, 255, 255), 1);
+            Bar(p, QRectF(2.5, 15.5, 24, 9.5), QColor(160, 20, 30), QColor(200, 200, 215),
+                QColor(255, 255, 255), 1);
             break;
         case 12:
             for (int i = 0; i < 3; ++i)
-                Bar(p, QRectF(2, 1.8 + 9 * i, 25, 8.4), QColor(230, 170, 20), QColor(250, 210, 70), QColor(90, 40, 0), 1);
+                Bar(p, QRectF(2, 1.8 + 9 * i, 25, 8.4), QColor(230, 170, 20), QColor(250, 210, 70),
+                    QColor(90, 40, 0), 1);
             Sparkle(p, QPointF(25.5, 2.5), 2.6, QColor(255, 255, 230));
             break;
-        case 13: AppleCore(p); break;
-        case 14: Clover(p); break;
-        default: break;
+        case 13:
+            AppleCore(p);
+            break;
+        case 14:
+            Clover(p);
+            break;
+        default:
+            break;
     }
 }
 
 }  // namespace
 
 ThemeStyle ClassicStyle() {
-    ThemeStyle t{"Classic", ClassicBackground, ClassicSymbol, QColor(20, 12, 8), QColor(250, 244, 226),
-                 QColor(255, 210, 60), QColor(150, 130, 100)};
+    ThemeStyle t{"Classic",
+                 ClassicBackground,
+                 ClassicSymbol,
+                 QColor(20, 12, 8),
+                 QColor(250, 244, 226),
+                 QColor(255, 210, 60),
+                 QColor(150, 130, 100)};
     t.miniArt[4] =  // one black bar
         "......."
         "sssssss"

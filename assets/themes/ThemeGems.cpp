@@ -36,12 +36,14 @@ void GarnetPair(QPainter& p) {
     Sparkle(p, QPointF(6.5, 18.5), 2, QColor(255, 220, 220));
 }
 
-void Citrine(QPainter& p) { Gem(p, Regular(QPointF(14.5, 15), 11.5, 9, 12, 15), QColor(245, 190, 20), 0.5); }
+void Citrine(QPainter& p) {
+    Gem(p, Regular(QPointF(14.5, 15), 11.5, 9, 12, 15), QColor(245, 190, 20), 0.5);
+}
 
 void Emerald(QPainter& p) {
     QPolygonF cut;
-    cut << QPointF(7, 4) << QPointF(22, 4) << QPointF(26, 8) << QPointF(26, 22) << QPointF(22, 26) << QPointF(7, 26)
-        << QPointF(3, 22) << QPointF(3, 8);
+    cut << QPointF(7, 4) << QPointF(22, 4) << QPointF(26, 8) << QPointF(26, 22) << QPointF(22, 26)
+        << QPointF(7, 26) << QPointF(3, 22) << QPointF(3, 8);
     Gem(p, cut, QColor(20, 165, 80), 0.55);
     p.setPen(QPen(QColor(180, 255, 200, 90), 0.5));
     p.setBrush(Qt::NoBrush);
@@ -51,25 +53,25 @@ void Emerald(QPainter& p) {
 
 void Sapphire(QPainter& p) {
     QPolygonF tri;
-    tri << QPointF(14.5, 3) << QPointF(17, 4) << QPointF(27, 22) << QPointF(26, 25.5) << QPointF(3, 25.5)
-        << QPointF(2, 22) << QPointF(12, 4);
+    tri << QPointF(14.5, 3) << QPointF(17, 4) << QPointF(27, 22) << QPointF(26, 25.5)
+        << QPointF(3, 25.5) << QPointF(2, 22) << QPointF(12, 4);
     Gem(p, tri, QColor(30, 70, 210), 0.45);
     Sparkle(p, QPointF(11, 12), 2.5, QColor(220, 230, 255));
 }
 
 void PinkHeart(QPainter& p) {
     QPolygonF heart;
-    heart << QPointF(14.5, 27) << QPointF(6, 19) << QPointF(2.5, 12.5) << QPointF(3.5, 7.5) << QPointF(8, 4.5)
-          << QPointF(12, 5.5) << QPointF(14.5, 9) << QPointF(17, 5.5) << QPointF(21, 4.5) << QPointF(25.5, 7.5)
-          << QPointF(26.5, 12.5) << QPointF(23, 19);
+    heart << QPointF(14.5, 27) << QPointF(6, 19) << QPointF(2.5, 12.5) << QPointF(3.5, 7.5)
+          << QPointF(8, 4.5) << QPointF(12, 5.5) << QPointF(14.5, 9) << QPointF(17, 5.5)
+          << QPointF(21, 4.5) << QPointF(25.5, 7.5) << QPointF(26.5, 12.5) << QPointF(23, 19);
     Gem(p, heart, QColor(240, 80, 160), 0.45);
     Sparkle(p, QPointF(8, 8.5), 2.4, QColor(255, 230, 245));
 }
 
 void Topaz(QPainter& p) {
     QPolygonF cushion;
-    cushion << QPointF(8, 4) << QPointF(21, 4) << QPointF(25, 8) << QPointF(25, 21) << QPointF(21, 25)
-            << QPointF(8, 25) << QPointF(4, 21) << QPointF(4, 8);
+    cushion << QPointF(8, 4) << QPointF(21, 4) << QPointF(25, 8) << QPointF(25, 21)
+            << QPointF(21, 25) << QPointF(8, 25) << QPointF(4, 21) << QPointF(4, 8);
     p.save();
     p.translate(14.5, 14.5);
     p.rotate(45);
@@ -84,13 +86,17 @@ void Amethyst(QPainter& p) {
     Sparkle(p, QPointF(10, 9.5), 2.2, QColor(245, 230, 255));
 }
 
-void Aquamarine(QPainter& p) { Gem(p, Regular(QPointF(14.5, 15), 11, 12, 6, 0), QColor(40, 200, 220), 0.5); }
+void Aquamarine(QPainter& p) {
+    Gem(p, Regular(QPointF(14.5, 15), 11, 12, 6, 0), QColor(40, 200, 220), 0.5);
+}
 
 void Diamond(QPainter& p) {
     // Side view of a brilliant: crown above the girdle, pavilion down to the point.
     const double gy = 11, top = 4.5, tip = 27;
-    const QPointF girdle[] = {QPointF(1.5, gy), QPointF(8, gy), QPointF(14.5, gy), QPointF(21, gy), QPointF(27.5, gy)};
-    const QPointF crown[] = {QPointF(7, top), QPointF(11.5, top), QPointF(17.5, top), QPointF(22, top)};
+    const QPointF girdle[] = {QPointF(1.5, gy), QPointF(8, gy), QPointF(14.5, gy), QPointF(21, gy),
+                              QPointF(27.5, gy)};
+    const QPointF crown[] = {QPointF(7, top), QPointF(11.5, top), QPointF(17.5, top),
+                             QPointF(22, top)};
     const QColor ice(200, 230, 255);
     auto facet = [&](QPolygonF poly, double shade) {
         p.setBrush(shade >= 0 ? Light(ice, shade) : Dark(ice, -shade));
@@ -103,13 +109,15 @@ void Diamond(QPainter& p) {
     facet(QPolygonF() << girdle[2] << QPointF(14.5, 8) << QPointF(20, 8) << girdle[3], -0.05);
     facet(QPolygonF() << girdle[3] << QPointF(20, 8) << crown[3] << girdle[4], -0.25);
     const double pav[] = {0.15, 0.5, -0.15, -0.4};
-    for (int i = 0; i < 4; ++i) facet(QPolygonF() << girdle[i] << girdle[i + 1] << QPointF(14.5, tip), pav[i]);
+    for (int i = 0; i < 4; ++i)
+        facet(QPolygonF() << girdle[i] << girdle[i + 1] << QPointF(14.5, tip), pav[i]);
     p.setPen(QPen(QColor(150, 200, 255), 0.5));
     p.drawLine(QPointF(5, gy), QPointF(14.5, tip));
     p.drawLine(QPointF(24, gy), QPointF(14.5, tip));
     p.setPen(QPen(QColor(60, 100, 170), 0.9));
     p.setBrush(Qt::NoBrush);
-    p.drawPolygon(QPolygonF() << girdle[0] << crown[0] << crown[3] << girdle[4] << QPointF(14.5, tip));
+    p.drawPolygon(QPolygonF() << girdle[0] << crown[0] << crown[3] << girdle[4]
+                              << QPointF(14.5, tip));
     Sparkle(p, QPointF(9, 6), 3.4);
     Sparkle(p, QPointF(22, 15), 2.4);
     Sparkle(p, QPointF(26, 3.5), 2.0, QColor(255, 255, 200));
@@ -130,7 +138,8 @@ void Crown(QPainter& p) {
     p.drawPath(c);
     p.setBrush(Metal(21, 26.5, kGold));
     p.drawRoundedRect(QRectF(2.5, 21, 24, 5), 1.2, 1.2);
-    for (QPointF b : {QPointF(2, 8.5), QPointF(14.5, 4.5), QPointF(27, 8.5)}) Ball(p, b, 1.9, QColor(255, 240, 200), 0.5);
+    for (QPointF b : {QPointF(2, 8.5), QPointF(14.5, 4.5), QPointF(27, 8.5)})
+        Ball(p, b, 1.9, QColor(255, 240, 200), 0.5);
     Gem(p, Regular(QPointF(14.5, 17), 3, 3.3, 4, 0), QColor(220, 20, 40), 0.4);
     Gem(p, Regular(QPointF(7.5, 23.5), 2, 1.8, 6, 0), QColor(30, 90, 230), 0.4);
     Gem(p, Regular(QPointF(21.5, 23.5), 2, 1.8, 6, 0), QColor(20, 170, 80), 0.4);
@@ -145,7 +154,8 @@ void RubyRing(QPainter& p) {
     p.drawEllipse(QPointF(14.5, 19.5), 8.5, 7.5);
     p.setBrush(Metal(9, 13, kGold));
     p.setPen(QPen(QColor(120, 70, 0), 0.7));
-    p.drawPolygon(QPolygonF() << QPointF(9, 10) << QPointF(20, 10) << QPointF(17.5, 14) << QPointF(11.5, 14));
+    p.drawPolygon(QPolygonF() << QPointF(9, 10) << QPointF(20, 10) << QPointF(17.5, 14)
+                              << QPointF(11.5, 14));
     Gem(p, Regular(QPointF(14.5, 7.5), 7.5, 6, 10, 18), QColor(225, 15, 45), 0.5);
     Sparkle(p, QPointF(11, 4.5), 2.8, QColor(255, 230, 230));
     Sparkle(p, QPointF(25, 17), 2.2, QColor(255, 255, 210));
@@ -162,7 +172,8 @@ void Rock(QPainter& p) {
     ShadedPath(p, rock, QColor(120, 115, 110), 0.8);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(80, 75, 70, 160));
-    for (QPointF d : {QPointF(10, 17), QPointF(16, 20), QPointF(20, 14), QPointF(13, 13)}) p.drawEllipse(d, 0.8, 0.6);
+    for (QPointF d : {QPointF(10, 17), QPointF(16, 20), QPointF(20, 14), QPointF(13, 13)})
+        p.drawEllipse(d, 0.8, 0.6);
 }
 
 void Nugget(QPainter& p) {
@@ -181,9 +192,11 @@ void Nugget(QPainter& p) {
 void Opal(QPainter& p) {
     Ball(p, QPointF(14.5, 15), 10.5, QColor(170, 200, 230), 0.8);
     p.setPen(Qt::NoPen);
-    const QColor fire[] = {QColor(255, 90, 120, 150), QColor(80, 230, 140, 150), QColor(250, 200, 60, 150),
-                           QColor(90, 140, 255, 150), QColor(200, 100, 255, 130)};
-    const QPointF at[] = {QPointF(11, 17), QPointF(17, 12), QPointF(18, 19), QPointF(10, 11), QPointF(14.5, 22)};
+    const QColor fire[] = {QColor(255, 90, 120, 150), QColor(80, 230, 140, 150),
+                           QColor(250, 200, 60, 150), QColor(90, 140, 255, 150),
+                           QColor(200, 100, 255, 130)};
+    const QPointF at[] = {QPointF(11, 17), QPointF(17, 12), QPointF(18, 19), QPointF(10, 11),
+                          QPointF(14.5, 22)};
     for (int i = 0; i < 5; ++i) {
         QRadialGradient g(at[i], 4);
         g.setColorAt(0, fire[i]);
@@ -204,29 +217,65 @@ void GemsBackground(QPainter& p, int) {
 
 void GemsSymbol(QPainter& p, int s) {
     switch (s) {
-        case 0: Pearl(p); break;
-        case 1: Nugget(p); break;
-        case 2: GarnetPair(p); break;
-        case 3: Citrine(p); break;
-        case 4: Emerald(p); break;
-        case 5: Sapphire(p); break;
-        case 6: PinkHeart(p); break;
-        case 7: Topaz(p); break;
-        case 8: Amethyst(p); break;
-        case 9: Diamond(p); break;
-        case 10: Crown(p); break;
-        case 11: Aquamarine(p); break;
-        case 12: RubyRing(p); break;
-        case 13: Rock(p); break;
-        case 14: Opal(p); break;
-        default: break;
+        case 0:
+            Pearl(p);
+            break;
+        case 1:
+            Nugget(p);
+            break;
+        case 2:
+            GarnetPair(p);
+            break;
+        case 3:
+            Citrine(p);
+            break;
+        case 4:
+            Emerald(p);
+            break;
+        case 5:
+            Sapphire(p);
+            break;
+        case 6:
+            PinkHeart(p);
+            break;
+        case 7:
+            Topaz(p);
+            break;
+        case 8:
+            Amethyst(p);
+            break;
+        case 9:
+            Diamond(p);
+            break;
+        case 10:
+            Crown(p);
+            break;
+        case 11:
+            Aquamarine(p);
+            break;
+        case 12:
+            RubyRing(p);
+            break;
+        case 13:
+            Rock(p);
+            break;
+        case 14:
+            Opal(p);
+            break;
+        default:
+            break;
     }
 }
 
 }  // namespace
 
 ThemeStyle GemsStyle() {
-    return {"Gems", GemsBackground, GemsSymbol, QColor(8, 2, 14), QColor(50, 24, 68), QColor(120, 230, 255),
+    return {"Gems",
+            GemsBackground,
+            GemsSymbol,
+            QColor(8, 2, 14),
+            QColor(50, 24, 68),
+            QColor(120, 230, 255),
             QColor(150, 120, 170)};
 }
 

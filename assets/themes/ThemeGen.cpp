@@ -65,24 +65,42 @@ QImage Symbol(const ThemeStyle& t, int s, bool withBackground, int scale = 1) {
 
 QColor PaletteColour(char c) {
     switch (c) {
-        case 'k': return QColor(20, 20, 25);
-        case 'w': return QColor(255, 255, 255);
-        case 's': return QColor(185, 190, 205);
-        case 'e': return QColor(120, 120, 130);
-        case 'r': return QColor(225, 25, 35);
-        case 'd': return QColor(130, 0, 15);
-        case 'y': return QColor(255, 215, 70);
-        case 'o': return QColor(165, 105, 10);
-        case 'g': return QColor(70, 185, 60);
-        case 'G': return QColor(20, 100, 30);
-        case 'b': return QColor(70, 130, 255);
-        case 'B': return QColor(20, 50, 150);
-        case 'p': return QColor(245, 120, 185);
-        case 'c': return QColor(120, 235, 255);
-        case 'n': return QColor(125, 65, 30);
-        case 'v': return QColor(160, 80, 215);
-        case 'O': return QColor(255, 145, 25);
-        default: return QColor(0, 0, 0, 0);
+        case 'k':
+            return QColor(20, 20, 25);
+        case 'w':
+            return QColor(255, 255, 255);
+        case 's':
+            return QColor(185, 190, 205);
+        case 'e':
+            return QColor(120, 120, 130);
+        case 'r':
+            return QColor(225, 25, 35);
+        case 'd':
+            return QColor(130, 0, 15);
+        case 'y':
+            return QColor(255, 215, 70);
+        case 'o':
+            return QColor(165, 105, 10);
+        case 'g':
+            return QColor(70, 185, 60);
+        case 'G':
+            return QColor(20, 100, 30);
+        case 'b':
+            return QColor(70, 130, 255);
+        case 'B':
+            return QColor(20, 50, 150);
+        case 'p':
+            return QColor(245, 120, 185);
+        case 'c':
+            return QColor(120, 235, 255);
+        case 'n':
+            return QColor(125, 65, 30);
+        case 'v':
+            return QColor(160, 80, 215);
+        case 'O':
+            return QColor(255, 145, 25);
+        default:
+            return QColor(0, 0, 0, 0);
     }
 }
 
@@ -114,7 +132,8 @@ QImage Mini(const ThemeStyle& t, int s) {
     }
     // Flat or tall symbols are stretched a little towards the square of the label cell.
     const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
-    const int sw = std::max(bw, static_cast<int>(bh / 1.5)), sh = std::max(bh, static_cast<int>(bw / 1.5));
+    const int sw = std::max(bw, static_cast<int>(bh / 1.5)),
+              sh = std::max(bh, static_cast<int>(bw / 1.5));
     QImage square(sw, sh, QImage::Format_ARGB32_Premultiplied);
     square.fill(Qt::transparent);
     {
@@ -132,7 +151,8 @@ QImage Mini(const ThemeStyle& t, int s) {
     return mini;
 }
 
-void PaintLabel(QPainter& p, const ThemeStyle& t, const LabelDesign& d, const QImage minis[kSymbols]) {
+void PaintLabel(QPainter& p, const ThemeStyle& t, const LabelDesign& d,
+                const QImage minis[kSymbols]) {
     p.fillRect(0, 0, kLabelW, kLabelH, t.labelBackground);
     QLinearGradient g(0, 0, 0, kLabelH);
     g.setColorAt(0, Dark(t.slotColour, 0.25));
@@ -195,7 +215,8 @@ QImage MachineMock(const QImage& theme, const int stops[3]) {
     p.translate(-left, 0);
     p.fillRect(48, 5, 125, 56, QColor(25, 20, 30));
     for (int k = 0; k < kLabels; ++k)
-        p.drawImage(55 + 55 * (k / 6), 10 + 8 * (k % 6), theme, kLabelW * k, kCellH, kLabelW, kLabelH);
+        p.drawImage(55 + 55 * (k / 6), 10 + 8 * (k % 6), theme, kLabelW * k, kCellH, kLabelW,
+                    kLabelH);
     p.fillRect(83, 71, 137, 98, Qt::black);
     p.fillRect(127, 71, 1, 98, QColor(90, 90, 90));
     p.fillRect(171, 71, 1, 98, QColor(90, 90, 90));
@@ -222,9 +243,11 @@ void WriteReview(const std::vector<std::pair<QString, QImage>>& themes, const QS
         {
             QPainter lp(&labels);
             for (int k = 0; k < kLabels; ++k)
-                lp.drawImage(kLabelW * (k % 6), kLabelH * (k / 6), img, kLabelW * k, kCellH, kLabelW, kLabelH);
+                lp.drawImage(kLabelW * (k % 6), kLabelH * (k / 6), img, kLabelW * k, kCellH,
+                             kLabelW, kLabelH);
         }
-        labels.scaled(labels.width() * 8, labels.height() * 8).save(dir + "/" + name + "-labels-x8.png");
+        labels.scaled(labels.width() * 8, labels.height() * 8)
+            .save(dir + "/" + name + "-labels-x8.png");
         QImage sheet(600 * 3 + 40, 525, QImage::Format_RGB32);
         sheet.fill(QColor(40, 40, 40));
         QPainter p(&sheet);
@@ -234,7 +257,8 @@ void WriteReview(const std::vector<std::pair<QString, QImage>>& themes, const QS
         // One row per theme: the picture twice its size, and the machine mock beside it.
         constexpr int kRowH = 360;
         if (overview.isNull()) {
-            overview = QImage(kThemeW * 2 + 420, kRowH * static_cast<int>(themes.size()), QImage::Format_RGB32);
+            overview = QImage(kThemeW * 2 + 420, kRowH * static_cast<int>(themes.size()),
+                              QImage::Format_RGB32);
             overview.fill(QColor(40, 40, 40));
         }
         QPainter o(&overview);
@@ -251,7 +275,8 @@ void WriteReview(const std::vector<std::pair<QString, QImage>>& themes, const QS
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: tumblor-themegen <gfx folder> <classic raw file> [<review folder>]\n");
+        std::fprintf(stderr,
+                     "usage: tumblor-themegen <gfx folder> <classic raw file> [<review folder>]\n");
         return 2;
     }
     const QString gfx = QString::fromLocal8Bit(argv[1]);

@@ -58,7 +58,8 @@ void Comet(QPainter& p) {
     Sparkle(p, QPointF(21.5, 10), 6);
 }
 
-void Banded(QPainter& p, QPointF c, double r, const QColor& base, const QColor& band, std::initializer_list<double> ys) {
+void Banded(QPainter& p, QPointF c, double r, const QColor& base, const QColor& band,
+            std::initializer_list<double> ys) {
     Ball(p, c, r, base, 0.8);
     p.save();
     QPainterPath clip;
@@ -79,7 +80,8 @@ void Banded(QPainter& p, QPointF c, double r, const QColor& base, const QColor& 
 }
 
 void Neptune(QPainter& p) {
-    Banded(p, QPointF(14.5, 15), 10.5, QColor(60, 110, 230), QColor(140, 190, 255), {-0.4, 0.1, 0.5});
+    Banded(p, QPointF(14.5, 15), 10.5, QColor(60, 110, 230), QColor(140, 190, 255),
+           {-0.4, 0.1, 0.5});
     Shine(p, QPointF(10.5, 10.5), 2.5, 1.8, 150);
 }
 
@@ -330,8 +332,8 @@ void Ufo(QPainter& p) {
     p.setPen(QPen(QColor(60, 60, 80), 0.8));
     p.drawPath(saucer);
     p.setPen(Qt::NoPen);
-    const QColor lamps[] = {QColor(255, 80, 80), QColor(255, 230, 60), QColor(80, 200, 255), QColor(255, 230, 60),
-                            QColor(255, 80, 80)};
+    const QColor lamps[] = {QColor(255, 80, 80), QColor(255, 230, 60), QColor(80, 200, 255),
+                            QColor(255, 230, 60), QColor(255, 80, 80)};
     for (int i = 0; i < 5; ++i) {
         const QPointF at(5 + i * 4.75, 17 + (i == 0 || i == 4 ? -0.5 : 0.4));
         p.setBrush(lamps[i]);
@@ -395,29 +397,65 @@ void SpaceBackground(QPainter& p, int s) {
 
 void SpaceSymbol(QPainter& p, int s) {
     switch (s) {
-        case 0: Comet(p); break;
-        case 1: Neptune(p); break;
-        case 2: Star(p); break;
-        case 3: Moon(p); break;
-        case 4: Alien(p); break;
-        case 5: Galaxy(p); break;
-        case 6: Earth(p); break;
-        case 7: Mars(p); break;
-        case 8: Saturn(p); break;
-        case 9: Sun(p); break;
-        case 10: Rocket(p); break;
-        case 11: Satellite(p); break;
-        case 12: Ufo(p); break;
-        case 13: Asteroid(p); break;
-        case 14: BlackHole(p); break;
-        default: break;
+        case 0:
+            Comet(p);
+            break;
+        case 1:
+            Neptune(p);
+            break;
+        case 2:
+            Star(p);
+            break;
+        case 3:
+            Moon(p);
+            break;
+        case 4:
+            Alien(p);
+            break;
+        case 5:
+            Galaxy(p);
+            break;
+        case 6:
+            Earth(p);
+            break;
+        case 7:
+            Mars(p);
+            break;
+        case 8:
+            Saturn(p);
+            break;
+        case 9:
+            Sun(p);
+            break;
+        case 10:
+            Rocket(p);
+            break;
+        case 11:
+            Satellite(p);
+            break;
+        case 12:
+            Ufo(p);
+            break;
+        case 13:
+            Asteroid(p);
+            break;
+        case 14:
+            BlackHole(p);
+            break;
+        default:
+            break;
     }
 }
 
 }  // namespace
 
 ThemeStyle SpaceStyle() {
-    return {"Space", SpaceBackground, SpaceSymbol, QColor(2, 3, 14), QColor(16, 24, 60), QColor(130, 255, 140),
+    return {"Space",
+            SpaceBackground,
+            SpaceSymbol,
+            QColor(2, 3, 14),
+            QColor(16, 24, 60),
+            QColor(130, 255, 140),
             QColor(110, 130, 190)};
 }
 

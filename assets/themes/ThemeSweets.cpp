@@ -11,7 +11,9 @@ namespace {
 
 const QColor kInk(70, 30, 40);
 
-void Outline(QPainter& p, double w = 0.9) { p.setPen(QPen(kInk, w)); }
+void Outline(QPainter& p, double w = 0.9) {
+    p.setPen(QPen(kInk, w));
+}
 
 void Peppermint(QPainter& p) {
     const QPointF c(14.5, 15);
@@ -49,8 +51,8 @@ void Gumdrop(QPainter& p) {
     ShadedPath(p, drop, QColor(255, 225, 40), 0.9, QPointF(-0.35, -0.45), QColor(170, 60, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 230, 220));
-    for (QPointF d : {QPointF(9, 11), QPointF(15, 8), QPointF(20, 12), QPointF(12, 16), QPointF(18, 18), QPointF(8, 20),
-                      QPointF(22, 22), QPointF(14, 23)})
+    for (QPointF d : {QPointF(9, 11), QPointF(15, 8), QPointF(20, 12), QPointF(12, 16),
+                      QPointF(18, 18), QPointF(8, 20), QPointF(22, 22), QPointF(14, 23)})
         p.drawRect(QRectF(d.x() - 0.5, d.y() - 0.5, 1, 1));
     Shine(p, QPointF(10, 9), 2.2, 3, 170);
 }
@@ -129,9 +131,11 @@ void Donut(QPainter& p) {
     icing.cubicTo(4, 21, 3, 17, 3.5, 14);
     ShadedPath(p, icing.subtracted(hole), QColor(255, 120, 180), 0.7);
     p.setPen(Qt::NoPen);
-    const QColor spr[] = {QColor(255, 255, 255), QColor(90, 200, 255), QColor(255, 230, 60), QColor(120, 220, 90)};
-    const QPointF at[] = {QPointF(8, 10), QPointF(12, 7.5), QPointF(18, 8), QPointF(21.5, 11), QPointF(7, 15),
-                          QPointF(21, 15), QPointF(15, 10.5), QPointF(10.5, 17.5), QPointF(18.5, 17.5)};
+    const QColor spr[] = {QColor(255, 255, 255), QColor(90, 200, 255), QColor(255, 230, 60),
+                          QColor(120, 220, 90)};
+    const QPointF at[] = {QPointF(8, 10),    QPointF(12, 7.5),    QPointF(18, 8),
+                          QPointF(21.5, 11), QPointF(7, 15),      QPointF(21, 15),
+                          QPointF(15, 10.5), QPointF(10.5, 17.5), QPointF(18.5, 17.5)};
     for (int i = 0; i < 9; ++i) {
         p.save();
         p.translate(at[i]);
@@ -156,7 +160,8 @@ void Cupcake(QPainter& p) {
     Outline(p);
     p.drawPath(cup);
     p.setPen(QPen(QColor(200, 230, 255, 180), 0.8));
-    for (double x = 8.5; x < 22; x += 3) p.drawLine(QPointF(x, 17), QPointF(x + (x - 14.5) * -0.15 + (x < 14.5 ? 0.8 : -0.8), 27));
+    for (double x = 8.5; x < 22; x += 3)
+        p.drawLine(QPointF(x, 17), QPointF(x + (x - 14.5) * -0.15 + (x < 14.5 ? 0.8 : -0.8), 27));
     QPainterPath cream;
     cream.moveTo(4, 16.5);
     cream.cubicTo(2, 11, 7, 9, 9, 9.5);
@@ -225,9 +230,11 @@ void Cake(QPainter& p) {
     p.setBrush(QColor(255, 255, 250));
     QPainterPath drips;
     drips.addRoundedRect(QRectF(5.5, 12.5, 18, 2), 1, 1);
-    for (double x : {7.5, 11.5, 15.5, 20.0}) drips.addRoundedRect(QRectF(x, 13, 1.6, 3.5), 0.8, 0.8);
+    for (double x : {7.5, 11.5, 15.5, 20.0})
+        drips.addRoundedRect(QRectF(x, 13, 1.6, 3.5), 0.8, 0.8);
     drips.addRoundedRect(QRectF(2.5, 19, 24, 2), 1, 1);
-    for (double x : {4.0, 9.0, 14.0, 19.5, 23.5}) drips.addRoundedRect(QRectF(x, 19.5, 1.6, 3.5), 0.8, 0.8);
+    for (double x : {4.0, 9.0, 14.0, 19.5, 23.5})
+        drips.addRoundedRect(QRectF(x, 19.5, 1.6, 3.5), 0.8, 0.8);
     p.drawPath(drips);
     p.setBrush(QColor(220, 20, 40));
     for (double x : {6.5, 12.5, 18.5, 24.5}) p.drawEllipse(QPointF(x - 1, 25), 0.9, 0.9);
@@ -275,8 +282,8 @@ void RainbowPop(QPainter& p) {
     p.setPen(QPen(QColor(255, 255, 255), 1.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(14.5, 20), QPointF(14.5, 29));
     const QPointF c(14.5, 11.5);
-    const QColor bands[] = {QColor(240, 40, 60), QColor(255, 150, 20), QColor(255, 230, 40), QColor(60, 200, 80),
-                            QColor(50, 140, 255), QColor(170, 80, 230)};
+    const QColor bands[] = {QColor(240, 40, 60), QColor(255, 150, 20), QColor(255, 230, 40),
+                            QColor(60, 200, 80), QColor(50, 140, 255), QColor(170, 80, 230)};
     p.setPen(QPen(kInk, 0.9));
     p.setBrush(bands[0]);
     p.drawEllipse(c, 11, 11);
@@ -333,11 +340,13 @@ void Broccoli(QPainter& p) {
     stalk.closeSubpath();
     p.drawPath(stalk);
     const QColor head(60, 140, 50);
-    for (QPointF b : {QPointF(8, 13), QPointF(21, 13), QPointF(11, 8), QPointF(18, 8), QPointF(14.5, 12.5)})
+    for (QPointF b :
+         {QPointF(8, 13), QPointF(21, 13), QPointF(11, 8), QPointF(18, 8), QPointF(14.5, 12.5)})
         Ball(p, b, 5.3, head, 0.8);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 90, 30, 150));
-    for (QPointF d : {QPointF(9, 14), QPointF(12, 9), QPointF(17, 7), QPointF(20, 12), QPointF(14.5, 14)})
+    for (QPointF d :
+         {QPointF(9, 14), QPointF(12, 9), QPointF(17, 7), QPointF(20, 12), QPointF(14.5, 14)})
         p.drawEllipse(d, 0.8, 0.8);
 }
 
@@ -348,8 +357,8 @@ void Cookie(QPainter& p) {
     ShadedPath(p, c, QColor(215, 160, 90), 0.9);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(70, 35, 15));
-    for (QPointF d : {QPointF(10, 10), QPointF(17, 9), QPointF(20, 15), QPointF(13, 15), QPointF(9, 19.5),
-                      QPointF(16, 20.5), QPointF(21, 21)})
+    for (QPointF d : {QPointF(10, 10), QPointF(17, 9), QPointF(20, 15), QPointF(13, 15),
+                      QPointF(9, 19.5), QPointF(16, 20.5), QPointF(21, 21)})
         p.drawEllipse(d, 1.4, 1.1);
 }
 
@@ -376,29 +385,65 @@ void SweetsBackground(QPainter& p, int) {
 
 void SweetsSymbol(QPainter& p, int s) {
     switch (s) {
-        case 0: JellyBeans(p); break;
-        case 1: Cookie(p); break;
-        case 2: Peppermint(p); break;
-        case 3: Gumdrop(p); break;
-        case 4: Chocolate(p); break;
-        case 5: IceCream(p); break;
-        case 6: Cupcake(p); break;
-        case 7: WrappedCandy(p, QColor(255, 130, 20), false); break;
-        case 8: Donut(p); break;
-        case 9: Cake(p); break;
-        case 10: HeartBox(p); break;
-        case 11: CandyCane(p); break;
-        case 12: RainbowPop(p); break;
-        case 13: Broccoli(p); break;
-        case 14: Macaron(p); break;
-        default: break;
+        case 0:
+            JellyBeans(p);
+            break;
+        case 1:
+            Cookie(p);
+            break;
+        case 2:
+            Peppermint(p);
+            break;
+        case 3:
+            Gumdrop(p);
+            break;
+        case 4:
+            Chocolate(p);
+            break;
+        case 5:
+            IceCream(p);
+            break;
+        case 6:
+            Cupcake(p);
+            break;
+        case 7:
+            WrappedCandy(p, QColor(255, 130, 20), false);
+            break;
+        case 8:
+            Donut(p);
+            break;
+        case 9:
+            Cake(p);
+            break;
+        case 10:
+            HeartBox(p);
+            break;
+        case 11:
+            CandyCane(p);
+            break;
+        case 12:
+            RainbowPop(p);
+            break;
+        case 13:
+            Broccoli(p);
+            break;
+        case 14:
+            Macaron(p);
+            break;
+        default:
+            break;
     }
 }
 
 }  // namespace
 
 ThemeStyle SweetsStyle() {
-    return {"Sweets", SweetsBackground, SweetsSymbol, QColor(60, 20, 40), QColor(255, 225, 238), QColor(255, 240, 120),
+    return {"Sweets",
+            SweetsBackground,
+            SweetsSymbol,
+            QColor(60, 20, 40),
+            QColor(255, 225, 238),
+            QColor(255, 240, 120),
             QColor(200, 130, 160)};
 }
 

@@ -33,10 +33,12 @@ namespace tumblor::qt {
 namespace {
 
 constexpr Qt::WindowFlags kFixedFrame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+                                        Qt::WindowCloseButtonHint |
+                                        Qt::MSWindowsFixedSizeDialogHint;
 
-constexpr Qt::WindowFlags kFixedWindow = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+constexpr Qt::WindowFlags kFixedWindow = Qt::Window | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                         Qt::MSWindowsFixedSizeDialogHint;
 
 QIcon IconFrom(const QString& resource) {
     return QFile::exists(resource) ? QIcon(resource) : QIcon();
@@ -82,10 +84,10 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, Q
 // The name box selects, whenever it gets the focus, as many characters from the start as the
 // name it was opened with.
 class NameBox : public QLineEdit {
-public:
+  public:
     NameBox(QWidget* parent, int openedLength) : QLineEdit(parent), openedLength_(openedLength) {}
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* e) override {
         QLineEdit::focusInEvent(e);
         SelectOpened();
@@ -96,7 +98,7 @@ protected:
             });
     }
 
-private:
+  private:
     void SelectOpened() {
         const int n = std::min(openedLength_, static_cast<int>(text().size()));
         setSelection(0, n);
@@ -107,10 +109,10 @@ private:
 // "Slow" and "Fast" with spaces between: the first word stands at the left end and the last at
 // the right end whatever the font, over the ends of the slider below.
 class EndsLabel : public QLabel {
-public:
+  public:
     using QLabel::QLabel;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         const QStringList words = text().split(' ', Qt::SkipEmptyParts);
         QPainter p(this);
@@ -122,15 +124,16 @@ protected:
 
 // The four tabs fit across the strip: the style's room around each caption is kept small.
 class TightTabs : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+  public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
         if (metric == PM_TabBarTabHSpace) return 8;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
 
 class ConfigDialog : public QDialog {
-public:
+  public:
     ConfigDialog(QWidget* mainWindow, const ConfigDialogState& state,
                  std::function<void(std::optional<ConfigDialogResult>)> done)
         : QDialog(mainWindow, kFixedFrame), done_(std::move(done)) {
@@ -157,7 +160,8 @@ public:
         }
         tabs_->setExpanding(false);
         const char* captions[] = {"Speed", "Name", "Sound Fx", "Highscore"};
-        const char* tips[] = {"Change Wheel Speed", "Insert Your Name", "Sound fx On/Off", "Reset Highscore"};
+        const char* tips[] = {"Change Wheel Speed", "Insert Your Name", "Sound fx On/Off",
+                              "Reset Highscore"};
         pages_ = Make<QStackedWidget>(this, "pages", {7, 28, 223, 85});
         QWidget* page[4];
         for (int k = 0; k < 4; ++k) {
@@ -217,7 +221,7 @@ public:
     // The close box.
     void reject() override { Finish(std::nullopt); }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override {
         // Neither button answers Enter or Escape by itself.
         if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -227,9 +231,10 @@ protected:
         QDialog::keyPressEvent(e);
     }
 
-private:
+  private:
     ConfigDialogResult Result() const {
-        return {name_->text().toStdString(), sound_->isChecked(), speed_->value(), reset_->isChecked()};
+        return {name_->text().toStdString(), sound_->isChecked(), speed_->value(),
+                reset_->isChecked()};
     }
     void Finish(std::optional<ConfigDialogResult> result) {
         if (!done_) return;  // answered once
@@ -251,7 +256,7 @@ private:
 // --- Manual ---
 
 class ManualWindow : public QWidget {
-public:
+  public:
     explicit ManualWindow(QWidget* mainWindow) : QWidget(mainWindow, kFixedWindow) {
         setObjectName("frmManual");
         setWindowTitle("Tumblor Manual");
@@ -273,7 +278,7 @@ public:
         text_->setPlainText(text);
     }
 
-private:
+  private:
     QPlainTextEdit* text_ = nullptr;
 };
 
@@ -281,7 +286,7 @@ private:
 
 // A picture that opens an address when clicked, under a pointing hand.
 class LinkPicture : public QLabel {
-public:
+  public:
     LinkPicture(QWidget* parent, const char* name, QRect place, const QString& picture,
                 const QString& tip, QString address)
         : QLabel(parent), address_(std::move(address)) {
@@ -294,14 +299,14 @@ public:
         setCursor(hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 12, 5));
     }
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
             QDesktopServices::openUrl(QUrl(address_));
         QLabel::mouseReleaseEvent(e);
     }
 
-private:
+  private:
     QString address_;
 };
 
@@ -313,7 +318,7 @@ QFrame* Separator(QWidget* parent, const char* name, QRect place) {
 }
 
 class AboutWindow : public QDialog {
-public:
+  public:
     AboutWindow(QWidget* mainWindow, const AboutContent& content, std::function<void()> done)
         : QDialog(mainWindow, kFixedFrame) {
         setObjectName("frmAbout");

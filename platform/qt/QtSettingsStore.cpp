@@ -47,7 +47,8 @@ std::string QtSettingsStore::ReadText(const std::string&, const std::string& sec
     if (it == stored_.constEnd()) return fallback;
     const QVariant& v = *it;
     // A hand-edited "a, b" reads as a list in INI files; the game writes every value as text.
-    if (v.metaType().id() == QMetaType::QStringList) return v.toStringList().join(", ").toStdString();
+    if (v.metaType().id() == QMetaType::QStringList)
+        return v.toStringList().join(", ").toStdString();
     if (!v.isValid() || !v.canConvert<QString>()) return fallback;
     return v.toString().toStdString();
 }
@@ -76,7 +77,8 @@ bool QtSettingsStore::Commit() {
     const QString scratchName = scratchDir.filePath("Tumblor.conf");
     {
         QSettings out(scratchName, QSettings::IniFormat);
-        for (auto it = next.constBegin(); it != next.constEnd(); ++it) out.setValue(it.key(), it.value());
+        for (auto it = next.constBegin(); it != next.constEnd(); ++it)
+            out.setValue(it.key(), it.value());
         out.sync();
         if (out.status() != QSettings::NoError) return false;
     }
@@ -103,6 +105,8 @@ std::string QtSettingsStore::Describe() {
     return QDir::toNativeSeparators(path_).toStdString();
 }
 
-std::unique_ptr<SettingsStore> MakeSettingsStore() { return std::make_unique<QtSettingsStore>(); }
+std::unique_ptr<SettingsStore> MakeSettingsStore() {
+    return std::make_unique<QtSettingsStore>();
+}
 
 }  // namespace tumblor

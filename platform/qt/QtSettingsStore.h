@@ -12,7 +12,7 @@
 namespace tumblor {
 
 class QtSettingsStore : public SettingsStore {
-public:
+  public:
     // The per-user file: <configuration folder>/Tumblor/Tumblor.conf (on Linux the folder is
     // $XDG_CONFIG_HOME, ~/.config when it is not set).
     QtSettingsStore();
@@ -29,10 +29,10 @@ public:
     bool Commit() override;
     std::string Describe() override;
 
-private:
+  private:
     QString path_;
-    QMap<QString, QVariant> stored_;   // what the file held when it was read (or last committed)
-    QMap<QString, QString> written_;   // written since, not yet committed
+    QMap<QString, QVariant> stored_;  // what the file held when it was read (or last committed)
+    QMap<QString, QString> written_;  // written since, not yet committed
 };
 
 // The store main() uses.

@@ -65,9 +65,8 @@ std::optional<std::string> CheckedWav(std::string b, int deviceRate, int deviceF
         } else if (b.compare(at, 4, "data") == 0) {
             if (!format || rate == 0 || bitsPerFrame == 0) return std::nullopt;
             const std::uint64_t frames = size * 8 / bitsPerFrame;
-            const std::uint64_t decoded =
-                frames * static_cast<std::uint64_t>(deviceFrameBytes) *
-                (static_cast<std::uint64_t>(deviceRate) / rate + 1);
+            const std::uint64_t decoded = frames * static_cast<std::uint64_t>(deviceFrameBytes) *
+                                          (static_cast<std::uint64_t>(deviceRate) / rate + 1);
             if (decoded > kMaxDecodedBytes) return std::nullopt;
             b.resize(at + 8 + static_cast<std::size_t>(size));  // nothing after the sound
             return b;
@@ -195,6 +194,8 @@ void SdlSoundDevice::Close() {
     open_ = false;
 }
 
-std::unique_ptr<SoundDevice> MakeSoundDevice() { return std::make_unique<SdlSoundDevice>(); }
+std::unique_ptr<SoundDevice> MakeSoundDevice() {
+    return std::make_unique<SdlSoundDevice>();
+}
 
 }  // namespace tumblor

@@ -1,5 +1,6 @@
 // The game's sound device on SDL2_mixer: 22 numbered cues, 25 copies of each so quick repeats
-// overlap, one repeating copy per cue, and a small mixing buffer so a cue follows its press at once.
+// overlap, one repeating copy per cue, and a small mixing buffer so a cue follows its press at
+// once.
 #pragma once
 
 #include <array>
@@ -14,9 +15,9 @@ struct Mix_Chunk;
 namespace tumblor {
 
 class SdlSoundDevice : public SoundDevice {
-public:
+  public:
     static constexpr int kCues = 22;
-    static constexpr int kCopies = 25;  // channels per cue
+    static constexpr int kCopies = 25;         // channels per cue
     static constexpr int kBufferFrames = 512;  // about 12 ms at 44.1 kHz
     // A cue is a short effect; a file this large is not one of ours (or not a sound at all), and
     // decoding it whole into memory would stall the game's first activation.
@@ -38,12 +39,14 @@ public:
 
     // What the device holds and plays, for tests and tools.
     bool IsOpen() const { return open_; }
-    bool Loaded(int cue) const { return Valid(cue) && chunks_[static_cast<size_t>(cue)] != nullptr; }
+    bool Loaded(int cue) const {
+        return Valid(cue) && chunks_[static_cast<size_t>(cue)] != nullptr;
+    }
     int CopiesSounding(int cue) const;  // channels of this cue that are playing now
     int LoopChannel(int cue) const { return Valid(cue) ? loop_[static_cast<size_t>(cue)] : -1; }
     static int FirstChannel(int cue) { return cue * kCopies; }
 
-private:
+  private:
     static bool Valid(int cue) { return cue >= 0 && cue < kCues; }
     int NextChannel(int cue);
     void FreeChunks();

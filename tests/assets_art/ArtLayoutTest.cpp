@@ -72,7 +72,8 @@ std::vector<NamedRect> ArtworkImages() {
     v.push_back({"lamp wheel all dark", {409, 0, 53, 53}});
     for (int k = 0; k < 3; ++k) v.push_back({"winner banner", {144, 53 + 14 * k, 145, 14}});
     for (int k = 0; k < 3; ++k)
-        for (int j = 0; j < 2; ++j) v.push_back({"big-win lamp", {289 + 29 * k, 53 + 20 * j, 29, 20}});
+        for (int j = 0; j < 2; ++j)
+            v.push_back({"big-win lamp", {289 + 29 * k, 53 + 20 * j, 29, 20}});
     v.push_back({"door button pressed", {376, 53, 17, 17}});
     v.push_back({"coins button pressed", {393, 53, 17, 17}});
     for (int k = 0; k < 3; ++k) v.push_back({"coin slot frame", {410 + 16 * k, 53, 16, 15}});
@@ -97,8 +98,8 @@ std::vector<NamedRect> ArtworkImages() {
 
 TEST(ArtLayout, EverySheetImageIsDrawnInItsRectangle) {
     for (const NamedRect& e : ArtworkImages())
-        EXPECT_FALSE(AllBlack(Sheet(), e.r)) << e.name << " at (" << e.r.x << ", " << e.r.y
-                                             << ") is left black";
+        EXPECT_FALSE(AllBlack(Sheet(), e.r))
+            << e.name << " at (" << e.r.x << ", " << e.r.y << ") is left black";
 }
 
 TEST(ArtLayout, ScratchAreasStayBlack) {
@@ -159,7 +160,9 @@ TEST(ArtLayout, MachineStartUpLookIsMadeOfTheSheetImages) {
     };
     for (const Placement& e : table)
         for (auto [x, y] : e.places)
-            EXPECT_EQ(Differences(Sheet(), e.sheet.x, e.sheet.y, Machine(), x, y, e.sheet.w, e.sheet.h), 0)
+            EXPECT_EQ(
+                Differences(Sheet(), e.sheet.x, e.sheet.y, Machine(), x, y, e.sheet.w, e.sheet.h),
+                0)
                 << e.name << " at (" << x << ", " << y << ")";
 }
 
@@ -201,10 +204,21 @@ TEST(ArtLayout, LitAndAnimatedImagesDifferFromTheRestingLook) {
         {"big-win 75", {318, 73, 29, 20}, {{318, 53}}},
         {"big-win 100", {347, 73, 29, 20}, {{347, 53}}},
         {"coin slot", {458, 53, 16, 15}, {{410, 53}, {426, 53}, {442, 53}}},
-        {"payout", {192, 95, 16, 25},
-         {{0, 95}, {16, 95}, {32, 95}, {48, 95}, {64, 95}, {80, 95}, {96, 95}, {112, 95},
-          {128, 95}, {144, 95}, {160, 95}}},
-        {"siren", {416, 95, 26, 20},
+        {"payout",
+         {192, 95, 16, 25},
+         {{0, 95},
+          {16, 95},
+          {32, 95},
+          {48, 95},
+          {64, 95},
+          {80, 95},
+          {96, 95},
+          {112, 95},
+          {128, 95},
+          {144, 95},
+          {160, 95}}},
+        {"siren",
+         {416, 95, 26, 20},
          {{208, 95}, {234, 95}, {260, 95}, {286, 95}, {312, 95}, {338, 95}, {364, 95}, {390, 95}}},
         {"hold button", {316, 218, 21, 11}, {{274, 218}, {295, 218}}},
         {"slot bar", {368, 218, 31, 3}, {{337, 218}}},
@@ -212,13 +226,16 @@ TEST(ArtLayout, LitAndAnimatedImagesDifferFromTheRestingLook) {
     };
     for (const Case& c : table)
         for (auto [x, y] : c.others)
-            EXPECT_GT(Differences(Sheet(), c.rest.x, c.rest.y, Sheet(), x, y, c.rest.w, c.rest.h), 0)
+            EXPECT_GT(Differences(Sheet(), c.rest.x, c.rest.y, Sheet(), x, y, c.rest.w, c.rest.h),
+                      0)
                 << c.name << " image at (" << x << ", " << y << ") looks like the resting one";
     // Consecutive frames of the falling coin and the siren differ from each other too.
     for (int f = 0; f < 11; ++f)
         EXPECT_GT(Differences(Sheet(), 16 * f, 95, Sheet(), 16 * (f + 1), 95, 16, 25), 0) << f;
     for (int f = 0; f < 8; ++f)
-        EXPECT_GT(Differences(Sheet(), 208 + 26 * f, 95, Sheet(), 208 + 26 * ((f + 1) % 8), 95, 26, 20), 0)
+        EXPECT_GT(
+            Differences(Sheet(), 208 + 26 * f, 95, Sheet(), 208 + 26 * ((f + 1) % 8), 95, 26, 20),
+            0)
             << f;
 }
 

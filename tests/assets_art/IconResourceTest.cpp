@@ -16,8 +16,8 @@ struct Expected {
 
 TEST(IconResources, EveryPictureIsBuiltInAtItsSize) {
     const Expected table[] = {
-        {":/icons/tumblor-16.png", 16, 16, true},   {":/icons/tumblor-32.png", 32, 32, true},
-        {":/icons/tumblor-48.png", 48, 48, true},   {":/icons/tumblor-64.png", 64, 64, true},
+        {":/icons/tumblor-16.png", 16, 16, true},    {":/icons/tumblor-32.png", 32, 32, true},
+        {":/icons/tumblor-48.png", 48, 48, true},    {":/icons/tumblor-64.png", 64, 64, true},
         {":/icons/tumblor-128.png", 128, 128, true}, {":/icons/tumblor-256.png", 256, 256, true},
         {":/icons/config.png", 32, 32, true},        {":/icons/manual.png", 32, 32, true},
         {":/icons/about.png", 32, 32, true},         {":/cursors/coin1.png", 32, 32, true},

@@ -16,18 +16,23 @@ namespace {
 constexpr int kCellW = 29, kCellH = 30, kSymbols = 15;
 constexpr int kLabelW = 33, kLabelH = 7, kLabels = 12;
 
-QString GfxDir() { return QStringLiteral(TUMBLOR_TEST_GFX_DIR); }
+QString GfxDir() {
+    return QStringLiteral(TUMBLOR_TEST_GFX_DIR);
+}
 
 // Theme names in the order the Theme menu lists them (sorted, letter case ignored).
 QStringList ThemeFiles() {
     QDir dir(GfxDir());
     QStringList names = dir.entryList({"*.Thm"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    std::stable_sort(names.begin(), names.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     return names;
 }
 
-QImage Load(const QString& file) { return QImage(GfxDir() + "/" + file).convertToFormat(QImage::Format_RGB32); }
+QImage Load(const QString& file) {
+    return QImage(GfxDir() + "/" + file).convertToFormat(QImage::Format_RGB32);
+}
 
 bool AllBlack(const QImage& img, QRect r) {
     for (int y = r.top(); y <= r.bottom(); ++y)
@@ -36,7 +41,9 @@ bool AllBlack(const QImage& img, QRect r) {
     return true;
 }
 
-QImage Cut(const QImage& img, QRect r) { return img.copy(r); }
+QImage Cut(const QImage& img, QRect r) {
+    return img.copy(r);
+}
 
 TEST(ThemeFiles, AtLeastFourThemesAndAtMostTheMenuHolds) {
     const QStringList files = ThemeFiles();
@@ -87,7 +94,8 @@ TEST(ThemeFiles, ThemesDifferFromEachOther) {
     const QStringList files = ThemeFiles();
     for (int i = 0; i < files.size(); ++i)
         for (int j = 0; j < i; ++j)
-            EXPECT_NE(Load(files[i]), Load(files[j])) << files[i].toStdString() << " = " << files[j].toStdString();
+            EXPECT_NE(Load(files[i]), Load(files[j]))
+                << files[i].toStdString() << " = " << files[j].toStdString();
 }
 
 TEST(BuiltinTheme, EqualsTheClassicThemeFile) {

@@ -9,7 +9,8 @@ namespace {
 Surface Pattern(int w, int h, std::uint32_t salt) {
     Surface s(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) s.At(x, y) = (static_cast<std::uint32_t>(x * 73 + y * 151) ^ salt) & 0xffffff;
+        for (int x = 0; x < w; ++x)
+            s.At(x, y) = (static_cast<std::uint32_t>(x * 73 + y * 151) ^ salt) & 0xffffff;
     return s;
 }
 

@@ -17,16 +17,20 @@ struct Hit {
 
 TEST(ClickDispatch, HitTestUsesInclusiveBoundsAndTheScreenMode) {
     const Hit cases[] = {
-        {kModeWheels, 97, 180, 1},   {kModeWheels, 118, 191, 1}, {kModeWheels, 119, 191, 0},
-        {kModeWheels, 141, 185, 2},  {kModeWheels, 206, 191, 3}, {kModeWheels, 207, 191, 0},
-        {kModeWheels, 265, 36, 4},   {kModeWheels, 284, 52, 4},  {kModeWheels, 284, 53, 0},
-        {kModeWheels, 82, 70, 5},    {kModeWheels, 220, 169, 5}, {kModeWheels, 221, 120, 0},
-        {kModeHighScores, 86, 85, 1}, {kModeHighScores, 150, 93, 1}, {kModeHighScores, 150, 94, 2},
-        {kModeHighScores, 216, 165, 10}, {kModeHighScores, 150, 166, 0}, {kModeHighScores, 85, 100, 0},
-        {kModeHighScores, 150, 84, 0},
-        {kModeStats, 83, 71, 1},     {kModeStats, 219, 168, 1},  {kModeStats, 220, 168, 0},
-        {kModeNoMoney, 94, 146, 1},  {kModeNoMoney, 110, 162, 1}, {kModeNoMoney, 111, 162, 0},
-        {kModeCongrats, 192, 146, 2}, {kModeCongrats, 208, 162, 2}, {kModeCongrats, 150, 150, 0},
+        {kModeWheels, 97, 180, 1},      {kModeWheels, 118, 191, 1},
+        {kModeWheels, 119, 191, 0},     {kModeWheels, 141, 185, 2},
+        {kModeWheels, 206, 191, 3},     {kModeWheels, 207, 191, 0},
+        {kModeWheels, 265, 36, 4},      {kModeWheels, 284, 52, 4},
+        {kModeWheels, 284, 53, 0},      {kModeWheels, 82, 70, 5},
+        {kModeWheels, 220, 169, 5},     {kModeWheels, 221, 120, 0},
+        {kModeHighScores, 86, 85, 1},   {kModeHighScores, 150, 93, 1},
+        {kModeHighScores, 150, 94, 2},  {kModeHighScores, 216, 165, 10},
+        {kModeHighScores, 150, 166, 0}, {kModeHighScores, 85, 100, 0},
+        {kModeHighScores, 150, 84, 0},  {kModeStats, 83, 71, 1},
+        {kModeStats, 219, 168, 1},      {kModeStats, 220, 168, 0},
+        {kModeNoMoney, 94, 146, 1},     {kModeNoMoney, 110, 162, 1},
+        {kModeNoMoney, 111, 162, 0},    {kModeCongrats, 192, 146, 2},
+        {kModeCongrats, 208, 162, 2},   {kModeCongrats, 150, 150, 0},
         {kModeNoMoney, 100, 120, 0},
     };
     Harness h;
@@ -91,7 +95,8 @@ TEST(ClickDispatch, TheLeverPullAnimatesSixFramesOutAndBackWithTheBusyPointer) {
     h.RunUntilIdle();
     EXPECT_EQ(h.NowMs() - start, 6 * 75 + 6 * 70);
     ASSERT_FALSE(h.sound.calls.empty());
-    EXPECT_EQ(h.sound.calls.front(), (RecordingSound::Call{start, Lever, RecordingSound::Op::Play}));
+    EXPECT_EQ(h.sound.calls.front(),
+              (RecordingSound::Call{start, Lever, RecordingSound::Op::Play}));
     // The lever is back at rest.
     EXPECT_TRUE(SameRect(h.game->ScreenDC, 262, 36, 23, 93, h.game->ItemsDC, 0, 0));
 

@@ -36,11 +36,9 @@ struct DropCase {
 
 TEST(Coins, SlotTurnsCoinsIntoCreditsAsFarAsMoneyAndTenCreditsGo) {
     const DropCase cases[] = {
-        {3, 0, 2, 0, 3, 1},   // five wanted, three there
-        {30, 8, 2, 28, 10, 0},
-        {30, 9, 1, 29, 10, 0},
-        {20, 0, 1, 19, 1, 1},
-        {20, 0, 4, 15, 5, 1},  // the middle button takes five too
+        {3, 0, 2, 0, 3, 1},  // five wanted, three there
+        {30, 8, 2, 28, 10, 0}, {30, 9, 1, 29, 10, 0},
+        {20, 0, 1, 19, 1, 1},  {20, 0, 4, 15, 5, 1},  // the middle button takes five too
     };
     for (const DropCase& c : cases) {
         CoinHarness h(c.money, c.credits);
@@ -66,7 +64,8 @@ TEST(Coins, SlotAnimationPaysAfterSevenFramesAndItsPauses) {
     h.Post(Event::DragEnd(235, 80, true));
     const std::int64_t pay = start + 7 * 60 + 50;
     EXPECT_EQ(h.sound.calls[1], (RecordingSound::Call{pay, Pay, RecordingSound::Op::Play}));
-    EXPECT_EQ(h.sound.calls[2], (RecordingSound::Call{pay + 205, Activate, RecordingSound::Op::Play}));
+    EXPECT_EQ(h.sound.calls[2],
+              (RecordingSound::Call{pay + 205, Activate, RecordingSound::Op::Play}));
 }
 
 TEST(Coins, FullMachineRefusesTheDropAndDrawsNothing) {
@@ -104,7 +103,8 @@ struct PressCase {
 };
 
 TEST(Coins, PileGivesOneCoinForTheLeftButtonAndFiveForTheOthers) {
-    const PressCase cases[] = {{1, 1, Pointer::CoinOne}, {2, 5, Pointer::CoinFive}, {4, 5, Pointer::CoinFive}};
+    const PressCase cases[] = {
+        {1, 1, Pointer::CoinOne}, {2, 5, Pointer::CoinFive}, {4, 5, Pointer::CoinFive}};
     for (const PressCase& c : cases) {
         CoinHarness h(20, 0);
         h.Press(c.button, 300, 180);
@@ -163,7 +163,8 @@ TEST(Coins, CoinDroppedOnTheBottomRowFallsFourStepsAndLeavesThePictureAsItWas) {
         std::vector<int> tops;
         for (int guard = 0; guard < 10 && h.game->scheduler.Busy(); ++guard) {
             for (int y = 257; y <= 263; y += 2)
-                if (h.game->ScreenDC == WithCoin(before, h.game->ItemsDC, left, y - 7, one)) tops.push_back(y);
+                if (h.game->ScreenDC == WithCoin(before, h.game->ItemsDC, left, y - 7, one))
+                    tops.push_back(y);
             h.clock.nowNs = *h.game->scheduler.NextWakeNs();
             h.game->OnWake();
         }
@@ -221,8 +222,8 @@ TEST(Coins, ContinueButtonClosesEitherPanelAndOnlyTheNoMoneyPanelPaysTwenty) {
         EXPECT_EQ(h.sound.calls[0], (RecordingSound::Call{start, Coin, RecordingSound::Op::Play}));
         EXPECT_EQ(h.m().ScreenMode, kModeWheels);
         EXPECT_EQ(h.m().Player[0].Score, c.moneyAfter);
-        EXPECT_TRUE(SameRect(h.game->ScreenDC, 93, 75, 29, 30, h.game->ThemeDC,
-                             29 * h.m().Strip[19][0], 0))
+        EXPECT_TRUE(
+            SameRect(h.game->ScreenDC, 93, 75, 29, 30, h.game->ThemeDC, 29 * h.m().Strip[19][0], 0))
             << "the wheels are back";
         const std::int64_t counting = c.mode == kModeNoMoney ? 830 : 0;
         EXPECT_EQ(h.NowMs(), start + 1000 + 400 + counting);

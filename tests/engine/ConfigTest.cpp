@@ -72,12 +72,12 @@ TEST(ConfigDialog, OpensWithTheNameSoundAndSliderOfTheMachine) {
         int slider;
     };
     const Case cases[] = {
-        {true, 1, 50, true, 450},   // the defaults
-        {true, 0, 0, false, 500},   // fastest: right end
-        {true, 1, 500, true, 0},    // slowest: left end
-        {true, 7, 50, false, 450},  // an odd value from an edited store shows as off
-        {false, 1, 50, false, 450}, // no sound device: unavailable and unchecked
-        {true, 1, -40, true, 500},  // outside the slider's range: shown at the nearer end
+        {true, 1, 50, true, 450},    // the defaults
+        {true, 0, 0, false, 500},    // fastest: right end
+        {true, 1, 500, true, 0},     // slowest: left end
+        {true, 7, 50, false, 450},   // an odd value from an edited store shows as off
+        {false, 1, 50, false, 450},  // no sound device: unavailable and unchecked
+        {true, 1, -40, true, 500},   // outside the slider's range: shown at the nearer end
         {true, 1, 9000, true, 0},
     };
     for (const Case& c : cases) {
@@ -107,10 +107,10 @@ TEST(ConfigDialog, OkSetsNameSoundAndSpeedFromTheControls) {
         int32 speed;
     };
     const Case cases[] = {
-        {true, "Ann", true, 500, 1, 0},     // slider at the right end: fastest
-        {true, "Ann", false, 0, 0, 500},    // left end: slowest
-        {true, "", true, 450, 1, 50},       // an emptied name box gives an empty name
-        {false, "Bob", false, 300, 0, 200}, // no sound: the box stays unchecked, sound goes off
+        {true, "Ann", true, 500, 1, 0},      // slider at the right end: fastest
+        {true, "Ann", false, 0, 0, 500},     // left end: slowest
+        {true, "", true, 450, 1, 50},        // an emptied name box gives an empty name
+        {false, "Bob", false, 300, 0, 200},  // no sound: the box stays unchecked, sound goes off
     };
     for (const Case& c : cases) {
         ConfigGame t;
@@ -198,7 +198,8 @@ TEST(ConfigDialog, TheGlassStaysAsItIsUnlessItShowsTheRenamedGame) {
              RunToEnd(t.h, t.g().ShowHighScores());
          },
          "Ann"},
-        {"a list entry's statistics", [](ConfigGame& t) {
+        {"a list entry's statistics",
+         [](ConfigGame& t) {
              t.m().PlayerRank = 11;
              RunToEnd(t.h, t.g().ShowStatsPanel(1));
          },
@@ -301,7 +302,8 @@ TEST(ConfigDialog, TheResetListAndTheNewSettingsReachTheStoreAtQuit) {
         r.slider = 400;
         r.resetChecked = true;
     });
-    EXPECT_EQ(t.h.settings.Get("GameCfg", "Name"), "<missing>") << "nothing is stored before the quit";
+    EXPECT_EQ(t.h.settings.Get("GameCfg", "Name"), "<missing>")
+        << "nothing is stored before the quit";
     t.h.Menu({Menu::mnuQuit});
     EXPECT_EQ(t.h.settings.Get("GameCfg", "Name"), "Ann");
     EXPECT_EQ(t.h.settings.Get("GameCfg", "Sound"), "0");

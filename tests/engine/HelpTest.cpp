@@ -24,14 +24,16 @@ TEST(ManualWindow, ShowsTheFileAsItIsAtEachCommand) {
     t.Manual();
     t.h.files.files[kManualPath] = "Second edition\n";
     t.Manual();
-    EXPECT_EQ(t.Shown(), (std::vector<std::string>{"How to play\r\nDrag coins.\n", "Second edition\n"}));
+    EXPECT_EQ(t.Shown(),
+              (std::vector<std::string>{"How to play\r\nDrag coins.\n", "Second edition\n"}));
     EXPECT_FALSE(t.h.game->scheduler.Busy()) << "the window is not modal: the game goes on";
 }
 
 TEST(ManualWindow, PassesEveryByteOfTheFileUnchanged) {
     const std::string cases[] = {
-        "",                                      // an empty file: an empty text box
-        "Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac\n",  // UTF-8
+        "",  // an empty file: an empty text box
+        "Gr\xc3\xbc\xc3\x9f"
+        "e \xe2\x82\xac\n",  // UTF-8
         std::string("bad \xff\xfe bytes \0 and a NUL", 24),
     };
     for (const std::string& c : cases) {

@@ -29,7 +29,8 @@ struct MoneyHarness : Harness {
         std::array<int, 4> out{-1, -1, -1, -1};
         for (int i = 0; i < 4; ++i)
             for (int d = 0; d <= 10; ++d)
-                if (SameRect(game->ScreenDC, 225 + 6 * i, 158, 5, 9, game->ItemsDC, 274 + 5 * d, 229))
+                if (SameRect(game->ScreenDC, 225 + 6 * i, 158, 5, 9, game->ItemsDC, 274 + 5 * d,
+                             229))
                     out[static_cast<size_t>(i)] = d;
         return out;
     }
@@ -52,10 +53,8 @@ struct TakeCase {
 
 TEST(MoneyCounter, TakingACoinRedrawsFromTheMoneyWithDarkLeadingPlaces) {
     const TakeCase cases[] = {
-        {1, {kDark, kDark, kDark, 0}, {0, 0, 0, 0}},
-        {38, {kDark, kDark, 3, 7}, {7, 3, 0, 0}},
-        {1001, {1, 0, 0, 0}, {0, 0, 0, 1}},
-        {10000, {9, 9, 9, 9}, {9, 9, 9, 9}},
+        {1, {kDark, kDark, kDark, 0}, {0, 0, 0, 0}}, {38, {kDark, kDark, 3, 7}, {7, 3, 0, 0}},
+        {1001, {1, 0, 0, 0}, {0, 0, 0, 1}},          {10000, {9, 9, 9, 9}, {9, 9, 9, 9}},
         {20000, {9, 9, 9, 9}, {9, 9, 9, 9}},  // a full counter from 10000 up
     };
     for (const TakeCase& c : cases) {

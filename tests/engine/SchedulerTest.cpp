@@ -56,7 +56,7 @@ TEST(Task, NestedAwaitsRunInOrderAndAddTheirWaits) {
     r.s.Run(Inner(r, 2));
     r.RunUntilIdle();
     EXPECT_EQ(r.log, (std::vector<std::string>{"in2@0", "in1@10", "in0@20", "out0@30", "out1@30",
-                                                "out2@30"}));
+                                               "out2@30"}));
 }
 
 Task Deep(int depth) {
@@ -96,7 +96,7 @@ TEST(Scheduler, EventsPostedDuringAnActionRunAfterItInOrder) {
     r.s.Post(Event::MouseDown(1, 3, 0));
     r.RunUntilIdle();
     EXPECT_EQ(r.log, (std::vector<std::string>{"start1@0", "end1@100", "start2@100", "end2@200",
-                                                "start3@200", "end3@300"}));
+                                               "start3@200", "end3@300"}));
 }
 
 TEST(Scheduler, AQueuedPressSeesTheStateLeftByTheActionBeforeIt) {
@@ -155,7 +155,8 @@ TEST(Scheduler, AnActionWaitingForADialogLetsTimersTickAndResumesWithTheAnswer) 
     r.s.SetTimerHandler([&](TimerId) { ++ticks; });
     r.s.EnableTimer(tmrElapsedTime, true, 1000);
     r.s.Run([](Rig& r, std::function<void(int)>& answer, int& got) -> Task {
-        got = co_await r.s.External<int>([&answer](std::function<void(int)> done) { answer = done; });
+        got =
+            co_await r.s.External<int>([&answer](std::function<void(int)> done) { answer = done; });
         co_await r.s.Wait(100 * kMs);
         r.log.push_back(r.At("after dialog"));
     }(r, answer, got));

@@ -8,7 +8,9 @@ namespace {
 
 using testing::Harness;
 
-void Quit(Harness& h) { h.Menu({Menu::mnuQuit}); }
+void Quit(Harness& h) {
+    h.Menu({Menu::mnuQuit});
+}
 
 TEST(Settings, AFirstRunWithAnEmptyStoreUsesTheDefaults) {
     Harness h;
@@ -118,11 +120,11 @@ struct Garbage {
 
 TEST(Settings, AValueThatIsNotAWholeNumberOrOutOfRangeFallsBackToItsDefault) {
     const Garbage cases[] = {
-        {"GameCfg", "Sound", "on"},       {"GameCfg", "Sound", "99999"},
-        {"GameCfg", "Theme", "1.5"},      {"GameCfg", "Speed", "fast"},
-        {"GameCfg", "Speed", ""},         {"High-01", "Score", "-40"},
-        {"High-01", "Score", "40000"},    {"High-02", "ETime", "12e4"},
-        {"High-03", "Played", "0x10"},    {"High-04", "Wun", "--1"},
+        {"GameCfg", "Sound", "on"},         {"GameCfg", "Sound", "99999"},
+        {"GameCfg", "Theme", "1.5"},        {"GameCfg", "Speed", "fast"},
+        {"GameCfg", "Speed", ""},           {"High-01", "Score", "-40"},
+        {"High-01", "Score", "40000"},      {"High-02", "ETime", "12e4"},
+        {"High-03", "Played", "0x10"},      {"High-04", "Wun", "--1"},
         {"High-05", "Stat-04", "\xff\xfe"}, {"High-06", "Score", "99999999999999999999"},
     };
     for (const Garbage& g : cases) {

@@ -61,8 +61,8 @@ TEST(Sound, PlaySfxFollowsTheModeAndTheSoundSwitch) {
         Op op;
     };
     const Case cases[] = {
-        {"1", 0, true, Op::Play},     {"1", 1, true, Op::Loop},   {"1", 2, true, Op::StopLoop},
-        {"1", 9, true, Op::Play},     {"0", 0, false, Op::Play},  {"0", 1, false, Op::Loop},
+        {"1", 0, true, Op::Play},      {"1", 1, true, Op::Loop},  {"1", 2, true, Op::StopLoop},
+        {"1", 9, true, Op::Play},      {"0", 0, false, Op::Play}, {"0", 1, false, Op::Loop},
         {"0", 2, false, Op::StopLoop}, {"2", 0, false, Op::Play}, {"2", 2, false, Op::StopLoop},
         {"-1", 0, false, Op::Play},
     };

@@ -60,8 +60,8 @@ TEST(Startup, TheMachineIsRevealedAfter300MsInEightPassesOf50Ms) {
         h.RunFor(p == 0 ? 1 : 50);
         for (int y = 0; y < 256; ++y) {
             const bool shown = y % 8 <= p;
-            EXPECT_EQ(SameRect(h.game->ScreenDC, 0, y, 320, 1, h.game->BufferDC, 0, y), shown ||
-                          SameRect(h.game->BufferDC, 0, y, 320, 1, Surface(320, 256), 0, 0))
+            EXPECT_EQ(SameRect(h.game->ScreenDC, 0, y, 320, 1, h.game->BufferDC, 0, y),
+                      shown || SameRect(h.game->BufferDC, 0, y, 320, 1, Surface(320, 256), 0, 0))
                 << "pass " << p << " row " << y;
         }
     }

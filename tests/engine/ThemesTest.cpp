@@ -13,11 +13,14 @@ using testing::Harness;
 Surface PatternTheme(std::uint32_t salt, int w = 435, int h = 37) {
     Surface s(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) s.At(x, y) = (salt << 16) ^ static_cast<std::uint32_t>(y * w + x);
+        for (int x = 0; x < w; ++x)
+            s.At(x, y) = (salt << 16) ^ static_cast<std::uint32_t>(y * w + x);
     return s;
 }
 
-MenuRef Item(int i) { return {Menu::MnuWheelTheme, i}; }
+MenuRef Item(int i) {
+    return {Menu::MnuWheelTheme, i};
+}
 
 int CheckedItems(frmTumblor& g) {
     int n = 0;
@@ -39,7 +42,8 @@ void ExpectThemeDrawn(frmTumblor& g, const Surface& theme) {
                 << "row " << r << " wheel " << w << " symbol " << s;
         }
     for (int k = 0; k < 12; ++k)
-        EXPECT_TRUE(SameRect(g.BufferDC, 55 + 55 * (k / 6), 10 + 8 * (k % 6), 33, 7, theme, 33 * k, 30))
+        EXPECT_TRUE(
+            SameRect(g.BufferDC, 55 + 55 * (k / 6), 10 + 8 * (k % 6), 33, 7, theme, 33 * k, 30))
             << "pay label " << k;
 }
 
@@ -124,8 +128,10 @@ TEST(Themes, AtStartWheelZeroShowsSymbolsSixThreeTwo) {
     h.StartGame();
     const int expected[] = {6, 3, 2};
     for (int r = 0; r < 3; ++r) {
-        EXPECT_TRUE(SameRect(h.game->BufferDC, 93, 75 + 30 * r, 29, 30, theme, 29 * expected[r], 0)) << r;
-        EXPECT_TRUE(SameRect(h.game->ScreenDC, 93, 75 + 30 * r, 29, 30, theme, 29 * expected[r], 0)) << r;
+        EXPECT_TRUE(SameRect(h.game->BufferDC, 93, 75 + 30 * r, 29, 30, theme, 29 * expected[r], 0))
+            << r;
+        EXPECT_TRUE(SameRect(h.game->ScreenDC, 93, 75 + 30 * r, 29, 30, theme, 29 * expected[r], 0))
+            << r;
     }
     ExpectThemeDrawn(*h.game, theme);
 }
@@ -312,7 +318,8 @@ TEST(Themes, RestoringTheWheelWindowClearsAPanelOffTheGlass) {
         int x, w;
     };
     for (const Strip s : {Strip{83, 10}, Strip{122, 15}, Strip{166, 15}, Strip{210, 10}})
-        EXPECT_TRUE(SameRect(h.game->BufferDC, s.x, 71, s.w, 98, h.game->ItemsDC, 274 + s.x - 83, 120))
+        EXPECT_TRUE(
+            SameRect(h.game->BufferDC, s.x, 71, s.w, 98, h.game->ItemsDC, 274 + s.x - 83, 120))
             << s.x;
     EXPECT_TRUE(SameRect(h.game->BufferDC, 83, 71, 137, 4, h.game->ItemsDC, 274, 120));
     EXPECT_TRUE(SameRect(h.game->BufferDC, 83, 165, 137, 4, h.game->ItemsDC, 274, 214));

@@ -18,7 +18,8 @@ constexpr std::int64_t kMs = 1'000'000;
 Surface PatternTheme() {
     Surface s(435, 37);
     for (int y = 0; y < 37; ++y)
-        for (int x = 0; x < 435; ++x) s.At(x, y) = 0x00400000u ^ static_cast<std::uint32_t>(y * 435 + x);
+        for (int x = 0; x < 435; ++x)
+            s.At(x, y) = 0x00400000u ^ static_cast<std::uint32_t>(y * 435 + x);
     return s;
 }
 
@@ -51,14 +52,16 @@ void ExpectWheelsShowStops(frmTumblor& g) {
     for (int w = 0; w < 3; ++w)
         for (int r = 0; r < 3; ++r) {
             const int s = SymbolAt(g.m, w, r);
-            EXPECT_TRUE(SameRect(g.ScreenDC, 93 + 44 * w, 75 + 30 * r, 29, 30, g.ThemeDC, 29 * s, 0))
+            EXPECT_TRUE(
+                SameRect(g.ScreenDC, 93 + 44 * w, 75 + 30 * r, 29, 30, g.ThemeDC, 29 * s, 0))
                 << "wheel " << w << " row " << r << " should show symbol " << s;
         }
 }
 
 // The length of a spin by the rules: 30 frames per symbol step, each frame followed by
 // S * 100 + Speed * 2000 + 1 delay steps, then the closing 300 ms.
-std::int64_t PredictedNs(const std::array<int, 3>& steps, const std::array<bool, 3>& held, int speed) {
+std::int64_t PredictedNs(const std::array<int, 3>& steps, const std::array<bool, 3>& held,
+                         int speed) {
     int standing = 0;
     for (bool h : held) standing += h;
     std::int64_t delaySteps = 0;
@@ -101,7 +104,8 @@ TEST(WheelSpin, EachPhaseTakesOneSymbolStepMoreThanItsStepCount) {
     std::int64_t at = start;
     const int klonks[] = {klonk1, klonk2, klonk3};
     for (int p = 0; p < 3; ++p) {
-        at += std::int64_t{30} * (steps[static_cast<size_t>(p)] + 1) * (p * 100 + 50 * 2000 + 1) * kDelayStep;
+        at += std::int64_t{30} * (steps[static_cast<size_t>(p)] + 1) * (p * 100 + 50 * 2000 + 1) *
+              kDelayStep;
         ASSERT_EQ(h.sound.Count(klonks[p]), 1);
         for (const RecordingSound::Call& c : h.sound.calls) {
             if (c.cue != klonks[p]) continue;
@@ -175,8 +179,9 @@ TEST(WheelSpin, PayoutTrayIsClearedOnlyAfterAWin) {
         BlockCopy(h.game->ScreenDC, 137, 221, 32, 25, h.game->ItemsDC, 0, 95, SRCCOPY);  // coins
         const Surface before = h.game->ScreenDC;
         h.Spin({7, 7, 7});
-        const bool cleared = SameRect(h.game->ScreenDC, 137, 221, 16, 25, h.game->ItemsDC, 192, 95) &&
-                             SameRect(h.game->ScreenDC, 153, 221, 16, 25, h.game->ItemsDC, 192, 95);
+        const bool cleared =
+            SameRect(h.game->ScreenDC, 137, 221, 16, 25, h.game->ItemsDC, 192, 95) &&
+            SameRect(h.game->ScreenDC, 153, 221, 16, 25, h.game->ItemsDC, 192, 95);
         EXPECT_EQ(cleared, win > 0) << "win " << win;
         if (win == 0) {
             EXPECT_TRUE(SameRect(h.game->ScreenDC, 137, 221, 32, 25, before, 137, 221));

@@ -12,7 +12,9 @@ using testing::Harness;
 TEST(WholeGame, CoinsSpinsHoldsPanelsAndQuitThenTheNextRunShowsTheList) {
     Harness h;
     h.settings.Set("GameCfg", "Name", "Ann");
-    for (int n = 1; n <= 10; ++n) h.settings.Set("High-" + std::string(n < 10 ? "0" : "") + std::to_string(n), "Score", std::to_string(11 - n));
+    for (int n = 1; n <= 10; ++n)
+        h.settings.Set("High-" + std::string(n < 10 ? "0" : "") + std::to_string(n), "Score",
+                       std::to_string(11 - n));
     h.StartGame();
     Machine& m = h.m();
     ASSERT_EQ(m.Player[0].Score, 20);
@@ -41,7 +43,7 @@ TEST(WholeGame, CoinsSpinsHoldsPanelsAndQuitThenTheNextRunShowsTheList) {
     h.Press(1, 150, 120);  // the high-score list
     ASSERT_EQ(m.ScreenMode, kModeHighScores);
     EXPECT_EQ(m.PlayerRank, 1);  // more money than 10 coins
-    h.Press(1, 150, 90);  // row 1: the current game's own statistics
+    h.Press(1, 150, 90);         // row 1: the current game's own statistics
     ASSERT_EQ(m.ScreenMode, kModeStats);
     EXPECT_EQ(m.InfoRecord, 0);
     EXPECT_TRUE(h.game->scheduler.TimerEnabled(tmrElapsedTime));

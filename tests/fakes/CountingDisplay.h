@@ -7,7 +7,7 @@
 namespace tumblor::testing {
 
 class CountingDisplay : public Display {
-public:
+  public:
     int frames = 0;
     Surface last;
     bool keepFrames = false;

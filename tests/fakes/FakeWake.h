@@ -9,7 +9,7 @@
 namespace tumblor::testing {
 
 class FakeWake : public Wake {
-public:
+  public:
     std::optional<std::int64_t> requested;
     int requests = 0;
     void RequestWake(std::int64_t atNs) override {

@@ -12,10 +12,10 @@
 namespace tumblor::testing {
 
 class MemoryFiles : public Files {
-public:
-    std::map<std::string, std::string> files;    // path -> bytes
-    std::map<std::string, Surface> pictures;     // path -> decoded picture (also counts as a file)
-    std::set<std::string> folders;               // paths of folders (a folder named x.Thm, ...)
+  public:
+    std::map<std::string, std::string> files;  // path -> bytes
+    std::map<std::string, Surface> pictures;   // path -> decoded picture (also counts as a file)
+    std::set<std::string> folders;             // paths of folders (a folder named x.Thm, ...)
     int pictureLoads = 0;
 
     static std::string Lower(std::string s) {

@@ -10,10 +10,10 @@
 namespace tumblor::testing {
 
 class MemorySettings : public SettingsStore {
-public:
+  public:
     using Key = std::tuple<std::string, std::string, std::string>;
-    std::map<Key, std::string> values;     // what is committed
-    std::map<Key, std::string> pending;    // written, not yet committed
+    std::map<Key, std::string> values;   // what is committed
+    std::map<Key, std::string> pending;  // written, not yet committed
     bool failCommit = false;
     int reads = 0;
     int commits = 0;

@@ -11,7 +11,7 @@
 namespace tumblor::testing {
 
 class RecordingSound : public SoundDevice {
-public:
+  public:
     enum class Op { Play, Loop, StopLoop };
     struct Call {
         std::int64_t ms;  // virtual time of the call

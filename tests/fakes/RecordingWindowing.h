@@ -11,7 +11,7 @@
 namespace tumblor::testing {
 
 class RecordingWindowing : public Windowing {
-public:
+  public:
     std::vector<Pointer> pointers;
     std::vector<bool> topmost;
     bool topmostWorks = true;
@@ -28,7 +28,8 @@ public:
     // The Configuration dialog: the state it opened with, and how it is answered.
     std::vector<ConfigDialogState> configOpenings;
     std::function<std::optional<ConfigDialogResult>(const ConfigDialogState&)> configAnswer;
-    std::function<void(std::optional<ConfigDialogResult>)> pendingConfig;  // when not answered at once
+    std::function<void(std::optional<ConfigDialogResult>)>
+        pendingConfig;  // when not answered at once
 
     std::vector<std::string> manualTexts;
     std::vector<AboutContent> abouts;

@@ -10,7 +10,7 @@
 namespace tumblor::testing {
 
 class ScriptedRandom : public Random {
-public:
+  public:
     std::deque<double> script;
     std::vector<double> seeds;
     std::uint64_t state = 12345;

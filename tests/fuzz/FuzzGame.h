@@ -32,9 +32,7 @@ struct FuzzGame {
     }
 
     // Run on virtual time until the game waits for nothing; message boxes are answered at once.
-    void RunUntilIdle() {
-        testing::RunUntilIdle(*game, clock.nowNs);
-    }
+    void RunUntilIdle() { testing::RunUntilIdle(*game, clock.nowNs); }
 };
 
 }  // namespace tumblor::fuzz

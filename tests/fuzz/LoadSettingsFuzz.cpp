@@ -18,9 +18,11 @@ void Check(bool ok) {
 }
 
 std::vector<std::pair<std::string, std::string>> Keys() {
-    std::vector<std::pair<std::string, std::string>> keys = {
-        {"GameCfg", "Sound"}, {"GameCfg", "Theme"}, {"GameCfg", "ThmNr"},
-        {"GameCfg", "Name"},  {"GameCfg", "Speed"}};
+    std::vector<std::pair<std::string, std::string>> keys = {{"GameCfg", "Sound"},
+                                                             {"GameCfg", "Theme"},
+                                                             {"GameCfg", "ThmNr"},
+                                                             {"GameCfg", "Name"},
+                                                             {"GameCfg", "Speed"}};
     for (int n = 1; n <= 10; ++n) {
         const std::string s = std::string("High-") + (n < 10 ? "0" : "") + std::to_string(n);
         for (const char* k : {"Name", "Score", "ETime", "Played", "Wun"}) keys.push_back({s, k});
@@ -83,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int n = 1; n <= 10; ++n) {
         const PlayerRecord& x = a.Player[static_cast<size_t>(n)];
         const PlayerRecord& y = b.Player[static_cast<size_t>(n)];
-        Check(x.Name == y.Name && x.Score == y.Score && x.ETime == y.ETime && x.Played == y.Played &&
-              x.Wun == y.Wun && x.Stat == y.Stat);
+        Check(x.Name == y.Name && x.Score == y.Score && x.ETime == y.ETime &&
+              x.Played == y.Played && x.Wun == y.Wun && x.Stat == y.Stat);
     }
     return 0;
 }

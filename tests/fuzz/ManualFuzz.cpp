@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The beginning of the file, whole characters only, then the note on its own line.
     const std::size_t note = shown.rfind("\n[The manual is longer than");
     Check(note != std::string::npos);
-    const std::size_t kept = content.compare(0, note + 1, shown, 0, note + 1) == 0 ? note + 1 : note;
+    const std::size_t kept =
+        content.compare(0, note + 1, shown, 0, note + 1) == 0 ? note + 1 : note;
     Check(content.compare(0, kept, shown, 0, kept) == 0);
     Check(kept + 4 >= kManualLimit && kept <= kManualLimit + 1);
     return 0;

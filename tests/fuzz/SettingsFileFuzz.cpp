@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int n = 1; n <= 10; ++n) {
         const PlayerRecord& x = a.Player[static_cast<size_t>(n)];
         const PlayerRecord& y = b.Player[static_cast<size_t>(n)];
-        Check(x.Name == y.Name && x.Score == y.Score && x.ETime == y.ETime && x.Played == y.Played &&
-              x.Wun == y.Wun && x.Stat == y.Stat);
+        Check(x.Name == y.Name && x.Score == y.Score && x.ETime == y.ETime &&
+              x.Played == y.Played && x.Wun == y.Wun && x.Stat == y.Stat);
     }
     return 0;
 }

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) return 0;
     // The first two bytes pick one of the ranges the game reads its keys in.
     static constexpr std::int64_t kRanges[][2] = {
-        {-32768, 32767}, {0, 32767}, {-2147483648LL, 2147483647LL}, {0, 2147483647LL}, {1, 10}, {0, 0}};
+        {-32768, 32767},   {0, 32767}, {-2147483648LL, 2147483647LL},
+        {0, 2147483647LL}, {1, 10},    {0, 0}};
     const auto& range = kRanges[data[0] % (sizeof kRanges / sizeof kRanges[0])];
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
@@ -33,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(again && *again == *value);
     // Only digits, a sign and surrounding blanks make a number.
     for (char c : text)
-        Check((c >= '0' && c <= '9') || c == '-' || c == '+' || c == ' ' || c == '\t' || c == '\r' ||
-              c == '\n');
+        Check((c >= '0' && c <= '9') || c == '-' || c == '+' || c == ' ' || c == '\t' ||
+              c == '\r' || c == '\n');
     // The same text parsed by the C library gives the same number (when the digits alone fit).
     std::string trimmed(text);
     const char* p = trimmed.c_str();

@@ -76,7 +76,8 @@ TEST(ConfigWindow, OpensModalAtItsPlaceWithTheFourPagesAndTheMachinesValues) {
     auto* tabs = g.Find<QTabBar>("tabConfig");
     ASSERT_NE(tabs, nullptr);
     const QStringList captions = {"Speed", "Name", "Sound Fx", "Highscore"};
-    const QStringList tips = {"Change Wheel Speed", "Insert Your Name", "Sound fx On/Off", "Reset Highscore"};
+    const QStringList tips = {"Change Wheel Speed", "Insert Your Name", "Sound fx On/Off",
+                              "Reset Highscore"};
     ASSERT_EQ(tabs->count(), 4);
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(tabs->tabText(k), captions[k]);
@@ -180,7 +181,8 @@ TEST(ConfigWindow, WithoutSoundTheBoxIsUnavailableAndOkTurnsSoundOff) {
         bool enabled, checked;
         int16 after;
     };
-    const Case cases[] = {{false, 1, false, false, 0}, {true, 1, true, true, 1}, {true, 0, true, false, 0}};
+    const Case cases[] = {
+        {false, 1, false, false, 0}, {true, 1, true, true, 1}, {true, 0, true, false, 0}};
     for (const Case& c : cases) {
         DialogGame g;
         g.m().SoundAvailable = c.available;
@@ -244,24 +246,30 @@ TEST(ManualWindowView, ShowsTheFileAndKeepsOneWindowInItsPlace) {
     g.files.files.erase(path);
     g.Command(Menu::mnuManual);
     ASSERT_NE(g.Find("frmManual"), nullptr) << "the next command makes a new one";
-    EXPECT_TRUE(g.Find<QPlainTextEdit>("txtManual")->toPlainText().contains(QString::fromStdString(path)));
+    EXPECT_TRUE(
+        g.Find<QPlainTextEdit>("txtManual")->toPlainText().contains(QString::fromStdString(path)));
     g.Find("frmManual")->close();
     g.Settle();
 }
 
 // Takes the addresses the desktop would be handed.
 class LinkCatcher : public QTextBrowser {
-public:
+  public:
     QList<QUrl> opened;
-protected:
-    void doSetSource(const QUrl& url, QTextDocument::ResourceType) override { opened.push_back(url); }
+
+  protected:
+    void doSetSource(const QUrl& url, QTextDocument::ResourceType) override {
+        opened.push_back(url);
+    }
 };
 
 void Click(QWidget* w) {
     const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &release);
 }
 
@@ -311,7 +319,8 @@ TEST(AboutWindowView, ShowsTheVersionOpensTheLinksAndBlocksTheGameUntilClosed) {
     g.Settle();
     EXPECT_FALSE(about);
     EXPECT_FALSE(g.game->scheduler.WaitingExternally());
-    for (const char* scheme : {"mailto", "http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
+    for (const char* scheme : {"mailto", "http", "https"})
+        QDesktopServices::unsetUrlHandler(scheme);
 }
 
 }  // namespace

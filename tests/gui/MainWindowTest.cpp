@@ -147,9 +147,9 @@ TEST(MainWindow, CoinsDraggedFromThePileIntoTheSlotBecomeCredits) {
             return true;
         };
         const int money = 20 - c.credits;
-        EXPECT_TRUE(shows(214, 67, 4, 3, 274, 293));                          // lamp 1 lit
-        EXPECT_TRUE(shows(237, 158, 5, 9, 274 + 5 * (money / 10), 229));      // tens
-        EXPECT_TRUE(shows(243, 158, 5, 9, 274 + 5 * (money % 10), 229));      // units
+        EXPECT_TRUE(shows(214, 67, 4, 3, 274, 293));                      // lamp 1 lit
+        EXPECT_TRUE(shows(237, 158, 5, 9, 274 + 5 * (money / 10), 229));  // tens
+        EXPECT_TRUE(shows(243, 158, 5, 9, 274 + 5 * (money % 10), 229));  // units
     }
 }
 

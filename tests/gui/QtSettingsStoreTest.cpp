@@ -65,9 +65,7 @@ struct StoreGame {
         game->Post(Event::Activate());
         Run();
     }
-    void Run() {
-        testing::RunUntilIdle(*game, clock.nowNs);
-    }
+    void Run() { testing::RunUntilIdle(*game, clock.nowNs); }
     void Quit() {
         game->Post(Event::MenuCommand({Menu::mnuQuit}));
         Run();
@@ -92,7 +90,9 @@ std::map<std::string, std::string> Lines(const QByteArray& text) {
     return out;
 }
 
-std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string Two(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
 
 TEST(QtSettings, AQuitWritesEveryKeyAsPlainTextInThePlayersConfigFolder) {
     ConfigHome home;
@@ -107,9 +107,8 @@ TEST(QtSettings, AQuitWritesEveryKeyAsPlainTextInThePlayersConfigFolder) {
     EXPECT_TRUE(g.windowing.messages.empty()) << "the store was written";
 
     std::map<std::string, std::string> expected = {
-        {"PrgInfo/Version", "5.1"}, {"PrgInfo/Date", "00-02-20"},
-        {"GameCfg/Sound", "1"},     {"GameCfg/Theme", "1"},
-        {"GameCfg/ThmNr", "1"},     {"GameCfg/Name", "Ann"},
+        {"PrgInfo/Version", "5.1"}, {"PrgInfo/Date", "00-02-20"}, {"GameCfg/Sound", "1"},
+        {"GameCfg/Theme", "1"},     {"GameCfg/ThmNr", "1"},       {"GameCfg/Name", "Ann"},
         {"GameCfg/Speed", "120"},
     };
     const char* names[] = {"Comet", "Meteor", "Rocket", "Planet", "Galaxy",
@@ -121,7 +120,8 @@ TEST(QtSettings, AQuitWritesEveryKeyAsPlainTextInThePlayersConfigFolder) {
         expected[s + "ETime"] = n == 3 ? "65000" : "0";
         expected[s + "Played"] = "0";
         expected[s + "Wun"] = "0";
-        for (int k = 0; k < 12; ++k) expected[s + "Stat-" + Two(k)] = (n == 3 && k == 11) ? "4" : "0";
+        for (int k = 0; k < 12; ++k)
+            expected[s + "Stat-" + Two(k)] = (n == 3 && k == 11) ? "4" : "0";
     }
     EXPECT_EQ(Lines(home.Read()), expected) << home.Read().toStdString();
 
@@ -135,8 +135,8 @@ TEST(QtSettings, AQuitWritesEveryKeyAsPlainTextInThePlayersConfigFolder) {
 
 TEST(QtSettings, NamesWithTheFilesOwnPunctuationComeBackAsTheyWere) {
     ConfigHome home;
-    const std::string names[] = {"a, b", "x=y;z", "\"quoted\"", "back\\slash", "@at", " lead",
-                                 "Zo\xc3\xab", "#hash", ""};
+    const std::string names[] = {
+        "a, b", "x=y;z", "\"quoted\"", "back\\slash", "@at", " lead", "Zo\xc3\xab", "#hash", ""};
     {
         QtSettingsStore store;
         for (size_t i = 0; i < std::size(names); ++i)
@@ -145,19 +145,22 @@ TEST(QtSettings, NamesWithTheFilesOwnPunctuationComeBackAsTheyWere) {
     }
     QtSettingsStore again;
     for (size_t i = 0; i < std::size(names); ++i)
-        EXPECT_EQ(again.ReadText("Tumblor", "High-" + Two(static_cast<int>(i) + 1), "Name", "?"), names[i]);
+        EXPECT_EQ(again.ReadText("Tumblor", "High-" + Two(static_cast<int>(i) + 1), "Name", "?"),
+                  names[i]);
 }
 
 TEST(QtSettings, ValuesThatAreNotNumbersReadBackAsTheDefaults) {
     ConfigHome home;
     const char* garbage[] = {"x1", "1,2", "@Variant(\\0\\0)", "99999999999", "", "5 coins", "0x10"};
     for (const char* bad : garbage) {
-        QByteArray text = "[GameCfg]\nSound=" + QByteArray(bad) + "\nTheme=" + bad + "\nThmNr=" + bad +
-                          "\nSpeed=" + bad + "\n";
+        QByteArray text = "[GameCfg]\nSound=" + QByteArray(bad) + "\nTheme=" + bad +
+                          "\nThmNr=" + bad + "\nSpeed=" + bad + "\n";
         for (int n = 1; n <= 10; ++n) {
             text += "[High-" + QByteArray::fromStdString(Two(n)) + "]\n";
-            for (const char* key : {"Score", "ETime", "Played", "Wun"}) text += QByteArray(key) + "=" + bad + "\n";
-            for (int k = 0; k < 12; ++k) text += "Stat-" + QByteArray::fromStdString(Two(k)) + "=" + bad + "\n";
+            for (const char* key : {"Score", "ETime", "Played", "Wun"})
+                text += QByteArray(key) + "=" + bad + "\n";
+            for (int k = 0; k < 12; ++k)
+                text += "Stat-" + QByteArray::fromStdString(Two(k)) + "=" + bad + "\n";
         }
         home.Write(text);
         StoreGame g;
@@ -245,9 +248,10 @@ TEST(QtSettings, ACommitReplacesTheFileWholeAndLeavesNothingBeside) {
     struct stat after {};
     ASSERT_EQ(::stat(home.File().toLocal8Bit().constData(), &after), 0);
     EXPECT_NE(before.st_ino, after.st_ino);
-    EXPECT_EQ(Lines(home.Read()), (std::map<std::string, std::string>{{"GameCfg/Name", "New"},
-                                                                     {"Other/Kept", "yes"}}));
-    EXPECT_EQ(QDir(home.dir.path() + "/Tumblor").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+    EXPECT_EQ(Lines(home.Read()),
+              (std::map<std::string, std::string>{{"GameCfg/Name", "New"}, {"Other/Kept", "yes"}}));
+    EXPECT_EQ(QDir(home.dir.path() + "/Tumblor")
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"Tumblor.conf"});
 }
 

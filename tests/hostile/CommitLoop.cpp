@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
         tumblor::QtSettingsStore store(path);
         const long g = std::stol(store.ReadText("Tumblor", "Gen", "Number", "0")) + 1;
         for (int k = 0; k < keys; ++k)
-            store.WriteText("Tumblor", "Data", tumblor::hostile::KeyName(k), tumblor::hostile::ValueOf(g, k));
+            store.WriteText("Tumblor", "Data", tumblor::hostile::KeyName(k),
+                            tumblor::hostile::ValueOf(g, k));
         store.WriteText("Tumblor", "Gen", "Number", std::to_string(g));
         if (!store.Commit()) return 1;
     }

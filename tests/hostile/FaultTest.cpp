@@ -32,7 +32,8 @@ long WholeGeneration(const QString& path) {
     const long g = file.value("Gen/Number").toString().toLong(&ok);
     if (!ok || g < 1) return -1;
     for (int k = 0; k < kKeys; ++k)
-        if (file.value(QString::fromStdString("Data/" + KeyName(k))).toString().toStdString() != ValueOf(g, k))
+        if (file.value(QString::fromStdString("Data/" + KeyName(k))).toString().toStdString() !=
+            ValueOf(g, k))
             return -1;
     return g;
 }
@@ -58,7 +59,8 @@ TEST(QuitWrite, AKillAtAnyMomentLeavesTheOldOrTheNewStore) {
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the commit loop ended by itself with " << WEXITSTATUS(status);
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "the commit loop ended by itself with " << WEXITSTATUS(status);
         ++kills;
         const long g = WholeGeneration(path);
         ASSERT_GE(g, 0) << "after kill " << kills << " the file holds no whole generation";
@@ -107,11 +109,12 @@ TEST(QuitWrite, AFullDiskTellsThePlayerAndKeepsTheOldStore) {
     run.Quit();
     EXPECT_EQ(run.windowing.endedWith, std::optional<int>(0));
     ASSERT_EQ(run.windowing.messages.size(), 1u)
-        << "the store now holds " << ReadFile(in.store).size() << " bytes; free on the disk: "
-        << QStorageInfo(mnt.path()).bytesAvailable();
+        << "the store now holds " << ReadFile(in.store).size()
+        << " bytes; free on the disk: " << QStorageInfo(mnt.path()).bytesAvailable();
     const std::string& text = run.windowing.messages[0].text;
     EXPECT_NE(text.find("could not save"), std::string::npos) << text;
-    EXPECT_NE(text.find(Std(in.store)), std::string::npos) << "the message names the file: " << text;
+    EXPECT_NE(text.find(Std(in.store)), std::string::npos)
+        << "the message names the file: " << text;
     EXPECT_EQ(ReadFile(in.store), old) << "the old store is kept whole";
 }
 

@@ -49,10 +49,13 @@ std::vector<KeyRange> GameKeys() {
 
 // A settings file from an earlier run: every key valid, none at its default.
 std::map<QString, QString> EarlierRun(int themeCount) {
-    std::map<QString, QString> v = {{"GameCfg/Sound", "0"},   {"GameCfg/Theme", "2"},
+    std::map<QString, QString> v = {{"GameCfg/Sound", "0"},
+                                    {"GameCfg/Theme", "2"},
                                     {"GameCfg/ThmNr", QString::number(themeCount)},
-                                    {"GameCfg/Name", "Ann"},  {"GameCfg/Speed", "120"},
-                                    {"PrgInfo/Version", "5.1"}, {"PrgInfo/Date", "00-02-20"}};
+                                    {"GameCfg/Name", "Ann"},
+                                    {"GameCfg/Speed", "120"},
+                                    {"PrgInfo/Version", "5.1"},
+                                    {"PrgInfo/Date", "00-02-20"}};
     for (int n = 1; n <= 10; ++n) {
         const QString s = QString("High-%1/").arg(n, 2, 10, QChar('0'));
         v[s + "Name"] = QString("Row %1").arg(n);
@@ -60,12 +63,14 @@ std::map<QString, QString> EarlierRun(int themeCount) {
         v[s + "ETime"] = QString::number(60000 * n);
         v[s + "Played"] = QString::number(40 + n);
         v[s + "Wun"] = QString::number(n);
-        for (int k = 0; k < 12; ++k) v[s + QString("Stat-%1").arg(k, 2, 10, QChar('0'))] = QString::number(k);
+        for (int k = 0; k < 12; ++k)
+            v[s + QString("Stat-%1").arg(k, 2, 10, QChar('0'))] = QString::number(k);
     }
     return v;
 }
 
-QByteArray AsIni(const std::map<QString, QString>& values, const std::function<QString(const QString&, const QString&)>& edit) {
+QByteArray AsIni(const std::map<QString, QString>& values,
+                 const std::function<QString(const QString&, const QString&)>& edit) {
     std::map<QString, std::vector<QString>> sections;
     for (const auto& [key, value] : values) {
         const QString section = key.section('/', 0, 0), name = key.section('/', 1);
@@ -127,7 +132,9 @@ QByteArray PngOf(int width, int height) {
     return png;
 }
 
-bool Unprivileged() { return geteuid() != 0; }
+bool Unprivileged() {
+    return geteuid() != 0;
+}
 
 enum class Store { Saved, Refused };
 
@@ -144,8 +151,12 @@ struct Case {
     bool needsUnprivileged = false;
 };
 
-QString Keep(const QString&, const QString& v) { return v; }
-bool IsNumberKey(const QString& key) { return !key.endsWith("/Name"); }
+QString Keep(const QString&, const QString& v) {
+    return v;
+}
+bool IsNumberKey(const QString& key) {
+    return !key.endsWith("/Name");
+}
 
 void EveryWav(Install& in, const QByteArray& bytes) {
     for (const QString& f : QDir(in.sfx).entryList({"*.wav"}, QDir::Files))
@@ -154,16 +165,22 @@ void EveryWav(Install& in, const QByteArray& bytes) {
 
 // The cues a coin and a spin play.
 void SpinWavs(Install& in, const QByteArray& bytes) {
-    for (const char* f : {"Coin.wav", "Lever.wav", "WhlRun.wav", "klonk1.wav"}) WriteFile(in.sfx + "/" + f, bytes);
+    for (const char* f : {"Coin.wav", "Lever.wav", "WhlRun.wav", "klonk1.wav"})
+        WriteFile(in.sfx + "/" + f, bytes);
 }
 
 // The first theme the game numbers gets these bytes (the earlier run chose theme 2, so the
 // stored choice and its file count stay the same).
-void FirstTheme(Install& in, const QByteArray& bytes) { WriteFile(in.gfx + "/" + in.Themes().at(0), bytes); }
-void ChosenTheme(Install& in, const QByteArray& bytes) { WriteFile(in.gfx + "/" + in.Themes().at(1), bytes); }
+void FirstTheme(Install& in, const QByteArray& bytes) {
+    WriteFile(in.gfx + "/" + in.Themes().at(0), bytes);
+}
+void ChosenTheme(Install& in, const QByteArray& bytes) {
+    WriteFile(in.gfx + "/" + in.Themes().at(1), bytes);
+}
 
 QByteArray WavHeader(std::uint32_t dataBytes) {
-    QByteArray w("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0data", 40);
+    QByteArray w(
+        "RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0data", 40);
     for (int i = 0; i < 4; ++i) w.append(static_cast<char>(dataBytes >> (8 * i)));
     return w;
 }
@@ -174,42 +191,65 @@ std::vector<Case> Cases() {
         {"EveryKeyMissing", [](const QString&, const QString&) { return QString(); }, {}},
         {"EveryValueEmpty", [](const QString&, const QString&) { return QString(""); }, {}},
         {"NumbersThatAreNotNumbers",
-         [](const QString& k, const QString& v) { return IsNumberKey(k) ? QString("lots") : v; }, {}},
+         [](const QString& k, const QString& v) { return IsNumberKey(k) ? QString("lots") : v; },
+         {}},
         {"NumbersTooLargeForAnyCounter",
-         [](const QString& k, const QString& v) { return IsNumberKey(k) ? QString("99999999999999999999999") : v; }, {}},
+         [](const QString& k, const QString& v) {
+             return IsNumberKey(k) ? QString("99999999999999999999999") : v;
+         },
+         {}},
         {"NegativeNumbers",
-         [](const QString& k, const QString& v) { return IsNumberKey(k) ? QString("-7") : v; }, {}},
+         [](const QString& k, const QString& v) { return IsNumberKey(k) ? QString("-7") : v; },
+         {}},
         {"NameOfTenThousandCharacters",
-         [](const QString& k, const QString& v) { return k == "GameCfg/Name" ? QString(10000, 'N') : v; }, {}},
+         [](const QString& k, const QString& v) {
+             return k == "GameCfg/Name" ? QString(10000, 'N') : v;
+         },
+         {}},
         {"NameThatIsNotUtf8", Keep,
          [](Install& in) {
              QByteArray ini = ReadFile(in.store);
              ini.replace("Name=Ann", "Name=A\xff\xfe\xc3(nn");
              WriteFile(in.store, ini);
          }},
-        {"SettingsFileOfRandomBytes", Keep, [](Install& in) { WriteFile(in.store, RandomBytes(4096, 1)); }},
+        {"SettingsFileOfRandomBytes", Keep,
+         [](Install& in) { WriteFile(in.store, RandomBytes(4096, 1)); }},
         {"FolderWhereTheSettingsFileShouldBe", Keep,
          [](Install& in) {
              QFile::remove(in.store);
              QDir().mkpath(in.store + "/inside");
          },
          Store::Refused, "Tumblor.conf"},
-        {"ReadOnlySettingsFile", Keep,
-         [](Install& in) { QFile::setPermissions(in.store, QFileDevice::ReadOwner | QFileDevice::ReadOther); },
-         Store::Refused, "Tumblor.conf", {}, true},
-        {"ReadOnlySettingsFolder", Keep,
+        {"ReadOnlySettingsFile",
+         Keep,
+         [](Install& in) {
+             QFile::setPermissions(in.store, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+         },
+         Store::Refused,
+         "Tumblor.conf",
+         {},
+         true},
+        {"ReadOnlySettingsFolder",
+         Keep,
          [](Install& in) {
              QFile::setPermissions(in.configDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                                     QFileDevice::ReadOther | QFileDevice::ExeOther);
+                                                     QFileDevice::ReadOther |
+                                                     QFileDevice::ExeOther);
          },
-         Store::Refused, "Tumblor.conf", {}, true},
-        {"ThemeFileOfZeroBytes", Keep, [](Install& in) { ChosenTheme(in, QByteArray()); }, Store::Saved, ".Thm"},
-        {"ThemeFileTruncatedPng", Keep, [](Install& in) { ChosenTheme(in, PngOf(435, 37).left(70)); },
+         Store::Refused,
+         "Tumblor.conf",
+         {},
+         true},
+        {"ThemeFileOfZeroBytes", Keep, [](Install& in) { ChosenTheme(in, QByteArray()); },
          Store::Saved, ".Thm"},
-        {"ThemePictureOneByOne", Keep, [](Install& in) { ChosenTheme(in, PngOf(1, 1)); }, Store::Saved, "1 x 1"},
+        {"ThemeFileTruncatedPng", Keep,
+         [](Install& in) { ChosenTheme(in, PngOf(435, 37).left(70)); }, Store::Saved, ".Thm"},
+        {"ThemePictureOneByOne", Keep, [](Install& in) { ChosenTheme(in, PngOf(1, 1)); },
+         Store::Saved, "1 x 1"},
         {"ThemePictureClaimingTenThousandSquare", Keep,
          [](Install& in) { ChosenTheme(in, PngClaiming(10000, 10000)); }, Store::Saved, ".Thm"},
-        {"UnchosenThemeBrokenIsNotMentioned", Keep, [](Install& in) { FirstTheme(in, RandomBytes(300, 3)); }},
+        {"UnchosenThemeBrokenIsNotMentioned", Keep,
+         [](Install& in) { FirstTheme(in, RandomBytes(300, 3)); }},
         {"FolderNamedLikeATheme", Keep, [](Install& in) { QDir().mkpath(in.gfx + "/x.Thm"); }},
         {"SymbolicLinkLoopNamedLikeThemes", Keep,
          [](Install& in) {
@@ -229,37 +269,47 @@ std::vector<Case> Cases() {
          [](Install& in) { EveryWav(in, WavHeader(0xFFFFFFF0u) + QByteArray(64, '\x10')); }},
         {"CueFilesOfSeventeenMegabytes", Keep,
          [](Install& in) { SpinWavs(in, WavHeader(17u << 20) + QByteArray(17 << 20, '\0')); }},
-        {"ManualEmpty", Keep, [](Install& in) { WriteFile(in.manual, QByteArray()); }, Store::Saved, nullptr,
-         [](const std::string& text, const Install&) { EXPECT_EQ(text, ""); }},
-        {"ManualOfRandomBytes", Keep, [](Install& in) { WriteFile(in.manual, RandomBytes(20000, 5)); },
-         Store::Saved, nullptr,
-         [](const std::string& text, const Install&) { EXPECT_EQ(text, RandomBytes(20000, 5).toStdString()); }},
-        {"ManualOfFiftyMegabytes", Keep, [bigManual](Install& in) { WriteFile(in.manual, bigManual); },
-         Store::Saved, nullptr,
+        {"ManualEmpty", Keep, [](Install& in) { WriteFile(in.manual, QByteArray()); }, Store::Saved,
+         nullptr, [](const std::string& text, const Install&) { EXPECT_EQ(text, ""); }},
+        {"ManualOfRandomBytes", Keep,
+         [](Install& in) { WriteFile(in.manual, RandomBytes(20000, 5)); }, Store::Saved, nullptr,
+         [](const std::string& text, const Install&) {
+             EXPECT_EQ(text, RandomBytes(20000, 5).toStdString());
+         }},
+        {"ManualOfFiftyMegabytes", Keep,
+         [bigManual](Install& in) { WriteFile(in.manual, bigManual); }, Store::Saved, nullptr,
          [](const std::string& text, const Install&) {
              EXPECT_GE(text.size(), kManualLimit - 3);
              EXPECT_LE(text.size(), kManualLimit + 100);
              EXPECT_NE(text.find("only its beginning is shown"), std::string::npos);
          }},
         {"ManualOfFiftyMegabytesThatIsNoText", Keep,
-         [](Install& in) { WriteFile(in.manual, QByteArray(50 << 20, '\x80')); }, Store::Saved, nullptr,
+         [](Install& in) { WriteFile(in.manual, QByteArray(50 << 20, '\x80')); }, Store::Saved,
+         nullptr,
          [](const std::string& text, const Install&) {
-             EXPECT_GE(text.size(), kManualLimit) << "the beginning of the file, not an empty window";
+             EXPECT_GE(text.size(), kManualLimit)
+                 << "the beginning of the file, not an empty window";
          }},
-        {"ManualThatIsNotUtf8", Keep, [](Install& in) { WriteFile(in.manual, "caf\xe9 \xff\xfe\n\xc3"); },
-         Store::Saved, nullptr,
-         [](const std::string& text, const Install&) { EXPECT_EQ(text, "caf\xe9 \xff\xfe\n\xc3"); }},
+        {"ManualThatIsNotUtf8", Keep,
+         [](Install& in) { WriteFile(in.manual, "caf\xe9 \xff\xfe\n\xc3"); }, Store::Saved, nullptr,
+         [](const std::string& text, const Install&) {
+             EXPECT_EQ(text, "caf\xe9 \xff\xfe\n\xc3");
+         }},
         {"ManualIsAFolder", Keep,
          [](Install& in) {
              QFile::remove(in.manual);
              QDir().mkpath(in.manual);
          },
          Store::Saved, nullptr,
-         [](const std::string& text, const Install&) { EXPECT_NE(text.find("manual.txt"), std::string::npos); }},
+         [](const std::string& text, const Install&) {
+             EXPECT_NE(text.find("manual.txt"), std::string::npos);
+         }},
     };
 }
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HostileFiles : public ::testing::TestWithParam<Case> {};
 
@@ -310,7 +360,8 @@ TEST_P(HostileFiles, TheGamePlaysQuitsAndKeepsEveryValidValue) {
         ASSERT_TRUE(after.contains(k.key)) << k.key.toStdString();
         const QString value = after.value(k.key).toString();
         if (k.number)
-            EXPECT_TRUE(ParseWhole(value.toStdString(), k.lowest, k.highest)) << k.key.toStdString() << "=" << value.toStdString();
+            EXPECT_TRUE(ParseWhole(value.toStdString(), k.lowest, k.highest))
+                << k.key.toStdString() << "=" << value.toStdString();
         const QString original = earlier.at(k.key);
         const QString edited = c.editStore(k.key, original);
         const bool untouched = edited == original && before == written;

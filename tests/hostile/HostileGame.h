@@ -26,7 +26,9 @@
 
 namespace tumblor::hostile {
 
-inline std::string Std(const QString& s) { return QFile::encodeName(s).toStdString(); }
+inline std::string Std(const QString& s) {
+    return QFile::encodeName(s).toStdString();
+}
 
 inline bool CopyFolder(const QString& from, const QString& to) {
     if (!QDir().mkpath(to)) return false;
@@ -84,12 +86,11 @@ struct GameRun {
     explicit GameRun(const Install& in) {
         settings = std::make_unique<QtSettingsStore>(in.store);
         game = std::make_unique<frmTumblor>(
-            Services{clock, wake, display, sound, *settings, files, windowing, random}, Std(in.program));
+            Services{clock, wake, display, sound, *settings, files, windowing, random},
+            Std(in.program));
     }
 
-    void RunUntilIdle() {
-        testing::RunUntilIdle(*game, clock.nowNs);
-    }
+    void RunUntilIdle() { testing::RunUntilIdle(*game, clock.nowNs); }
     void Post(const Event& e) {
         game->Post(e);
         RunUntilIdle();

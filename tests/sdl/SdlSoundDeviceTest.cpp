@@ -23,12 +23,23 @@ namespace {
 namespace fs = std::filesystem;
 
 // Some of the game's cue numbers.
-enum : int { Click = 3, Coin = 4, Door = 6, Lever = 7, Mania = 8, Pay = 10, Pick = 11, Tick = 14,
-             WhlRun = 15, Wrong = 18 };
+enum : int {
+    Click = 3,
+    Coin = 4,
+    Door = 6,
+    Lever = 7,
+    Mania = 8,
+    Pay = 10,
+    Pick = 11,
+    Tick = 14,
+    WhlRun = 15,
+    Wrong = 18
+};
 
 // A 16-bit mono PCM WAV file of a square wave lasting ms milliseconds.
 void WriteWav(const fs::path& path, int ms, int rate = 22050) {
-    const std::uint32_t frames = static_cast<std::uint32_t>(rate) * static_cast<std::uint32_t>(ms) / 1000;
+    const std::uint32_t frames =
+        static_cast<std::uint32_t>(rate) * static_cast<std::uint32_t>(ms) / 1000;
     std::vector<char> out;
     auto u32 = [&](std::uint32_t v) {
         for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
@@ -52,7 +63,8 @@ void WriteWav(const fs::path& path, int ms, int rate = 22050) {
     tag("data");
     u32(frames * 2);
     for (std::uint32_t i = 0; i < frames; ++i) u16((i / 25) % 2 ? 0x2000 : 0xE000);
-    std::ofstream(path, std::ios::binary).write(out.data(), static_cast<std::streamsize>(out.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(out.data(), static_cast<std::streamsize>(out.size()));
 }
 
 // Wait (on real time, generously) until the mixer has got somewhere.
@@ -66,7 +78,7 @@ bool WaitUntil(const std::function<bool()>& done) {
 }
 
 class SdlSound : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char name[] = "/tmp/tumblor-sound-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);

@@ -1,7 +1,8 @@
 // The soak: a million spins in the simulator with holds and Mania, and an hour of play on virtual
 // time through the real game with drawing on (coins, holds, the lever, both panels on the glass,
 // the Configuration dialog's OK, the manual). The heap in use at the end is what it was after the
-// first stretch of play (a thousand spins in the simulator), within 1% and 256 KiB of allocator noise: nothing grows with play.
+// first stretch of play (a thousand spins in the simulator), within 1% and 256 KiB of allocator
+// noise: nothing grows with play.
 //   TUMBLOR_SOAK_SPINS (default 1000000) and TUMBLOR_SOAK_MINUTES (default 60) shorten or
 //   lengthen the two runs.
 #include <gtest/gtest.h>
@@ -73,8 +74,8 @@ TEST(Soak, AMillionSimulatedSpinsWithHoldsAndManiaKeepTheHeapFlat) {
     ASSERT_EQ(r.spins, spins) << "the game stopped playing";
     EXPECT_GT(r.maniaPeriods, 0) << "the soak is meant to pass through Mania periods";
     EXPECT_GT(r.coinsPaid, 0);
-    std::printf("%ld spins, %ld Mania periods; resident %zu KiB early, %zu KiB at the end\n", r.spins,
-                r.maniaPeriods, earlyRss / 1024, ResidentBytes() / 1024);
+    std::printf("%ld spins, %ld Mania periods; resident %zu KiB early, %zu KiB at the end\n",
+                r.spins, r.maniaPeriods, earlyRss / 1024, ResidentBytes() / 1024);
     ExpectFlat("simulator", early, HeapInUse());
 }
 
@@ -156,9 +157,10 @@ TEST(Soak, AnHourOfPlayOnTheRealGameKeepsTheHeapFlat) {
     ASSERT_FALSE(h.game->scheduler.Halted()) << "the game ended during play";
     EXPECT_GT(spins, 100);
     EXPECT_GT(configs, 0);
-    std::printf("%ld spins in %ld virtual minutes, %d Configuration OKs; resident %zu KiB early, "
-                "%zu KiB at the end\n",
-                spins, minutes, configs, earlyRss / 1024, ResidentBytes() / 1024);
+    std::printf(
+        "%ld spins in %ld virtual minutes, %d Configuration OKs; resident %zu KiB early, "
+        "%zu KiB at the end\n",
+        spins, minutes, configs, earlyRss / 1024, ResidentBytes() / 1024);
     forgetRecords();
     ExpectFlat("game", early, HeapInUse());
 }

@@ -48,7 +48,8 @@ PaySheet ComputePaySheet(const Machine& m) {
     sheet.maniaSymbolProbability = static_cast<double>(maniaSymbols) / (kAll - jackpots);
     sheet.payStdDev = std::sqrt(sumSquares / kAll - mean * mean);
     sheet.volatilityIndex = 1.6449 * sheet.payStdDev;
-    for (size_t k = 0; k < 12; ++k) sheet.categoryProbability[k] = static_cast<double>(categories[k]) / kAll;
+    for (size_t k = 0; k < 12; ++k)
+        sheet.categoryProbability[k] = static_cast<double>(categories[k]) / kAll;
     for (SheetRow& r : sheet.rows) {
         r.probability = static_cast<double>(r.combinations) / kAll;
         r.returnShare = mean > 0 ? r.probability * r.pay / mean : 0;
@@ -90,16 +91,17 @@ std::string PaySheetJson(const PaySheet& s) {
     out += num(s.totalReturn) + ",\"hit_frequency\":" + num(s.hitFrequency) +
            ",\"jackpot_probability\":" + num(s.jackpotProbability) +
            ",\"mania_symbol_probability\":" + num(s.maniaSymbolProbability) +
-           ",\"pay_stddev\":" + num(s.payStdDev) + ",\"volatility_index\":" + num(s.volatilityIndex) +
-           ",\"category_probability\":[";
+           ",\"pay_stddev\":" + num(s.payStdDev) +
+           ",\"volatility_index\":" + num(s.volatilityIndex) + ",\"category_probability\":[";
     for (size_t k = 0; k < 12; ++k) out += (k ? "," : "") + num(s.categoryProbability[k]);
     out += "],\"rows\":[";
     for (size_t i = 0; i < s.rows.size(); ++i) {
         const SheetRow& r = s.rows[i];
-        out += std::string(i ? "," : "") + "{\"rule\":\"" + r.rule + "\",\"pay\":" +
-               std::to_string(r.pay) + ",\"level\":" + std::to_string(r.category) +
-               ",\"combinations\":" + std::to_string(r.combinations) + ",\"probability\":" +
-               num(r.probability) + ",\"return_share\":" + num(r.returnShare) + "}";
+        out += std::string(i ? "," : "") + "{\"rule\":\"" + r.rule +
+               "\",\"pay\":" + std::to_string(r.pay) + ",\"level\":" + std::to_string(r.category) +
+               ",\"combinations\":" + std::to_string(r.combinations) +
+               ",\"probability\":" + num(r.probability) +
+               ",\"return_share\":" + num(r.returnShare) + "}";
     }
     out += "]}";
     return out;

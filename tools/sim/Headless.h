@@ -17,7 +17,7 @@
 namespace tumblor::sim {
 
 class VirtualTime : public Clock {
-public:
+  public:
     std::int64_t nowNs = 0;
     std::int64_t NowNs() override { return nowNs; }
     double SecondsSinceMidnight() override {
@@ -27,17 +27,17 @@ public:
 };
 
 class NoWake : public Wake {
-public:
+  public:
     void RequestWake(std::int64_t) override {}
 };
 
 class NoDisplay : public Display {
-public:
+  public:
     void SurfaceChanged(const Surface&) override {}
 };
 
 class MemoryStore : public SettingsStore {
-public:
+  public:
     std::string ReadText(const std::string&, const std::string&, const std::string&,
                          const std::string& fallback) override {
         return fallback;
@@ -50,14 +50,14 @@ public:
 
 // No theme files: the game stands in its built-in classic theme.
 class NoFiles : public Files {
-public:
+  public:
     std::vector<std::string> List(const std::string&, const std::string&) override { return {}; }
     std::optional<std::string> ReadWhole(const std::string&) override { return std::nullopt; }
     std::optional<Surface> LoadPicture(const std::string&) override { return std::nullopt; }
 };
 
 class NoWindows : public Windowing {
-public:
+  public:
     bool ended = false;
     void SetMenuCaption(MenuRef, const std::string&) override {}
     void SetMenuVisible(MenuRef, bool) override {}

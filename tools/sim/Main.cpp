@@ -43,10 +43,14 @@ int main(int argc, char** argv) {
             if (v.empty() || *end) return Usage();
         } else if (a == "--holds") {
             const std::string v = value();
-            if (v == "never") options.holds = sim::Holds::Never;
-            else if (v == "pairs") options.holds = sim::Holds::Pairs;
-            else if (v == "random") options.holds = sim::Holds::Random;
-            else return Usage();
+            if (v == "never")
+                options.holds = sim::Holds::Never;
+            else if (v == "pairs")
+                options.holds = sim::Holds::Pairs;
+            else if (v == "random")
+                options.holds = sim::Holds::Random;
+            else
+                return Usage();
         } else if (a == "--drawing") {
             const std::string v = value();
             if (v != "on" && v != "off") return Usage();

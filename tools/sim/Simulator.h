@@ -26,10 +26,10 @@ struct SimOptions {
 struct SimResult {
     long spins = 0;
     long coinsIn = 0;
-    long coinsPaid = 0;      // everything paid, Mania prizes included
-    long basePaid = 0;       // paid by the fixed rules and the pay table
-    long hits = 0;           // spins that won anything
-    long baseHits = 0;       // spins won by a fixed rule or the pay table
+    long coinsPaid = 0;  // everything paid, Mania prizes included
+    long basePaid = 0;   // paid by the fixed rules and the pay table
+    long hits = 0;       // spins that won anything
+    long baseHits = 0;   // spins won by a fixed rule or the pay table
     long freeSpins = 0;
     std::array<long, 12> categories{};
     long jackpots = 0;
@@ -41,14 +41,14 @@ struct SimResult {
 };
 
 class Simulator {
-public:
+  public:
     explicit Simulator(const SimOptions& options);
     SimResult Run();
     frmTumblor& Game() { return *game_; }
     // Plays one spin (feeding coins first if the machine is empty); false once the game ended.
     bool PlayOne(SimResult& r);
 
-private:
+  private:
     void Settle();
     void Press(int button, int x, int y);
     void ChooseHolds();
