@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The hostile cases from a build behind a folder only the administrator may enter, as when the
-# project is cloned under /root or into a folder made by `mktemp -d`: as-player.sh must still run
-# them as the ordinary player, on a copy the player can read, and remove that copy afterwards.
+# project is cloned into the administrator's home or a folder made by `mktemp -d`: as-player.sh
+# must run them as the ordinary player, on a copy the player can read, and remove that copy after.
 #   private-folder.sh AS_PLAYER PROGRAM DATA_FOLDER WORK_FOLDER
 set -u
 AS_PLAYER=$1
