@@ -317,7 +317,7 @@ TEST_P(HostileFiles, TheGamePlaysQuitsAndKeepsEveryValidValue) {
     const Case& c = GetParam();
     if (c.needsUnprivileged && !Unprivileged())
         GTEST_SKIP() << "the administrator may write to read-only files; run as an ordinary user";
-    Install in(TUMBLOR_TEST_DATA_DIR);
+    Install in(DataDir());
     ASSERT_TRUE(in.temp.isValid());
     const int themeCount = static_cast<int>(in.Themes().size());
     ASSERT_GE(themeCount, 2);

@@ -47,7 +47,14 @@ inline QByteArray ReadFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The program's folder (Gfx, Sfx, manual.txt copied from the build) and the settings file.
+// The folder of the program's data: the build's own, or the copy named by the environment when
+// the test runs as an ordinary player (as-player.sh), who may not be able to reach the build tree.
+inline QString DataDir() {
+    const QByteArray given = qgetenv("TUMBLOR_TEST_DATA_DIR");
+    return given.isEmpty() ? QStringLiteral(TUMBLOR_TEST_DATA_DIR) : QFile::decodeName(given);
+}
+
+// The program's folder (Gfx, Sfx, manual.txt copied from the data) and the settings file.
 struct Install {
     QTemporaryDir temp;
     QString program, gfx, sfx, manual, configDir, store;
