@@ -8,10 +8,11 @@
 // <generated folder>/review/:
 //
 //   contact-sheet.png       the sprite sheet with its images named, then the hold buttons'
-//                           three states, every theme's pay chart at 1x and 4x, the classic
-//                           bars and the lever hint, each also as seen with deuteranopia,
-//                           with protanopia and without any colour
+//                           three states, every theme's pay chart at 1x and 4x and on the
+//                           statistics panel, the classic bars and the lever hint, each also
+//                           as seen with deuteranopia, with protanopia and without any colour
 //   machine-<Theme>.png     the whole machine with that theme, and -3x three times as large
+//   themes.png              every theme picture, and -3x three times as large
 //   before-after/*.png      each polished place before and after, at 1x and enlarged
 #include <QDir>
 #include <QFile>
@@ -263,6 +264,16 @@ QImage ChartBoard(const QImage& chart) {
         16);
 }
 
+// The statistics panel, which shows the pay labels too, with a theme's labels in it.
+QImage StatsPanelWith(const QImage& sheet, const QImage& theme) {
+    QImage panel = sheet.copy(137, 218, 137, 98);
+    QPainter p(&panel);
+    for (int k = 0; k < 12; ++k)
+        p.drawImage(4 + 69 * (k / 6), 15 + 10 * (k % 6), theme, kLabelW * k, kCellH, kLabelW,
+                    kLabelH);
+    return panel;
+}
+
 QImage BeforeAfter(const QString& title, const QImage& before, const QImage& after) {
     return Framed(Column(
         {Text(title), Row({Captioned("BEFORE", before), Captioned("AFTER", after)}, 32)}, 10));
@@ -272,6 +283,13 @@ QImage BeforeAfter(const QString& title, const QImage& before, const QImage& aft
 
 bool WriteMachines(const Art& art, const QString& dir) {
     bool ok = true;
+    std::vector<QImage> pictures;
+    for (const auto& entry : art.themes) pictures.push_back(entry.second);
+    if (!pictures.empty()) {
+        const QImage all = Column(pictures, 2);
+        ok = Save(all, dir + "/themes.png") && ok;
+        ok = Save(Scaled(all, 3), dir + "/themes-3x.png") && ok;
+    }
     for (const auto& [name, theme] : art.themes) {
         const QImage m = MachineWith(art, theme, {0, 1, 2});
         ok = Save(m, dir + "/machine-" + name + ".png") && ok;
@@ -287,10 +305,13 @@ bool WriteContactSheet(const Art& art, const QString& dir) {
     parts.push_back(Framed(Column({Text("HOLD BUTTONS: HELD, READY TO HOLD, LOCKED"),
                                    HoldBoard(art.machine, art.sheet.copy(274, 218, 63, 11), true)},
                                   10)));
-    for (const auto& [name, theme] : art.themes)
+    for (const auto& [name, theme] : art.themes) {
+        const QImage panel = StatsPanelWith(art.sheet, theme);
         parts.push_back(Framed(Column(
-            {Text("PAY LABELS " + name.toUpper()), ChartBoard(ChartOf(art.machine, theme, kCellH))},
+            {Text("PAY LABELS " + name.toUpper()), ChartBoard(ChartOf(art.machine, theme, kCellH)),
+             Row({Captioned("STATISTICS PANEL 1X", panel), Captioned("3X", Scaled(panel, 3))}, 16)},
             10)));
+    }
     if (!art.themes.empty()) {
         const QImage& classic = art.themes.front().second;
         const QImage bars = classic.copy(kCellW * 11, 0, 2 * kCellW, kCellH);
