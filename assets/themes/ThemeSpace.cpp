@@ -530,14 +530,14 @@ ThemeStyle SpaceStyle() {
         ".rwwwr."
         ".r.O.r."
         "...O...";
-    t.miniArt[12] =  // the flying saucer
+    t.miniArt[12] =  // the flying saucer: glass dome, silver rim, lights and its green beam
         "......."
         "..kkk.."
         ".kcwck."
-        "kkkkkkk"
-        "ksysysk"
+        "kssssss"
+        "seyeyek"
         ".kkkkk."
-        ".......";
+        "..l.l..";
     return t;
 }
 

@@ -438,13 +438,9 @@ void SweetsSymbol(QPainter& p, int s) {
 }  // namespace
 
 ThemeStyle SweetsStyle() {
-    ThemeStyle t{"Sweets",
-                 SweetsBackground,
-                 SweetsSymbol,
-                 QColor(60, 20, 40),
-                 QColor(255, 225, 238),
-                 QColor(255, 240, 120),
-                 QColor(160, 80, 120)};
+    ThemeStyle t{"Sweets",           SweetsBackground,      SweetsSymbol,
+                 QColor(60, 20, 40), QColor(255, 225, 238), QColor(255, 240, 120),
+                 QColor(135, 50, 95)};
     // The pay-label pictograms: each sweet by its outline and colour.
     t.miniArt[0] =  // jelly beans, a green and a purple
         ".kkk..."
