@@ -53,7 +53,8 @@ void PaintPayoutCoin(QImage& tile, int frame);
 void PaintSiren(QImage& tile, int frame);
 // The glass over the wheels with black wheel columns and two dividers.
 void PaintWheelWindow(QImage& tile);
-// Hold button: 0 held (red STOP), 1 free (green GO), 2 locked (blue GO).
+// Hold button: 0 held (amber, pressed in, HELD), 1 free (lit green, HOLD), 2 locked (unlit,
+// a padlock).
 void PaintHoldButton(QImage& tile, int state);
 void PaintSlotBar(QImage& tile, bool lit);
 void PaintCreditLamp(QImage& tile, bool lit);
