@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "scoring/Judge.h"
 
@@ -164,63 +165,90 @@ HoldFigures ComputeHoldFigures(const Machine& tables, const std::string& holds) 
     return f;
 }
 
-std::string FormatHoldFigures(const HoldFigures& f) {
+std::string FormatHoldFigures(const std::vector<HoldFigures>& all) {
     char buf[512];
-    std::string out = "Tumblor holds: " + f.holds +
-                      ", exact over every state of the machine between spins\n"
-                      "(the base game: no Mania period, credits always to spare)\n\n";
-    auto line = [&](const char* what, double value, double deviation) {
-        std::snprintf(buf, sizeof buf,
-                      "  %-30s %10.4f %%   (a run of n spins: +- %.2f %% / sqrt(n))\n", what,
-                      100 * value, 100 * deviation);
+    std::string out =
+        "Tumblor holds, exact over every state of the machine between spins\n"
+        "(the game without Mania, credits always to spare)\n\n";
+    auto row = [&](const char* what, const std::function<std::string(const HoldFigures&)>& cell) {
+        std::snprintf(buf, sizeof buf, "  %-26s", what);
         out += buf;
+        for (const HoldFigures& f : all) {
+            std::snprintf(buf, sizeof buf, " %16s", cell(f).c_str());
+            out += buf;
+        }
+        out += "\n";
     };
-    line("return (paid / played)", f.pay.mean, f.pay.sampleDeviation);
-    line("hit frequency", f.hits.mean, f.hits.sampleDeviation);
-    std::snprintf(buf, sizeof buf, "  %-30s 1 in %.1f (%.6f %%)\n", "jackpot", 1 / f.jackpots.mean,
-                  100 * f.jackpots.mean);
-    out += buf;
-    std::snprintf(buf, sizeof buf, "  %-30s %10.4f %%\n  %-30s %10.4f %%\n  %-30s %10.4f %%\n",
-                  "spins with holds allowed", 100 * f.holdsAllowed, "spins holding one wheel",
-                  100 * f.holdsOne, "spins holding two wheels", 100 * f.holdsTwo);
-    out += buf;
-    if (f.anyHold) {
-        const auto& s = f.largestGainStops;
-        std::snprintf(buf, sizeof buf,
-                      "  %-30s %10.4f coins: hold the %s wheel%s on %s,\n"
-                      "  %-30s the pay line at strip positions %d, %d, %d (Stop %d, %d, %d)\n",
-                      "largest gain of a hold", f.largestGain,
-                      HeldWheels(f.largestGainHeld).c_str(),
-                      Wheels(f.largestGainHeld) > 1 ? "s" : "", f.largestGainLine.c_str(), "",
-                      (s[0] + 18) % 20, (s[1] + 18) % 20, (s[2] + 18) % 20, s[0], s[1], s[2]);
-    } else {
-        std::snprintf(buf, sizeof buf, "  %-30s none (never holds)\n", "largest gain of a hold");
+    auto percent = [&](double v) {
+        std::snprintf(buf, sizeof buf, "%.4f %%", 100 * v);
+        return std::string(buf);
+    };
+    row("", [](const HoldFigures& f) { return f.holds; });
+    row("return (paid / played)", [&](const HoldFigures& f) { return percent(f.pay.mean); });
+    row("hit frequency", [&](const HoldFigures& f) { return percent(f.hits.mean); });
+    row("jackpot", [&](const HoldFigures& f) {
+        std::snprintf(buf, sizeof buf, "1 in %.1f", 1 / f.jackpots.mean);
+        return std::string(buf);
+    });
+    row("spins with holds allowed", [&](const HoldFigures& f) { return percent(f.holdsAllowed); });
+    row("spins holding one wheel", [&](const HoldFigures& f) { return percent(f.holdsOne); });
+    row("spins holding two wheels", [&](const HoldFigures& f) { return percent(f.holdsTwo); });
+    out += "\n  a run of n spins differs from these by about (one standard error):\n";
+    row("return", [&](const HoldFigures& f) {
+        std::snprintf(buf, sizeof buf, "%.1f %%/sqrt(n)", 100 * f.pay.sampleDeviation);
+        return std::string(buf);
+    });
+    row("hit frequency", [&](const HoldFigures& f) {
+        std::snprintf(buf, sizeof buf, "%.2f %%/sqrt(n)", 100 * f.hits.sampleDeviation);
+        return std::string(buf);
+    });
+
+    out += "\n  the largest gain of one hold over holding nothing:\n";
+    for (const HoldFigures& f : all) {
+        if (!f.anyHold) {
+            std::snprintf(buf, sizeof buf, "  %-9s none: it never holds\n", f.holds.c_str());
+        } else {
+            const auto& s = f.largestGainStops;
+            std::snprintf(buf, sizeof buf,
+                          "  %-9s %.4f coins, holding the %s wheel%s on %s: the pay line at\n"
+                          "  %-9s strip positions %d, %d, %d (Stop %d, %d, %d)\n",
+                          f.holds.c_str(), f.largestGain, HeldWheels(f.largestGainHeld).c_str(),
+                          Wheels(f.largestGainHeld) > 1 ? "s" : "", f.largestGainLine.c_str(), "",
+                          (s[0] + 18) % 20, (s[1] + 18) % 20, (s[2] + 18) % 20, s[0], s[1], s[2]);
+        }
+        out += buf;
     }
-    out += buf;
-    std::snprintf(buf, sizeof buf, "\n  evaluated to a width of %.2g in %d steps\n", f.width,
-                  f.steps);
-    out += buf;
-    if (f.solved) {
+
+    out += "\n";
+    for (const HoldFigures& f : all) {
+        std::snprintf(buf, sizeof buf, "  %-9s evaluated to a width of %.2g in %d steps\n",
+                      f.holds.c_str(), f.width, f.steps);
+        out += buf;
+        if (!f.solved) continue;
         std::snprintf(buf, sizeof buf,
-                      "  relative value iteration: return %.12f %%, width %.2g, %d steps, %.2f ms\n"
-                      "  policy iteration:         return %.12f %%, width %.2g, %d policies, %d "
-                      "steps, %.2f ms\n"
-                      "  the two hold alike at %d of 8000 stops\n",
-                      100 * (1 + f.valueIterationGain), f.valueIterationWidth,
-                      f.valueIterationSteps, f.valueIterationMs, 100 * (1 + f.policyIterationGain),
-                      f.policyIterationWidth, f.policyIterationRounds, f.policyIterationSteps,
-                      f.policyIterationMs, 8000 - f.plansDiffer);
+                      "  %-9s relative value iteration: return %.12f %%, width %.2g, %d steps, "
+                      "%.2f ms\n"
+                      "  %-9s policy iteration:         return %.12f %%, width %.2g, %d policies, "
+                      "%d steps, %.2f ms\n"
+                      "  %-9s the two hold alike at %d of 8000 stops\n",
+                      "", 100 * (1 + f.valueIterationGain), f.valueIterationWidth,
+                      f.valueIterationSteps, f.valueIterationMs, "",
+                      100 * (1 + f.policyIterationGain), f.policyIterationWidth,
+                      f.policyIterationRounds, f.policyIterationSteps, f.policyIterationMs, "",
+                      8000 - f.plansDiffer);
         out += buf;
     }
     return out;
 }
 
-std::string HoldFiguresJson(const HoldFigures& f) {
+namespace {
+
+std::string FiguresJson(const HoldFigures& f) {
     auto figure = [](const char* name, const LongRunFigure& v) {
         return std::string(",\"") + name + "\":" + Num(v.mean) + ",\"" + name +
                "_long_run_sd\":" + Num(v.sampleDeviation);
     };
-    std::string out = "{\"holds\":\"" + f.holds + "\"";
+    std::string out = "\"holds\":\"" + f.holds + "\"";
     out += figure("return", f.pay) + figure("hit_frequency", f.hits) +
            figure("jackpot_rate", f.jackpots) + figure("held_spins", f.heldSpins);
     out += ",\"holds_allowed\":" + Num(f.holdsAllowed) + ",\"holds_one\":" + Num(f.holdsOne) +
@@ -251,6 +279,15 @@ std::string HoldFiguresJson(const HoldFigures& f) {
                ",\"ms\":" + Num(f.policyIterationMs) +
                "},\"plans_differ\":" + std::to_string(f.plansDiffer);
     }
+    return out;
+}
+
+}  // namespace
+
+std::string HoldFiguresJson(const std::vector<HoldFigures>& all) {
+    std::string out = "{" + FiguresJson(all.front());
+    for (size_t i = 1; i < all.size(); ++i)
+        out += ",\"" + all[i].holds + "\":{" + FiguresJson(all[i]) + "}";
     return out + "}";
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/Machine.h"
 #include "scoring/HoldStrategy.h"
@@ -58,7 +59,9 @@ HoldFigures ComputeHoldFigures(const Machine& tables, const std::string& holds);
 // The figures of any strategy.
 HoldFigures FiguresOfPlan(const HoldModel& model, const HoldPlan& plan);
 
-std::string FormatHoldFigures(const HoldFigures& f);
-std::string HoldFiguresJson(const HoldFigures& f);
+// The figures of one strategy or more side by side; as JSON the first strategy's figures, each
+// further strategy's as an object under its name.
+std::string FormatHoldFigures(const std::vector<HoldFigures>& strategies);
+std::string HoldFiguresJson(const std::vector<HoldFigures>& strategies);
 
 }  // namespace tumblor::sim

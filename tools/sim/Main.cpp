@@ -40,8 +40,9 @@ int Help() {
         "                     pairs    the left and middle wheels when they show the same symbol\n"
         "                              and a pay-table row starts with that pair; otherwise the\n"
         "                              left and right wheels when they show the same symbol and a\n"
-        "                              row has it on both of them; otherwise nothing\n"
-        "                     random   one wheel, drawn at random, before half of the spins\n"
+        "                              row has it on both of them; otherwise nothing (a\n"
+        "                              locked wheel is left unheld)\n"
+        "                     random   one wheel drawn at random, before about half of them\n"
         "                     optimal  the best strategy of the game without Mania, worked out\n"
         "                              exactly at start (during a Mania period its choice among\n"
         "                              the holds the period leaves free)\n"
@@ -57,7 +58,8 @@ int Help() {
         "                   share of spins with holds allowed and holding one or two wheels, and\n"
         "                   the largest gain of one hold over holding nothing, over every state "
         "of\n"
-        "                   the machine between spins (no Mania, credits always to spare)\n",
+        "                   the machine between spins (no Mania, credits always to spare);\n"
+        "                   optimal shows never and pairs beside it\n",
         stdout);
     return 0;
 }
@@ -115,8 +117,13 @@ int main(int argc, char** argv) {
         sim::SimOptions tablesOnly;
         tablesOnly.spins = 0;
         sim::Simulator s(tablesOnly);
-        const sim::HoldFigures f = sim::ComputeHoldFigures(s.Game().m, holds);
-        std::puts(json ? sim::HoldFiguresJson(f).c_str() : sim::FormatHoldFigures(f).c_str());
+        // The best strategy comes with the two simple ones beside it.
+        std::vector<sim::HoldFigures> figures{sim::ComputeHoldFigures(s.Game().m, holds)};
+        if (holds == "optimal")
+            for (const char* other : {"never", "pairs"})
+                figures.push_back(sim::ComputeHoldFigures(s.Game().m, other));
+        std::puts(json ? sim::HoldFiguresJson(figures).c_str()
+                       : sim::FormatHoldFigures(figures).c_str());
         return 0;
     }
     if (exact) {
