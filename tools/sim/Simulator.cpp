@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "scoring/Judge.h"
+#include "tools/sim/HoldFigures.h"
 
 namespace tumblor::sim {
 
@@ -26,6 +27,7 @@ Simulator::Simulator(const SimOptions& options) : options_(options) {
         game_->ScreenDC = Surface();
         game_->BufferDC = Surface();
     }
+    if (options.holds == Holds::Optimal) strategy_ = std::make_unique<HoldStrategy>(game_->m);
 }
 
 void Simulator::Settle() {
@@ -55,21 +57,20 @@ void Simulator::ChooseHolds() {
         if (choice_ % 2 == 0) holdWheel(static_cast<int>((choice_ >> 8) % 3));
         return;
     }
-    // A simple player's rule: keep a pair on the line that some pay-table row can complete.
-    const auto s = SplitLine(m.LineText);
-    auto rowStarts = [&](const std::string& a, const std::string& b, bool firstTwo) {
-        for (const PayLine& p : m.PayTable) {
-            const auto q = SplitLine(p.Pattern);
-            if (firstTwo ? (q[0] == a && q[1] == b) : (q[0] == a && q[2] == b)) return true;
-        }
-        return false;
-    };
-    if (s[0] == s[1] && rowStarts(s[0], s[1], true)) {
-        holdWheel(0);
-        holdWheel(1);
-    } else if (s[0] == s[2] && rowStarts(s[0], s[2], false)) {
-        holdWheel(0);
-        holdWheel(2);
+    // The best strategy, or a simple player's rule: keep a pair that a pay-table row can complete.
+    const WheelSet held =
+        options_.holds == Holds::Optimal ? strategy_->BestHolds(m) : PairRuleHolds(m, m.LineText);
+    for (int w = 0; w < 3; ++w)
+        if (held & (1 << w)) holdWheel(w);
+}
+
+void Simulator::RunManiaOut() {
+    // The period's ten-second ticks come on virtual time, until it ends by itself.
+    while (game_->m.ManiaActive && !game_->scheduler.Halted()) {
+        const auto next = game_->scheduler.NextWakeNs();
+        if (!next) break;
+        if (*next > clock_.nowNs) clock_.nowNs = *next;
+        game_->OnWake();
     }
 }
 
@@ -98,6 +99,7 @@ bool Simulator::PlayOne(SimResult& r) {
     const bool free = m.HeldCount == 0;
     const bool maniaBefore = m.ManiaActive;
     Press(1, 270, 40);  // the lever
+    if (options_.noMania) RunManiaOut();
 
     ++r.spins;
     r.freeSpins += free;

@@ -10,17 +10,19 @@
 #include "core/Game.h"
 #include "platform/NullSound.h"
 #include "platform/StdRandom.h"
+#include "scoring/HoldStrategy.h"
 #include "tools/sim/Headless.h"
 
 namespace tumblor::sim {
 
-enum class Holds { Never, Pairs, Random };
+enum class Holds { Never, Pairs, Random, Optimal };
 
 struct SimOptions {
     long spins = 100000;
     std::optional<std::uint64_t> seed;  // none: the game's own time-of-day reseeding
     Holds holds = Holds::Never;
     bool drawing = false;
+    bool noMania = false;  // every Mania period runs out before the next spin: the base game
 };
 
 struct SimResult {
@@ -52,6 +54,7 @@ class Simulator {
     void Settle();
     void Press(int button, int x, int y);
     void ChooseHolds();
+    void RunManiaOut();
 
     SimOptions options_;
     VirtualTime clock_;
@@ -63,6 +66,7 @@ class Simulator {
     NoWindows windows_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<frmTumblor> game_;
+    std::unique_ptr<HoldStrategy> strategy_;       // --holds optimal
     std::uint64_t choice_ = 88172645463325252ULL;  // the random holds' own sequence
 };
 
