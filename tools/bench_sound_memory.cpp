@@ -2,14 +2,15 @@
 //
 //   bench_sound_memory [settle seconds]   (default 2)
 //
-// Starts, all at the same time, the real game with its sound device open and its cues loaded, a
-// bare Qt window of the machine's size with the same mixer open and no cue (this program itself,
-// run as --bare-window), and the real game with no sound device at all. When each has settled it
-// prints their resident size (RSS) and proportional set size (PSS, the shared libraries divided
-// among the processes using them) side by side, and the game's figures against the bare
-// window's. Audio goes to SDL's dummy driver unless SDL_AUDIODRIVER names another; the windows go
-// to the offscreen platform unless QT_QPA_PLATFORM or DISPLAY says otherwise. Settings are read
-// from and written to a scratch folder, never the player's own.
+// Starts, all at the same time, four processes: a bare Qt window of the machine's size with the
+// game's sound device open and the 22 cues of the Sfx folder beside this program loaded; the same
+// bare window with the same mixer open and no cue (both this program itself, run as --window);
+// and, for comparison, the real game with its sound open and the real game with no sound device.
+// When each has settled it prints their resident size (RSS) and proportional set size (PSS, the
+// shared libraries divided among the processes using them) side by side, and the window with
+// sound against the bare one. Audio goes to SDL's dummy driver unless SDL_AUDIODRIVER names
+// another; the windows go to the offscreen platform unless QT_QPA_PLATFORM or DISPLAY says
+// otherwise. Settings are read from and written to a scratch folder, never the player's own.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,12 +53,26 @@ class BareWindow : public QWidget {
     QImage image_;
 };
 
-int RunBareWindow(int argc, char** argv) {
+// --window [SFX-FOLDER]: the bare window with the mixer open, and the cues loaded when a folder
+// is given, as the game loads them at its first activation.
+int RunWindow(int argc, char** argv) {
     QApplication app(argc, argv);
     BareWindow window;
     window.show();
     tumblor::SdlSoundDevice device;
-    if (device.Open() > 0) std::fprintf(stderr, "bare window: the mixer did not open\n");
+    if (device.Open() > 0) std::fprintf(stderr, "window: the mixer did not open\n");
+    if (argc > 2) {
+        static const char* const kFiles[] = {
+            "Activate", "CircHigh", "CircLow", "Click",  "Coin",   "Congrats", "Door", "Lever",
+            "Mania",    "NoMoney",  "Pay",     "Pick",   "Siren4", "Siren8",   "Tick", "WhlRun",
+            "WinHigh",  "WinLow",   "Wrong",   "klonk1", "klonk2", "klonk3"};
+        int loaded = 0;
+        for (int cue = 0; cue < 22; ++cue) {
+            device.Load(cue, (fs::path(argv[2]) / (std::string(kFiles[cue]) + ".wav")).string());
+            loaded += device.Loaded(cue);
+        }
+        if (loaded != 22) std::fprintf(stderr, "window: only %d of the 22 cues loaded\n", loaded);
+    }
     return app.exec();
 }
 
@@ -94,6 +109,8 @@ bool HasAudioThread(pid_t pid) {
 }
 
 struct Subject {
+    Subject(std::string l, std::vector<std::string> a, std::vector<std::string> e, bool s)
+        : label(std::move(l)), argv(std::move(a)), env(std::move(e)), sound(s) {}
     std::string label;
     std::vector<std::string> argv;
     std::vector<std::string> env;  // NAME=value set for this one
@@ -122,7 +139,7 @@ double Ratio(long a, long b) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--bare-window") == 0) return RunBareWindow(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--window") == 0) return RunWindow(argc, argv);
     const double settle = argc > 1 ? std::max(0.5, std::atof(argv[1])) : 2.0;
 
     const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
@@ -139,13 +156,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     setenv("XDG_CONFIG_HOME", scratch, 1);
+    const std::string self = (here / "bench_sound_memory").string();
 
     std::vector<Subject> subjects = {
+        {"window, sound open, cues", {self, "--window", (here / "Sfx").string()}, {}, true},
+        {"bare window, mixer open", {self, "--window"}, {}, true},
         {"game, sound open", {game.string()}, {}, true},
-        {"bare window, mixer open",
-         {(here / "bench_sound_memory").string(), "--bare-window"},
-         {},
-         true},
         {"game, no sound device", {game.string()}, {"SDL_AUDIODRIVER=tumblor-none"}, false},
     };
     for (Subject& s : subjects) s.pid = Spawn(s);
@@ -185,13 +201,14 @@ int main(int argc, char** argv) {
     for (const Subject& s : subjects)
         std::printf("%-26s %10ld %10ld %10ld%s\n", s.label.c_str(), s.memory.rssKb, s.memory.pssKb,
                     s.memory.anonKb, s.settled ? "" : "  (never settled)");
-    const Memory& g = subjects[0].memory;
+    const Memory& w = subjects[0].memory;
     const Memory& b = subjects[1].memory;
-    const Memory& q = subjects[2].memory;
-    std::printf("game with sound / bare window:  RSS %.3f  PSS %.3f\n", Ratio(g.rssKb, b.rssKb),
-                Ratio(g.pssKb, b.pssKb));
-    std::printf("sound open adds to the game:    RSS %+ld kB  PSS %+ld kB\n", g.rssKb - q.rssKb,
-                g.pssKb - q.pssKb);
+    const Memory& g = subjects[2].memory;
+    const Memory& q = subjects[3].memory;
+    std::printf("window with sound and cues / bare window:  RSS %.3f  PSS %.3f  (%+ld kB)\n",
+                Ratio(w.rssKb, b.rssKb), Ratio(w.pssKb, b.pssKb), w.rssKb - b.rssKb);
+    std::printf("the game's sound open against none:        RSS %+ld kB  PSS %+ld kB\n",
+                g.rssKb - q.rssKb, g.pssKb - q.pssKb);
     bool ok = true;
     for (const Subject& s : subjects) ok = ok && s.settled && s.memory.rssKb > 0;
     return ok ? 0 : 1;
