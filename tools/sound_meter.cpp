@@ -175,8 +175,8 @@ int MeasureCues(const std::vector<fs::path>& files, bool check) {
 }
 
 int MeasureMixes(const std::vector<fs::path>& files, bool check) {
-    std::printf("%-28s %9s %9s %10s %10s %10s %8s\n", "mix", "length s", "channels", "peak dBFS",
-                "LUFS", "max M LUFS", "clipped");
+    std::printf("%-16s %9s %9s %10s %8s %11s %11s %8s\n", "mix", "length s", "channels",
+                "peak dBFS", "LUFS", "max M LUFS", ">-1.1 dBFS", "clipped");
     int faults = 0;
     for (const fs::path& path : files) {
         Sound s;
@@ -187,10 +187,14 @@ int MeasureMixes(const std::vector<fs::path>& files, bool check) {
         }
         const meter::ProgramLoudness p = meter::Program(s.samples, s.channels, s.rate);
         const std::size_t clipped = meter::ClippedSamples(s.samples);
-        std::printf("%-28s %9.1f %9d %10s %10s %10s %8zu\n", path.filename().c_str(),
+        // Where the game's limiter held the mix down: within 0.1 dB of its -1 dBFS ceiling.
+        const auto held = std::count_if(s.samples.begin(), s.samples.end(),
+                                        [](float v) { return std::fabs(v) >= 0.8810f; });
+        std::printf("%-16s %9.1f %9d %10s %8s %11s %11td %8zu\n", path.filename().c_str(),
                     static_cast<double>(s.Frames()) / s.rate, s.channels,
                     Fixed(meter::Db(meter::Peak(s.samples)), 2).c_str(),
-                    Fixed(p.integrated, 1).c_str(), Fixed(p.maxMomentary, 1).c_str(), clipped);
+                    Fixed(p.integrated, 1).c_str(), Fixed(p.maxMomentary, 1).c_str(), held,
+                    clipped);
         if (clipped) {
             std::printf("%s: %s: %zu samples at full scale\n", check ? "FAIL" : "note",
                         path.filename().c_str(), clipped);

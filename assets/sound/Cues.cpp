@@ -164,7 +164,7 @@ Track Click(int) {
     AddModal(t, 0.011, 700, {{1, 1.0, 0.006}, {2.4, 0.5, 0.004}, {3.9, 0.3, 0.003}}, 0.0008, rng,
              0.35);
     AddNoise(t, 0.011, 0.002, rng, {Biquad::Lowpass(3000)}, Perc(0.0001, 0.0008), 0.25);
-    Rattle(t, rng, 0.3, 1500, 12000, 0.004);
+    Rattle(t, rng, 0.5, 1500, 12000, 0.004, 0.1);
     return t;
 }
 
@@ -189,7 +189,7 @@ Track Coin(int) {
         a *= 0.93;
     }
     AddNoise(t, at, 0.3, rng, {Biquad::Bandpass(5000, 1.0)}, Gate(0.01, 0.2, 0.09), amp * 0.03);
-    Rattle(t, rng, 0.15, 4000, 14000, 0.006);
+    Rattle(t, rng, 0.5, 3000, 14000, 0.006, 0.1);
     return t;
 }
 
@@ -228,7 +228,7 @@ Track Door(int) {
         t, 0, 0.2, rng, {Biquad::Bandpass(1400, 1.5)},
         [](double x) { return x < 0.19 ? x / 0.19 : 0.0; }, 0.06);
     // The slam: the door's panel booms, the frame answers.
-    AddNoise(t, 0.2, 0.012, rng, {Biquad::Lowpass(6000)}, Perc(0.0002, 0.003), 1.0);
+    AddNoise(t, 0.2, 0.06, rng, {Biquad::Lowpass(9000)}, Perc(0.0002, 0.01), 1.0);
     Knock(t, 0.2, 96, 2.4, 1.2, rng);
     AddModal(t, 0.2, 340,
              {{1, 1.0, 0.07}, {1.45, 0.6, 0.05}, {2.31, 0.45, 0.035}, {3.7, 0.3, 0.02}}, 0.001, rng,
@@ -239,7 +239,7 @@ Track Door(int) {
                   0.22 * std::pow(0.75, i), rng);
     SteelTick(t, 0.212, 2400, 0.5, rng, 2.0);
     SteelTick(t, 0.245, 2700, 0.35, rng, 1.5);
-    Rattle(t, rng, 0.5, 900, 9000, 0.02);
+    Rattle(t, rng, 1.0, 900, 12000, 0.02, 0.1);
     Cabinet(t, 1.6, 0.4, 0.3);
     return t;
 }
@@ -376,7 +376,7 @@ Track Pay(int take) {
         rate *= 1.15;
         a *= 0.8;
     }
-    Rattle(t, rng, 0.25, 2000, 12000, 0.01);
+    Rattle(t, rng, 0.5, 2000, 14000, 0.01, 0.1);
     return t;
 }
 
@@ -569,7 +569,7 @@ Track Wrong(int) {
     AddNoise(
         t, 0, 0.3, rng, {Biquad::Bandpass(3500, 1.0)},
         [&env](double x) { return env(x) * (0.5 + 0.5 * std::sin(kTwoPi * 110 * x)); }, 0.15);
-    Rattle(t, rng, 0.6, 1000, 9000, 0.004);
+    Rattle(t, rng, 1.0, 1000, 12000, 0.004, 0.1);
     return t;
 }
 
@@ -577,7 +577,7 @@ Track Wrong(int) {
 // steel reel thuds on its axle and the arm bounces once. Wheel 0 sounds lowest and wheel 2
 // highest, so the three stops climb.
 Track Klonk(double f0, const char* name) {
-    Track t(0.32);
+    Track t(0.26);
     Rng rng(SeedFor(name));
     AddNoise(t, 0, 0.012, rng, {Biquad::Highpass(900)}, Perc(0.0001, 0.0025), 0.9);
     AddModal(t, 0, f0 * 9.1,
@@ -585,8 +585,8 @@ Track Klonk(double f0, const char* name) {
              rng, 0.35);
     Knock(t, 0, f0, 0.9, 1.0, rng);
     SteelTick(t, 0.014, f0 * 9.1 * 1.01, 0.3, rng, 1.5);
-    Rattle(t, rng, 0.5, 1500, 9000, 0.015);
-    Cabinet(t, 1.0, 0.25, 0.25);
+    Rattle(t, rng, 1.2, 1200, 12000, 0.012, 0.15);
+    Cabinet(t, 1.0, 0.25, 0.3);
     Drive(t, 1.2);
     return t;
 }

@@ -139,30 +139,33 @@ double ShareAbove(const std::vector<float>& mono, int rate, double hz) {
 
 double Flatness(const std::vector<float>& mono) {
     const Span span = SoundingPart(mono);
+    if (span.Size() == 0) return 0.0;
     constexpr std::size_t kFrame = 2048, kHop = 1024;
-    std::vector<double> in(kFrame);
+    // Whole frames inside the sounding part; a part shorter than a frame is one frame of its own
+    // length, padded after its window.
+    const std::size_t length = std::min(kFrame, span.Size());
+    std::vector<double> in(kFrame, 0.0);
     std::vector<fftw_complex> out(kFrame / 2 + 1);
     fftw_plan plan =
         fftw_plan_dft_r2c_1d(static_cast<int>(kFrame), in.data(), out.data(), FFTW_ESTIMATE);
     double sum = 0;
     int frames = 0;
-    for (std::size_t at = span.first; at < span.end; at += kHop) {
-        for (std::size_t i = 0; i < kFrame; ++i) {
-            const double hann = 0.5 - 0.5 * std::cos(kTwoPiD * static_cast<double>(i) / kFrame);
-            in[i] = at + i < span.end ? mono[at + i] * hann : 0.0;
+    for (std::size_t at = span.first; at + length <= span.end; at += kHop) {
+        for (std::size_t i = 0; i < length; ++i) {
+            const double hann = 0.5 - 0.5 * std::cos(kTwoPiD * static_cast<double>(i) /
+                                                     static_cast<double>(length));
+            in[i] = mono[at + i] * hann;
         }
         fftw_execute(plan);
         double logSum = 0, linSum = 0;
         for (std::size_t k = 1; k < out.size(); ++k) {
-            const double p = out[k][0] * out[k][0] + out[k][1] * out[k][1] + 1e-20;
+            const double p = out[k][0] * out[k][0] + out[k][1] * out[k][1] + 1e-30;
             logSum += std::log(p);
             linSum += p;
         }
         const double n = static_cast<double>(out.size() - 1);
-        if (linSum > 1e-12) {
-            sum += std::exp(logSum / n) / (linSum / n);
-            ++frames;
-        }
+        sum += std::exp(logSum / n) / (linSum / n);
+        ++frames;
     }
     fftw_destroy_plan(plan);
     return frames ? sum / frames : 0.0;

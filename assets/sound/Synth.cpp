@@ -241,10 +241,13 @@ void AddSweptNoise(Track& t, double start, double length, Rng& rng, const Curve&
     }
 }
 
-void Rattle(Track& t, Rng& rng, double amount, double lo, double hi, double release) {
+void Rattle(Track& t, Rng& rng, double amount, double lo, double hi, double release, double gate) {
     auto& s = t.Samples();
     const std::size_t n = s.size();
     if (n == 0) return;
+    double peak = 0;
+    for (float v : s) peak = std::max(peak, static_cast<double>(std::fabs(v)));
+    const double floor = gate * peak;
     const double fall = std::exp(-1.0 / (release * kRate));
     const int turns = t.Loop() ? 2 : 1;  // round a loop twice, so its start knows its end
     std::vector<double> env(n, 0.0);
@@ -252,7 +255,7 @@ void Rattle(Track& t, Rng& rng, double amount, double lo, double hi, double rele
     for (int turn = 0; turn < turns; ++turn)
         for (std::size_t i = 0; i < n; ++i) {
             e = std::max(static_cast<double>(std::fabs(s[i])), e * fall);
-            env[i] = e;
+            env[i] = std::max(0.0, e - floor);
         }
     std::array<Biquad, 2> band = {Biquad::Highpass(lo), Biquad::Lowpass(hi)};
     std::vector<double> raw(n), noise(n);
@@ -297,7 +300,7 @@ void Cabinet(Track& t, double size, double decay, double mix) {
             // Householder mixing: every line feeds every other, energy kept.
             const double sum = 0.5 * (out[0] + out[1] + out[2] + out[3]);
             for (std::size_t k = 0; k < 4; ++k) {
-                damp[k] += 0.35 * ((out[k] - sum) - damp[k]);  // a little darker each time round
+                damp[k] += 0.6 * ((out[k] - sum) - damp[k]);  // a little darker each time round
                 lines[k][at[k]] = s[i] * 0.5 + damp[k] * feedback[k];
                 at[k] = (at[k] + 1) % lines[k].size();
             }

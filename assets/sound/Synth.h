@@ -129,9 +129,11 @@ void AddSweptNoise(Track& t, double start, double length, Rng& rng, const Curve&
                    const Curve& env, double gain = 1.0);
 
 // Loose parts buzzing as the sound shakes them: noise between lo and hi Hz that follows the
-// track's own envelope (it dies away over release seconds after each peak), amount times as loud.
-// A loop track gets it round its loop.
-void Rattle(Track& t, Rng& rng, double amount, double lo, double hi, double release = 0.008);
+// track's own envelope (it dies away over release seconds after each peak) where that envelope
+// stands above gate times the track's peak, amount times as loud: the parts rattle only while
+// they are shaken hard. A loop track gets it round its loop.
+void Rattle(Track& t, Rng& rng, double amount, double lo, double hi, double release = 0.008,
+            double gate = 0.2);
 
 // Gentle saturation that keeps the peak where it was: rounds off the sharpest edges and gives a
 // knock more body.
