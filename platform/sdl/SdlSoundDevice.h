@@ -70,7 +70,8 @@ class SdlSoundDevice : public SoundDevice {
     int Rate() const { return rate_; }
     int Channels() const { return channels_; }
     // Sees every buffer of the finished mix (after the volume and the limiter) on the audio
-    // thread, with its first frame's number since the device opened; nullptr to stop.
+    // thread, with its first frame's number since the device opened; nullptr to stop. It runs
+    // with the mix locked, so it must not call back into the device.
     using Monitor = std::function<void(const float* samples, std::size_t frames, int channels,
                                        std::uint64_t firstFrame)>;
     void SetMonitor(Monitor monitor);
