@@ -1,11 +1,12 @@
 // Coins: the pile, the slot, credits, the falling coin and the end panels.
+#include "base/Map.h"
 #include "core/Game.h"
 
 namespace tumblor {
 
 namespace {
 // The sheet's scratch area that keeps the window pixels under the falling coin.
-constexpr int kScratchX = 362, kScratchY = 289;
+constexpr Point kScratch = sheet::kCoinScratch.At();
 }  // namespace
 
 Task frmTumblor::PileMouseDown(int button) {
@@ -30,17 +31,17 @@ Task frmTumblor::SlotDragDrop() {
     }
     // The slot swallows the coin.
     for (int i = 0; i < 7; ++i) {
-        Copy(ScreenDC, 229, 77, 16, 15, ItemsDC, 410 + 16 * (i % 3), 53);
+        Draw(ScreenDC, place::kCoinSlot.At(), ItemsDC, sheet::CoinSlot(i % sheet::kCoinSlotFrames));
         co_await Pause(60);
     }
-    Copy(ScreenDC, 229, 77, 16, 15, ItemsDC, 458, 53);
+    Draw(ScreenDC, place::kCoinSlot.At(), ItemsDC, sheet::kCoinSlotRest);
     co_await Pause(50);
     PlaySfx(Pay, 0);
     co_await Pause(205);
 
     if (m.Credits == 0) {
         // The first coin into an empty machine: the slot bar lights and the holds come back.
-        Copy(ScreenDC, 221, 67, 31, 3, ItemsDC, 337, 218);
+        Draw(ScreenDC, place::kSlotBar.At(), ItemsDC, sheet::kSlotBarOn);
         PlaySfx(Activate, 0);
         if (m.HoldAllowed)
             for (int w = 0; w < 3; ++w)
@@ -66,22 +67,25 @@ Task frmTumblor::SlotDragDrop() {
 Task frmTumblor::FormDragDrop(int x, int y) {
     // The coins fall to the floor, drawn over the machine and leaving it as it was.
     const bool one = m.CoinsInHand == 1;
-    const int sx = one ? 274 : 306;
-    const int width = one ? 16 : 28;
-    const int left = x - (one ? 7 : 14);
+    const Rect coin = one ? sheet::kCoinOne : sheet::kCoinFive;
+    const Rect mask = one ? sheet::kCoinOneMask : sheet::kCoinFiveMask;
+    const Point grip = one ? place::kCoinOneGrip : place::kCoinFiveGrip;
+    const int left = x - grip.x;
+    const int above = grip.y;
+    const Rect under{kScratch.x, kScratch.y, coin.w, coin.h};
     const std::int64_t steps = std::int64_t{m.Speed} * 1500 + 1;
 
-    Copy(ItemsDC, kScratchX, kScratchY, width, 15, ScreenDC, left, y - 7);
+    Draw(ItemsDC, kScratch, ScreenDC, coin.MovedTo(left, y - above));
     int previous = y;
     do {
-        y += 2;
-        Copy(ScreenDC, left, previous - 7, width, 15, ItemsDC, kScratchX, kScratchY);
-        Copy(ItemsDC, kScratchX, kScratchY, width, 15, ScreenDC, left, y - 7);
-        Copy(ScreenDC, left, y - 7, width, 15, ItemsDC, sx + width, 238, SRCAND);
-        Copy(ScreenDC, left, y - 7, width, 15, ItemsDC, sx, 238, SRCINVERT);
+        y += place::kCoinFallStep;
+        Draw(ScreenDC, {left, previous - above}, ItemsDC, under);
+        Draw(ItemsDC, kScratch, ScreenDC, coin.MovedTo(left, y - above));
+        Draw(ScreenDC, {left, y - above}, ItemsDC, mask, SRCAND);
+        Draw(ScreenDC, {left, y - above}, ItemsDC, coin, SRCINVERT);
         previous = y;
         co_await DelaySteps(steps);
-    } while (y < 263);
+    } while (y < place::kCoinFallFloor);
     PlaySfx(Coin, 0);
 }
 
@@ -89,17 +93,17 @@ void frmTumblor::ChangeCredit(bool add) {
     // The lamps fill from the right; a meter already full or empty stays as it is.
     if (add) {
         if (m.Credits >= 10) return;
-        Copy(ScreenDC, 214 - 6 * m.Credits, 67, 4, 3, ItemsDC, 274, 293);
+        Draw(ScreenDC, place::CreditLamp(m.Credits).At(), ItemsDC, sheet::kCreditLit);
         ++m.Credits;
     } else {
         if (m.Credits <= 0) return;
         --m.Credits;
-        Copy(ScreenDC, 214 - 6 * m.Credits, 67, 4, 3, ItemsDC, 278, 293);
+        Draw(ScreenDC, place::CreditLamp(m.Credits).At(), ItemsDC, sheet::kCreditDark);
     }
 }
 
 Task frmTumblor::ShowNoMoneyPanel() {
-    Copy(BufferDC, 83, 71, 137, 98, ItemsDC, 0, 120);
+    Draw(BufferDC, place::kGlass.At(), ItemsDC, sheet::kNoMoneyPanel);
     PlaySfx(NoMoney, 0);
     co_await BlindWipe(1);
     m.ScreenMode = kModeNoMoney;
@@ -107,7 +111,7 @@ Task frmTumblor::ShowNoMoneyPanel() {
 
 Task frmTumblor::ShowCongratsPanel() {
     SaveScreen();
-    Copy(BufferDC, 83, 71, 137, 98, ItemsDC, 137, 120);
+    Draw(BufferDC, place::kGlass.At(), ItemsDC, sheet::kCongratsPanel);
     PlaySfx(Congrats, 0);
     co_await BlindWipe(1);
     m.ScreenMode = kModeCongrats;
@@ -116,14 +120,14 @@ Task frmTumblor::ShowCongratsPanel() {
 }
 
 Task frmTumblor::PanelQuit() {
-    Copy(ScreenDC, 94, 146, 17, 17, ItemsDC, 376, 53);
+    Draw(ScreenDC, place::kDoorButton.At(), ItemsDC, sheet::kDoorPressed);
     PlaySfx(Door, 0);
     co_await Pause(1000);
     co_await QuitGame();
 }
 
 Task frmTumblor::PanelContinue() {
-    Copy(ScreenDC, 192, 146, 17, 17, ItemsDC, 393, 53);
+    Draw(ScreenDC, place::kCoinsButton.At(), ItemsDC, sheet::kCoinsPressed);
     PlaySfx(Coin, 0);
     co_await Pause(1000);
     co_await RestoreWheelWindow();

@@ -2,6 +2,7 @@
 #include "core/Game.h"
 
 #include "assets/art/BuiltinArt.h"
+#include "base/Map.h"
 
 namespace tumblor {
 
@@ -68,10 +69,10 @@ void frmTumblor::SetMenuChecked(MenuRef item, bool checked) {
 // The two invisible controls over the machine picture take their own presses and drops.
 namespace {
 bool InPile(int x, int y) {
-    return x >= 296 && x < 296 + 21 && y >= 174 && y < 174 + 21;
+    return place::kCoinPile.Contains(x, y);
 }
 bool InSlot(int x, int y) {
-    return x >= 221 && x < 221 + 31 && y >= 71 && y < 71 + 26;
+    return place::kSlot.Contains(x, y);
 }
 Task Nothing() {
     co_return;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Map.h"
 #include "core/Machine.h"
 #include "core/Scheduler.h"
 #include "core/Task.h"
@@ -79,11 +80,11 @@ class frmTumblor {
     void Post(const Event& event);  // presses, drag ends, menu commands, close, activation
     void OnWake();                  // the moment asked for with Wake::RequestWake
 
-    Machine m;                   // the machine state
-    Surface ScreenDC{320, 256};  // the window surface
-    Surface BufferDC{320, 256};  // the backing store
-    Surface ItemsDC;             // the sprite sheet
-    Surface ThemeDC;             // the theme picture
+    Machine m;                                                      // the machine state
+    Surface ScreenDC{place::kMachineWidth, place::kMachineHeight};  // the window surface
+    Surface BufferDC{place::kMachineWidth, place::kMachineHeight};  // the backing store
+    Surface ItemsDC;                                                // the sprite sheet
+    Surface ThemeDC;                                                // the theme picture
     Scheduler scheduler;
     Services sv;
 

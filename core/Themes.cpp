@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include "assets/themes/BuiltinTheme.h"
+#include "base/Map.h"
 #include "core/Game.h"
 
 namespace tumblor {
@@ -15,8 +16,6 @@ namespace tumblor {
 namespace {
 
 constexpr int kMaxThemes = 10;
-constexpr int kThemeWidth = 435;  // 15 symbol cells of 29 pixels
-constexpr int kThemeHeight = 37;  // symbols 30 high, pay labels 7 high below them
 
 // The menu caption of the one item shown when the Gfx folder gives no theme at all.
 constexpr const char* kBuiltinCaption = "&Classic (built in)";
@@ -55,10 +54,11 @@ void LoadThemePicture(frmTumblor& g, const std::string& path) {
     if (!picture) {
         g.themeProblem =
             "The theme file " + path + " is not a picture Tumblor can read." + kStandsIn;
-    } else if (picture->width < kThemeWidth || picture->height < kThemeHeight) {
+    } else if (picture->width < theme::kWidth || picture->height < theme::kHeight) {
         g.themeProblem = "The theme picture " + path + " is " + std::to_string(picture->width) +
-                         " x " + std::to_string(picture->height) +
-                         " pixels, smaller than the 435 x 37 a theme needs." + kStandsIn;
+                         " x " + std::to_string(picture->height) + " pixels, smaller than the " +
+                         std::to_string(theme::kWidth) + " x " + std::to_string(theme::kHeight) +
+                         " a theme needs." + kStandsIn;
     } else {
         g.ThemeDC = std::move(*picture);
         return;
@@ -140,16 +140,16 @@ void frmTumblor::DrawThemeArt() {
             int p = m.Stop[static_cast<size_t>(w)];
             for (int step = 0; step <= r; ++step) p = p == 0 ? 19 : p - 1;
             const int s = m.Strip[p][w];
-            Copy(BufferDC, 93 + 44 * w, 75 + 30 * r, 29, 30, ThemeDC,
-                 m.SymbolLeft[static_cast<size_t>(s)], 0);
+            Draw(BufferDC, place::WheelSymbol(w, r).At(), ThemeDC,
+                 theme::Symbol(0).MovedTo(m.SymbolLeft[static_cast<size_t>(s)], 0));
         }
     }
     for (int k = 0; k < 12; ++k)
-        Copy(BufferDC, 55 + 55 * (k / 6), 10 + 8 * (k % 6), 33, 7, ThemeDC, 33 * k, 30);
+        Draw(BufferDC, place::PayLabel(k).At(), ThemeDC, theme::PayLabel(k));
 }
 
 Task frmTumblor::RestoreWheelWindow() {
-    Copy(BufferDC, 83, 71, 137, 98, ItemsDC, 274, 120);
+    Draw(BufferDC, place::kGlass.At(), ItemsDC, sheet::kWheelWindow);
     DrawThemeArt();
     co_await BlindWipe(1);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Map.h"
 #include "core/Game.h"
 #include "screen/BitmapText.h"
 
@@ -44,13 +45,18 @@ Task frmTumblor::ConfigCommand() {
     if (name != oldName && m.ScreenMode == kModeHighScores && m.PlayerRank < 11) {
         // The spaces cover what is left of a longer old name.
         const std::string padded =
-            name + std::string(static_cast<size_t>(std::max(0, 10 - TextCells(name))), ' ');
-        DrawBitmapText(110, 78 + 8 * m.PlayerRank, padded, 1, ScreenDC, 0);
+            name + std::string(static_cast<size_t>(
+                                   std::max(0, place::kHighScoreNameCells - TextCells(name))),
+                               ' ');
+        DrawBitmapText(place::kHighScoreNameX, place::HighScoreTextY(m.PlayerRank), padded, 1,
+                       ScreenDC, 0);
         SaveScreen();
     } else if (name != oldName && m.ScreenMode == kModeStats && m.InfoRecord == 0) {
-        Copy(ScreenDC, 86, 74, 131, 9, ItemsDC, 140, 221);
-        DrawBitmapText(RoundHalfEven((320 - 7 * TextCells(name)) / 2.0 - 8), 75, name, 1, ScreenDC,
-                       1);
+        Draw(ScreenDC, place::kStatsTitle.At(), ItemsDC, sheet::kStatsTitle);
+        const int x =
+            RoundHalfEven((place::kMachineWidth - sheet::kCellAdvance * TextCells(name)) / 2.0 +
+                          place::kStatsNameOffset);
+        DrawBitmapText(x, place::kStatsNameY, name, 1, ScreenDC, 1);
         SaveScreen();
     }
     if (m.ResetHighScoreRequest) co_await ResetHighScoreList();

@@ -1,6 +1,7 @@
 // The high-score list: the placement rule, the panel, the entry at quit.
 #include <string>
 
+#include "base/Map.h"
 #include "core/Game.h"
 
 namespace tumblor {
@@ -41,16 +42,20 @@ Task frmTumblor::ShowHighScores() {
         rows[m.PlayerRank] = {m.Player[0].Name, m.Player[0].Score};
     }
 
-    Copy(BufferDC, 83, 71, 137, 98, ItemsDC, 0, 218);
+    Draw(BufferDC, place::kGlass.At(), ItemsDC, sheet::kHighScorePanel);
     for (int i = 1; i <= 10; ++i) {
-        const int y = 78 + 8 * i;
+        const int y = place::HighScoreTextY(i);
         const int colour = i == m.PlayerRank ? 1 : 0;
         const std::string rank = std::to_string(i);
         const std::string score = std::to_string(rows[i].Score);
-        DrawBitmapText(RoundHalfEven((320 - 7 * static_cast<int>(rank.size())) / 2.0 - 65), y, rank,
-                       colour, BufferDC, 0);
-        DrawBitmapText(110, y, rows[i].Name, colour, BufferDC, 0);
-        DrawBitmapText(216 - 7 * static_cast<int>(score.size()), y, score, colour, BufferDC, 0);
+        const int rankX = RoundHalfEven(
+            (place::kMachineWidth - sheet::kCellAdvance * static_cast<int>(rank.size())) / 2.0 +
+            place::kHighScoreRankOffset);
+        DrawBitmapText(rankX, y, rank, colour, BufferDC, 0);
+        DrawBitmapText(place::kHighScoreNameX, y, rows[i].Name, colour, BufferDC, 0);
+        DrawBitmapText(
+            place::kHighScoreScoreRight - sheet::kCellAdvance * static_cast<int>(score.size()), y,
+            score, colour, BufferDC, 0);
     }
     co_await BlindWipe(1);
     m.ScreenMode = kModeHighScores;

@@ -1,4 +1,5 @@
 // The Mania period: the thermometer, the lamp wheel, the menus and the topmost window.
+#include "base/Map.h"
 #include "core/Game.h"
 
 namespace tumblor {
@@ -8,11 +9,11 @@ namespace {
 // The lamp wheel at the top right: images 0 .. 3 light the ring worth 20, 30, 40, 50;
 // 4 lights every ring (a period runs), 5 none (idle).
 void DrawLampWheel(frmTumblor& g, int image) {
-    g.Copy(g.ScreenDC, 201, 7, 53, 53, g.ItemsDC, 144 + 53 * image, 0);
+    Draw(g.ScreenDC, place::kLampWheel.At(), g.ItemsDC, sheet::LampWheel(image));
 }
 
 void DrawEmptyThermometer(frmTumblor& g) {
-    g.Copy(g.ScreenDC, 175, 13, 9, 40, g.ItemsDC, 274, 253);
+    Draw(g.ScreenDC, place::kThermometer.At(), g.ItemsDC, sheet::kThermometer);
 }
 
 void EnableTopMenus(frmTumblor& g, bool enabled) {
@@ -24,7 +25,7 @@ void EnableTopMenus(frmTumblor& g, bool enabled) {
 }  // namespace
 
 void frmTumblor::StartMania() {
-    DrawLampWheel(*this, 4);
+    DrawLampWheel(*this, sheet::kLampsAll);
     DrawEmptyThermometer(*this);
     PlaySfx(Mania, 0);
     m.ManiaActive = true;
@@ -39,20 +40,20 @@ void frmTumblor::StartMania() {
 
 void frmTumblor::MultiCheckTick() {
     if (!m.ManiaActive) return;
-    const int y = 50 - 3 * m.ManiaTicks;
+    const Point cell = place::ThermometerCell(m.ManiaTicks).At();
     ++m.ManiaTicks;
     if (m.ManiaTicks < 8)
-        Copy(ScreenDC, 176, y, 7, 2, ItemsDC, 274, 296);  // green
+        Draw(ScreenDC, cell, ItemsDC, sheet::ThermometerCell(0));  // green
     else if (m.ManiaTicks < 12)
-        Copy(ScreenDC, 176, y, 7, 2, ItemsDC, 274, 298);  // yellow
+        Draw(ScreenDC, cell, ItemsDC, sheet::ThermometerCell(1));  // yellow
     else if (m.ManiaTicks < 14)
-        Copy(ScreenDC, 176, y, 7, 2, ItemsDC, 274, 300);  // red
+        Draw(ScreenDC, cell, ItemsDC, sheet::ThermometerCell(2));  // red
 
     if (m.ManiaTicks >= 14) {
         m.ManiaActive = false;
         scheduler.EnableTimer(tmrMultiCheck, false, 10000);
         m.ManiaTicks = 0;
-        DrawLampWheel(*this, 5);
+        DrawLampWheel(*this, sheet::kLampsDark);
         DrawEmptyThermometer(*this);
         EnableTopMenus(*this, true);
         sv.windowing.SetTopmost(false);
@@ -81,7 +82,7 @@ Task frmTumblor::ManiaWheel() {
         if (stop) break;
     }
     for (int i = 0; i < 8; ++i) {
-        DrawLampWheel(*this, 5);
+        DrawLampWheel(*this, sheet::kLampsDark);
         PlaySfx(CircLow, 0);
         co_await Pause(100);
         DrawLampWheel(*this, r);
@@ -89,7 +90,7 @@ Task frmTumblor::ManiaWheel() {
         co_await Pause(100);
     }
     co_await Pause(400);
-    DrawLampWheel(*this, 4);
+    DrawLampWheel(*this, sheet::kLampsAll);
     m.WinAmount = static_cast<int16>(m.WinAmount + (r + 2) * 10);
 }
 

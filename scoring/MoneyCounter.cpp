@@ -2,24 +2,20 @@
 //
 // The money stops at 32767 coins and never goes below 0. The counter has four digits: from 10000
 // coins up it stands at 9999, full, rather than rolling over to a number smaller than the money.
+#include "base/Map.h"
 #include "core/Game.h"
 #include "core/Limits.h"
 
 namespace tumblor {
 
 namespace {
-constexpr int kDigitY = 158;
-constexpr int kGlyphX = 274, kGlyphY = 229, kDark = 10;
-// Digit k (0 = units) of the counter.
-constexpr int DigitX(int k) {
-    return 243 - 6 * k;
-}
+constexpr int kDark = sheet::kDigitDark;
 }  // namespace
 
 Task frmTumblor::UpdateMoney(int amount) {
     int16& money = m.Player[0].Score;
     auto drawDigit = [this](int k, int glyph) {
-        Copy(ScreenDC, DigitX(k), kDigitY, 5, 9, ItemsDC, kGlyphX + 5 * glyph, kGlyphY);
+        Draw(ScreenDC, place::CounterDigit(k).At(), ItemsDC, sheet::CounterDigit(glyph));
     };
 
     if (amount == 1) {

@@ -1,6 +1,7 @@
 // Judging a spin, the win show and the payout.
 #include <string>
 
+#include "base/Map.h"
 #include "core/Game.h"
 #include "core/Limits.h"
 #include "scoring/Judge.h"
@@ -69,15 +70,15 @@ Task frmTumblor::EvaluateSpin() {
         if (!m.MarkedWin || m.WinAmount > 5) m.HoldAllowed = false;
         PlaySfx(WinLow, 0);
         for (int i = 0; i < 16; ++i) {
-            Copy(ScreenDC, 80, 199, 145, 14, ItemsDC, 144, 53 + 14 * (i % 3));
+            Draw(ScreenDC, place::kBanner.At(), ItemsDC, sheet::Banner(i % 3));
             co_await Pause(80);
         }  // the sixteenth frame is image 0 again
         if (BigWin) {
             co_await Pause(100);
             PlaySfx(WinHigh, 0);
             for (int i = 0; i < 14; ++i) {
-                Copy(ScreenDC, 52, 73 + 37 * BigLamp, 29, 20, ItemsDC, 289 + 29 * BigLamp,
-                     53 + 20 * (i % 2));
+                Draw(ScreenDC, place::BigWinLamp(BigLamp).At(), ItemsDC,
+                     sheet::BigWinLamp(BigLamp, i % 2 == 0));
                 co_await Pause(80);
             }
         }
@@ -100,7 +101,7 @@ Task frmTumblor::EvaluateSpin() {
 
     // 11., 12. The credit this spin used.
     ChangeCredit(false);
-    if (m.Credits == 0) Copy(ScreenDC, 221, 67, 31, 3, ItemsDC, 368, 218);
+    if (m.Credits == 0) Draw(ScreenDC, place::kSlotBar.At(), ItemsDC, sheet::kSlotBarOff);
 
     // 13. The hold buttons for the next spin: the wheels of a marked win cannot be held.
     const bool holdsFree = m.Credits > 0 && m.HoldAllowed;
@@ -127,22 +128,21 @@ std::string frmTumblor::NextSymbolToken(const std::string& text) {
 Task frmTumblor::RunSiren(int cycles) {
     PlaySfx(cycles == 8 ? Siren8 : Siren4, 0);
     for (int c = 0; c < cycles; ++c)
-        for (int f = 0; f < 8; ++f) {
-            Copy(ScreenDC, 16, 23, 26, 20, ItemsDC, 208 + 26 * f, 95);
+        for (int f = 0; f < sheet::kSirenFrames; ++f) {
+            Draw(ScreenDC, place::kSiren.At(), ItemsDC, sheet::Siren(f));
             co_await Pause(49);
         }
-    Copy(ScreenDC, 16, 23, 26, 20, ItemsDC, 416, 95);
+    Draw(ScreenDC, place::kSiren.At(), ItemsDC, sheet::kSirenOff);
 }
 
 Task frmTumblor::PayOut(int amount) {
     const int coins = CoinsFor(amount);
     for (int n = 0; n < coins; ++n) {
-        int offset = static_cast<int>(sv.random.Next() * 21);
+        int offset = static_cast<int>(sv.random.Next() * (place::kPayoutSpread + 1));
         if (offset < 0) offset = 0;
-        if (offset > 20) offset = 20;
-        const int x = 135 + offset;
-        for (int f = 0; f <= 12; ++f) {
-            Copy(ScreenDC, x, 221, 16, 25, ItemsDC, 16 * f, 95);
+        if (offset > place::kPayoutSpread) offset = place::kPayoutSpread;
+        for (int f = 0; f <= sheet::kPayoutLastFrame; ++f) {
+            Draw(ScreenDC, place::PayoutCoin(offset).At(), ItemsDC, sheet::PayoutCoin(f));
             co_await Pause(10);
         }
         co_await Pause(15);
@@ -150,8 +150,10 @@ Task frmTumblor::PayOut(int amount) {
     }
     // The amount stands over the tray.
     const std::string text = std::to_string(amount);
-    const int x = RoundHalfEven((320 - 7 * static_cast<int>(text.size())) / 2.0 - 7);
-    DrawBitmapText(x, 231, text, 1, ScreenDC, 1);
+    const int x = RoundHalfEven(
+        (place::kMachineWidth - sheet::kCellAdvance * static_cast<int>(text.size())) / 2.0 +
+        place::kPayoutTextOffset);
+    DrawBitmapText(x, place::kPayoutTextY, text, 1, ScreenDC, 1);
 }
 
 }  // namespace tumblor

@@ -1,4 +1,5 @@
 // Presses on the machine: click areas by screen mode, and what each press does.
+#include "base/Map.h"
 #include "core/Game.h"
 
 namespace tumblor {
@@ -7,24 +8,24 @@ namespace {
 
 struct Area {
     int16 number;
-    int x0, x1, y0, y1;  // inclusive bounds
+    Rect where;
 };
 
 bool Inside(const Area& a, int x, int y) {
-    return x >= a.x0 && x <= a.x1 && y >= a.y0 && y <= a.y1;
+    return a.where.Contains(x, y);
 }
 
 constexpr Area kWheelView[] = {
-    {1, 97, 118, 180, 191},   // hold button of wheel 0
-    {2, 141, 162, 180, 191},  // hold button of wheel 1
-    {3, 185, 206, 180, 191},  // hold button of wheel 2
-    {4, 265, 284, 36, 52},    // knob of the lever
-    {5, 82, 220, 70, 169},    // the glass
+    {1, place::HoldButtonPress(0)},  // hold button of wheel 0
+    {2, place::HoldButtonPress(1)},  // hold button of wheel 1
+    {3, place::HoldButtonPress(2)},  // hold button of wheel 2
+    {4, place::kLeverKnob},          // knob of the lever
+    {5, place::kGlassPress},         // the glass
 };
-constexpr Area kStatsPanel[] = {{1, 83, 219, 71, 168}};
+constexpr Area kStatsPanel[] = {{1, place::kStatsPress}};
 constexpr Area kEndPanel[] = {
-    {1, 94, 110, 146, 162},   // door: quit
-    {2, 192, 208, 146, 162},  // coins: continue
+    {1, place::kDoorButton},   // door: quit
+    {2, place::kCoinsButton},  // coins: continue
 };
 
 template <size_t N>
@@ -42,7 +43,7 @@ int16 frmTumblor::HitTest(int x, int y) const {
             return FirstMatch(kWheelView, x, y);
         case kModeHighScores:
             for (int16 k = 1; k <= 10; ++k)
-                if (x >= 86 && x <= 216 && y >= 77 + 8 * k && y <= 85 + 8 * k) return k;
+                if (place::HighScoreRow(k).Contains(x, y)) return k;
             return 0;
         case kModeStats:
             return FirstMatch(kStatsPanel, x, y);
@@ -123,11 +124,11 @@ Task frmTumblor::ClosePanel() {
 Task frmTumblor::PullLever() {
     PlaySfx(Lever, 0);
     for (int i = 0; i <= 5; ++i) {
-        BlockCopy(ScreenDC, 262, 36, 23, 93, ItemsDC, 24 * i, 0, SRCCOPY);
+        Draw(ScreenDC, place::kLever.At(), ItemsDC, sheet::Lever(i));
         co_await Pause(75);
     }
     for (int i = 5; i >= 0; --i) {
-        BlockCopy(ScreenDC, 262, 36, 23, 93, ItemsDC, 24 * i, 0, SRCCOPY);
+        Draw(ScreenDC, place::kLever.At(), ItemsDC, sheet::Lever(i));
         co_await Pause(70);
     }
 }

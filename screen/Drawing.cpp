@@ -1,4 +1,5 @@
 // The drawing primitives every part of the machine uses: SaveScreen, the repaint, the wipes, Pause.
+#include "base/Map.h"
 #include "core/Game.h"
 
 namespace tumblor {
@@ -9,18 +10,21 @@ void frmTumblor::Copy(Surface& dst, int x, int y, int w, int h, const Surface& s
 }
 
 void frmTumblor::SaveScreen() {
-    BlockCopy(BufferDC, 0, 0, 320, 256, ScreenDC, 0, 0, SRCCOPY);
+    Draw(BufferDC, place::kMachine.At(), ScreenDC, place::kMachine);
 }
 
 void frmTumblor::Repaint() {
-    BlockCopy(ScreenDC, 0, 0, 320, 256, BufferDC, 0, 0, SRCCOPY);
+    Draw(ScreenDC, place::kMachine.At(), BufferDC, place::kMachine);
 }
 
 Task frmTumblor::BlindWipe(int mode) {
     // Eight interlaced passes, like a venetian blind.
     const RasterOp op = mode != 0 ? SRCCOPY : BLACKNESS;
     for (int p = 0; p < 8; ++p) {
-        for (int y = p; y < 256; y += 8) BlockCopy(ScreenDC, 0, y, 320, 1, BufferDC, 0, y, op);
+        for (int y = p; y < place::kMachineHeight; y += 8) {
+            const Rect line{0, y, place::kMachineWidth, 1};
+            Draw(ScreenDC, line.At(), BufferDC, line, op);
+        }
         co_await Pause(50);
     }
 }

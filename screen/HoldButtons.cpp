@@ -1,11 +1,10 @@
 // The hold buttons under the wheels: up to two wheels held for the next spin.
+#include "base/Map.h"
 #include "core/Game.h"
 
 namespace tumblor {
 
 namespace {
-constexpr int kButtonX = 97, kButtonY = 180, kButtonW = 21, kButtonH = 11;
-constexpr int kHeldImageX = 274, kFreeImageX = 295, kImageY = 218;
 bool IsWheel(int wheel) {
     return wheel >= 0 && wheel < 3;
 }
@@ -19,9 +18,9 @@ void frmTumblor::ToggleHold(int w) {
         PlaySfx(Wrong, 0);
         return;
     }
-    const int x = kButtonX + 44 * w;
+    const Point button = place::HoldButton(w).At();
     if (m.Held[wheel] == 0) {
-        Copy(ScreenDC, x, kButtonY, kButtonW, kButtonH, ItemsDC, kHeldImageX, kImageY);
+        Draw(ScreenDC, button, ItemsDC, sheet::kHoldHeld);
         PlaySfx(Click, 0);
         m.Held[wheel] = 1;
         // The second hold locks the button that is left.
@@ -30,7 +29,7 @@ void frmTumblor::ToggleHold(int w) {
                 if (m.Held[static_cast<size_t>(j)] == 0) SetHoldLock(j, 1);
         ++m.HeldCount;
     } else {
-        Copy(ScreenDC, x, kButtonY, kButtonW, kButtonH, ItemsDC, kFreeImageX, kImageY);
+        Draw(ScreenDC, button, ItemsDC, sheet::kHoldFree);
         PlaySfx(Click, 0);
         // Releasing a hold frees the others again (this wheel still counts as held here).
         if (!m.MarkedWin)
@@ -44,8 +43,8 @@ void frmTumblor::ToggleHold(int w) {
 void frmTumblor::SetHoldLock(int w, int state) {
     if (!IsWheel(w)) return;
     const int s = state != 0 ? 1 : 0;
-    Copy(ScreenDC, kButtonX + 44 * w, kButtonY, kButtonW, kButtonH, ItemsDC, kFreeImageX + 21 * s,
-         kImageY);
+    Draw(ScreenDC, place::HoldButton(w).At(), ItemsDC,
+         s != 0 ? sheet::kHoldLocked : sheet::kHoldFree);
     m.HoldLock[static_cast<size_t>(w)] = static_cast<int16>(s);
 }
 

@@ -4,6 +4,7 @@
 // symbol step at a time on the window. Both leave the machine in the same state for the same draws.
 #include <algorithm>
 
+#include "base/Map.h"
 #include "core/Game.h"
 #include "core/Limits.h"
 
@@ -75,8 +76,8 @@ Task frmTumblor::SpinWheels() {
 
     // The coins of the last win leave the payout tray.
     if (m.WinAmount > 0) {
-        Copy(ScreenDC, 137, 221, 16, 25, ItemsDC, 192, 95);
-        Copy(ScreenDC, 153, 221, 16, 25, ItemsDC, 192, 95);
+        Draw(ScreenDC, place::PayoutTray(0).At(), ItemsDC, sheet::kPayoutEmpty);
+        Draw(ScreenDC, place::PayoutTray(1).At(), ItemsDC, sheet::kPayoutEmpty);
     }
     const SpinPlan plan = PlanSpin();
     PlaySfx(WhlRun, 1);
@@ -91,24 +92,28 @@ Task frmTumblor::SpinWheels() {
         const int symbolSteps = plan.StepCount[static_cast<size_t>(p)] + 1;
         for (int step = 0; step < symbolSteps; ++step) {
             // The entering symbol shows its bottom row first and slides down, one row a frame.
-            for (int y = 29; y >= 0; --y) {
+            for (int y = theme::kSymbolHeight - 1; y >= 0; --y) {
                 if (plan.freeSpin) {
                     // One copy moves wheels p .. 2 and the gaps between them.
                     const int x = m.WheelCoords[p][0];
-                    Copy(ScreenDC, x, 76, m.WheelCoords[p][1], 89, ScreenDC, x, 75);
+                    const Rect column{x, place::kWheelTop, m.WheelCoords[p][1],
+                                      place::kWheelScrollHeight};
+                    Draw(ScreenDC, {x, place::kWheelTop + 1}, ScreenDC, column);
                     for (int j = p; j < 3; ++j) {
                         const int s = m.Strip[m.Stop[static_cast<size_t>(j)]][j];
-                        Copy(ScreenDC, m.WheelCoords[j][0], 75, 29, 1, ThemeDC,
-                             m.SymbolLeft[static_cast<size_t>(s)], y);
+                        Draw(ScreenDC, {m.WheelCoords[j][0], place::kWheelTop}, ThemeDC,
+                             Rect{m.SymbolLeft[static_cast<size_t>(s)], y, place::kWheelWidth, 1});
                     }
                 } else {
                     for (int j = 0; j < 3; ++j) {
                         if (!moving[static_cast<size_t>(j)]) continue;
                         const int x = m.WheelCoords[j][0];
-                        Copy(ScreenDC, x, 76, 29, 89, ScreenDC, x, 75);
+                        const Rect column{x, place::kWheelTop, place::kWheelWidth,
+                                          place::kWheelScrollHeight};
+                        Draw(ScreenDC, {x, place::kWheelTop + 1}, ScreenDC, column);
                         const int s = m.Strip[m.Stop[static_cast<size_t>(j)]][j];
-                        Copy(ScreenDC, x, 75, 29, 1, ThemeDC, m.SymbolLeft[static_cast<size_t>(s)],
-                             y);
+                        Draw(ScreenDC, {x, place::kWheelTop}, ThemeDC,
+                             Rect{m.SymbolLeft[static_cast<size_t>(s)], y, place::kWheelWidth, 1});
                     }
                 }
                 co_await DelaySteps(std::int64_t{standing} * 100 + speedSteps);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "assets/themes/BuiltinTheme.h"
+#include "base/Map.h"
 #include "core/Game.h"
 #include "tests/fakes/CountingDisplay.h"
 #include "tests/fakes/FakeWake.h"
@@ -95,11 +96,11 @@ struct Harness {
     void Press(int button, int x, int y) { Post(Event::MouseDown(button, x, y)); }
     // A drag from the pile with this button, released at (x, y).
     void DragCoins(int button, int x, int y) {
-        Press(button, 300, 180);
+        Press(button, place::kPressPile.x, place::kPressPile.y);
         Post(Event::DragEnd(x, y, true));
     }
-    void DropOnSlot(int button) { DragCoins(button, 235, 80); }
-    void PullLever() { Press(1, 270, 40); }
+    void DropOnSlot(int button) { DragCoins(button, place::kDropOnSlot.x, place::kDropOnSlot.y); }
+    void PullLever() { Press(1, place::kPressLever.x, place::kPressLever.y); }
     void Menu(MenuRef item) { Post(Event::MenuCommand(item)); }
 };
 

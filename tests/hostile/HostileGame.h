@@ -101,9 +101,9 @@ struct GameRun {
     }
     // A coin from the pile into the slot and a pull of the lever.
     void Spin() {
-        Post(Event::MouseDown(1, 300, 180));
-        Post(Event::DragEnd(235, 80, true));
-        Post(Event::MouseDown(1, 270, 40));
+        Post(Event::MouseDown(1, place::kPressPile.x, place::kPressPile.y));
+        Post(Event::DragEnd(place::kDropOnSlot.x, place::kDropOnSlot.y, true));
+        Post(Event::MouseDown(1, place::kPressLever.x, place::kPressLever.y));
     }
     void Manual() { Post(Event::MenuCommand({Menu::mnuManual})); }
     void Quit() { Post(Event::MenuCommand({Menu::mnuQuit})); }

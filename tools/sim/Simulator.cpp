@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "base/Map.h"
 #include "scoring/Judge.h"
 
 namespace tumblor::sim {
@@ -38,8 +39,8 @@ void Simulator::Settle() {
     }
 }
 
-void Simulator::Press(int button, int x, int y) {
-    game_->Post(Event::MouseDown(button, x, y));
+void Simulator::Press(int button, Point at) {
+    game_->Post(Event::MouseDown(button, at.x, at.y));
     Settle();
 }
 
@@ -48,7 +49,7 @@ void Simulator::ChooseHolds() {
     if (!m.HoldAllowed || options_.holds == Holds::Never) return;
     auto holdWheel = [&](int w) {
         if (m.HoldLock[static_cast<size_t>(w)] == 0 && m.Held[static_cast<size_t>(w)] == 0)
-            Press(1, 100 + 44 * w, 185);
+            Press(1, place::PressHold(w));
     };
     if (options_.holds == Holds::Random) {
         choice_ ^= choice_ << 13, choice_ ^= choice_ >> 7, choice_ ^= choice_ << 17;
@@ -78,17 +79,17 @@ bool Simulator::PlayOne(SimResult& r) {
     for (int guard = 0; guard < 8; ++guard) {
         if (game_->scheduler.Halted()) return false;
         if (m.ScreenMode == kModeNoMoney || m.ScreenMode == kModeCongrats) {
-            Press(1, 200, 150);  // play on
+            Press(1, place::kPressContinue);  // play on
             continue;
         }
         if (m.Credits > 0) break;
         if (m.Player[0].Score <= 0) {
-            Press(1, 300, 180);  // the empty pile brings up the no-money panel
+            Press(1, place::kPressPile);  // the empty pile brings up the no-money panel
             continue;
         }
         const int before = m.Player[0].Score;
-        Press(2, 300, 180);  // five coins
-        game_->Post(Event::DragEnd(235, 80, true));
+        Press(2, place::kPressPile);  // five coins
+        game_->Post(Event::DragEnd(place::kDropOnSlot.x, place::kDropOnSlot.y, true));
         Settle();
         r.coinsIn += before - m.Player[0].Score;
     }
@@ -97,7 +98,7 @@ bool Simulator::PlayOne(SimResult& r) {
     ChooseHolds();
     const bool free = m.HeldCount == 0;
     const bool maniaBefore = m.ManiaActive;
-    Press(1, 270, 40);  // the lever
+    Press(1, place::kPressLever);  // the lever
 
     ++r.spins;
     r.freeSpins += free;

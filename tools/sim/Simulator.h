@@ -50,7 +50,7 @@ class Simulator {
 
   private:
     void Settle();
-    void Press(int button, int x, int y);
+    void Press(int button, Point at);
     void ChooseHolds();
 
     SimOptions options_;
