@@ -18,7 +18,7 @@
 #include "platform/SoundDevice.h"
 #include "platform/Wake.h"
 #include "platform/Windowing.h"
-#include "screen/Surface.h"
+#include "base/Surface.h"
 
 namespace tumblor {
 

@@ -9,32 +9,12 @@
 #include <optional>
 #include <utility>
 
+#include "base/Event.h"
 #include "core/Task.h"
 #include "platform/Clock.h"
 #include "platform/Wake.h"
-#include "platform/Windowing.h"
 
 namespace tumblor {
-
-// What the platform hands the game.
-struct Event {
-    enum class Kind { MouseDown, DragEnd, Menu, Close, Activate, Paint };
-    Kind kind = Kind::Paint;
-    int button = 0;  // 1 left, 2 right, 4 middle
-    int x = 0;       // pixels of the 320 x 256 picture
-    int y = 0;
-    bool inWindow = true;  // DragEnd: released over the window's client area
-    MenuRef menu{Menu::mnuGame, 0};
-
-    static Event MouseDown(int button, int x, int y) { return {Kind::MouseDown, button, x, y}; }
-    static Event DragEnd(int x, int y, bool inWindow = true) {
-        return {Kind::DragEnd, 0, x, y, inWindow};
-    }
-    static Event MenuCommand(MenuRef item) { return {Kind::Menu, 0, 0, 0, true, item}; }
-    static Event Close() { return {Kind::Close}; }
-    static Event Activate() { return {Kind::Activate}; }
-    static Event Paint() { return {Kind::Paint}; }
-};
 
 enum TimerId { tmrElapsedTime = 0, tmrMultiCheck = 1, kTimerCount = 2 };
 

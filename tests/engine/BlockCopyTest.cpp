@@ -1,7 +1,7 @@
 // The block copy: its four operations, clipping, and copies of a surface onto itself.
 #include <gtest/gtest.h>
 
-#include "screen/Surface.h"
+#include "base/Surface.h"
 
 namespace tumblor {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/Display.h"
-#include "screen/Surface.h"
+#include "base/Surface.h"
 
 namespace tumblor::testing {
 
