@@ -27,7 +27,8 @@ struct Surface {
 };
 
 // The raster operations of the block copy.
-enum RasterOp { SRCCOPY, SRCAND, SRCINVERT, BLACKNESS };
+enum class RasterOp { SRCCOPY, SRCAND, SRCINVERT, BLACKNESS };
+using enum RasterOp;
 
 // Copy the w x h rectangle at (sx, sy) of src to (x, y) of dst, combining by op. Parts of either
 // rectangle outside its surface are clipped away; pixels whose source lies outside src are left

@@ -10,15 +10,15 @@ constexpr Point kScratch = sheet::kCoinScratch.At();
 }  // namespace
 
 Task frmTumblor::PileMouseDown(int button) {
-    if (m.ScreenMode != kModeWheels) co_return;
+    if (m.ScreenMode != Glass::Wheels) co_return;
     if (m.Player[0].Score != 0) {
-        PlaySfx(Pick, 0);
+        PlaySfx(Pick, CueMode::Once);
         m.CoinsInHand = button == 1 ? 1 : 5;
         dragActive = true;
         sv.windowing.BeginCoinDrag(m.CoinsInHand);
         sv.windowing.SetPointer(m.CoinsInHand == 1 ? Pointer::CoinOne : Pointer::CoinFive);
     } else if (m.Credits != 0) {
-        PlaySfx(Wrong, 0);
+        PlaySfx(Wrong, CueMode::Once);
     } else {
         co_await ShowNoMoneyPanel();
     }
@@ -26,7 +26,7 @@ Task frmTumblor::PileMouseDown(int button) {
 
 Task frmTumblor::SlotDragDrop() {
     if (m.Credits > 9) {
-        PlaySfx(Wrong, 0);
+        PlaySfx(Wrong, CueMode::Once);
         co_return;
     }
     // The slot swallows the coin.
@@ -36,16 +36,17 @@ Task frmTumblor::SlotDragDrop() {
     }
     Draw(ScreenDC, place::kCoinSlot.At(), ItemsDC, sheet::kCoinSlotRest);
     co_await Pause(50);
-    PlaySfx(Pay, 0);
+    PlaySfx(Pay, CueMode::Once);
     co_await Pause(205);
 
     if (m.Credits == 0) {
         // The first coin into an empty machine: the slot bar lights and the holds come back.
         Draw(ScreenDC, place::kSlotBar.At(), ItemsDC, sheet::kSlotBarOn);
-        PlaySfx(Activate, 0);
+        PlaySfx(Activate, CueMode::Once);
         if (m.HoldAllowed)
             for (int w = 0; w < 3; ++w)
-                SetHoldLock(w, m.WinWheels[static_cast<size_t>(w)] != 0 ? 1 : 0);
+                SetHoldLock(w,
+                            m.WinWheels[static_cast<size_t>(w)] != 0 ? Lock::Locked : Lock::Free);
     }
 
     if (m.CoinsInHand == 1) {
@@ -86,7 +87,7 @@ Task frmTumblor::FormDragDrop(int x, int y) {
         previous = y;
         co_await DelaySteps(steps);
     } while (y < place::kCoinFallFloor);
-    PlaySfx(Coin, 0);
+    PlaySfx(Coin, CueMode::Once);
 }
 
 void frmTumblor::ChangeCredit(bool add) {
@@ -104,35 +105,35 @@ void frmTumblor::ChangeCredit(bool add) {
 
 Task frmTumblor::ShowNoMoneyPanel() {
     Draw(BufferDC, place::kGlass.At(), ItemsDC, sheet::kNoMoneyPanel);
-    PlaySfx(NoMoney, 0);
-    co_await BlindWipe(1);
-    m.ScreenMode = kModeNoMoney;
+    PlaySfx(NoMoney, CueMode::Once);
+    co_await BlindWipe(Wipe::Reveal);
+    m.ScreenMode = Glass::NoMoney;
 }
 
 Task frmTumblor::ShowCongratsPanel() {
     SaveScreen();
     Draw(BufferDC, place::kGlass.At(), ItemsDC, sheet::kCongratsPanel);
-    PlaySfx(Congrats, 0);
-    co_await BlindWipe(1);
-    m.ScreenMode = kModeCongrats;
+    PlaySfx(Congrats, CueMode::Once);
+    co_await BlindWipe(Wipe::Reveal);
+    m.ScreenMode = Glass::Congrats;
     m.CongratsShown = true;
     m.CongratsPending = false;
 }
 
 Task frmTumblor::PanelQuit() {
     Draw(ScreenDC, place::kDoorButton.At(), ItemsDC, sheet::kDoorPressed);
-    PlaySfx(Door, 0);
+    PlaySfx(Door, CueMode::Once);
     co_await Pause(1000);
     co_await QuitGame();
 }
 
 Task frmTumblor::PanelContinue() {
     Draw(ScreenDC, place::kCoinsButton.At(), ItemsDC, sheet::kCoinsPressed);
-    PlaySfx(Coin, 0);
+    PlaySfx(Coin, CueMode::Once);
     co_await Pause(1000);
     co_await RestoreWheelWindow();
-    if (m.ScreenMode == kModeNoMoney) co_await UpdateMoney(20);
-    m.ScreenMode = kModeWheels;
+    if (m.ScreenMode == Glass::NoMoney) co_await UpdateMoney(20);
+    m.ScreenMode = Glass::Wheels;
 }
 
 }  // namespace tumblor

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/Map.h"
+#include "base/Surface.h"
 #include "core/Machine.h"
 #include "core/Scheduler.h"
 #include "core/Task.h"
@@ -18,7 +19,6 @@
 #include "platform/SoundDevice.h"
 #include "platform/Wake.h"
 #include "platform/Windowing.h"
-#include "base/Surface.h"
 
 namespace tumblor {
 
@@ -48,6 +48,15 @@ enum Cue : int {
     klonk3,
     kCueCount
 };
+
+// How PlaySfx plays a cue: once, repeating until stopped, or the repeating copy stopped.
+enum class CueMode { Once = 0, Loop = 1, StopLoop = 2 };
+
+// The two wipes of the whole machine: everything to black, or the backing store revealed.
+enum class Wipe { ToBlack = 0, Reveal = 1 };
+
+// A hold button that takes presses, or one locked against them.
+enum class Lock : int16 { Free = 0, Locked = 1 };
 
 // The platform services the game calls.
 struct Services {
@@ -131,7 +140,7 @@ class frmTumblor {
 
     // --- Sound ---
     void SoundStartup();
-    void PlaySfx(int cue, int mode);
+    void PlaySfx(int cue, CueMode mode);
     void SoundShutdown();
 
     // --- Drawing primitives ---
@@ -139,7 +148,7 @@ class frmTumblor {
               RasterOp op = SRCCOPY);
     void SaveScreen();
     void Repaint();
-    Task BlindWipe(int mode);
+    Task BlindWipe(Wipe mode);
     Scheduler::SleepAwaiter Pause(int ms);
     Scheduler::SleepAwaiter DelaySteps(std::int64_t steps);
 
@@ -163,7 +172,7 @@ class frmTumblor {
 
     // --- Hold buttons ---
     void ToggleHold(int wheel);
-    void SetHoldLock(int wheel, int state);
+    void SetHoldLock(int wheel, Lock state);
 
     // --- Win evaluation and payout ---
     Task EvaluateSpin();

@@ -11,6 +11,9 @@ namespace tumblor {
 using int16 = std::int16_t;
 using int32 = std::int32_t;
 
+// What the glass shows (ScreenMode).
+enum class Glass : int16 { Wheels = 0, HighScores = 1, Stats = 2, NoMoney = 3, Congrats = 4 };
+
 struct PlayerRecord {
     std::string Name;
     int16 Score = 0;
@@ -68,7 +71,7 @@ struct Machine {
     int16 Credits = 0;
     int16 CoinsInHand = 0;
     std::array<int16, 4> MoneyDigits{};  // [0] = units
-    int16 ScreenMode = 0;  // 0 wheels, 1 high scores, 2 statistics, 3 no money, 4 congratulations
+    Glass ScreenMode = Glass::Wheels;
     int16 InfoRecord = 0;
     int16 PlayerRank = 0;
     bool ManiaActive = false;
@@ -79,15 +82,6 @@ struct Machine {
 
     // Player(0) is the current game; Player(1 .. 10) the high-score list, best first.
     std::array<PlayerRecord, 11> Player{};
-};
-
-// What the glass shows (ScreenMode).
-enum : int16 {
-    kModeWheels = 0,
-    kModeHighScores = 1,
-    kModeStats = 2,
-    kModeNoMoney = 3,
-    kModeCongrats = 4,
 };
 
 }  // namespace tumblor

@@ -16,7 +16,10 @@
 
 namespace tumblor {
 
-enum TimerId { tmrElapsedTime = 0, tmrMultiCheck = 1, kTimerCount = 2 };
+// The two window timers, named as the game names them.
+enum class TimerId { tmrElapsedTime = 0, tmrMultiCheck = 1 };
+using enum TimerId;
+inline constexpr int kTimerCount = 2;
 
 class Scheduler {
   public:
@@ -40,7 +43,7 @@ class Scheduler {
 
     // Window timers: a tick that falls due during an action runs after it.
     void EnableTimer(TimerId id, bool enabled, int intervalMs);
-    bool TimerEnabled(TimerId id) const { return timers_[id].enabled; }
+    bool TimerEnabled(TimerId id) const { return timers_[static_cast<int>(id)].enabled; }
 
     // Virtual time without waiting: every wait moves the clock straight to its deadline through
     // advance, and no action ever suspends for time (the simulator plays this way).

@@ -37,14 +37,14 @@ void frmTumblor::SoundStartup() {
     for (const CueFile& c : kCueFiles) sv.sound.Load(c.cue, m.SfxPath + c.file);
 }
 
-void frmTumblor::PlaySfx(int cue, int mode) {
+void frmTumblor::PlaySfx(int cue, CueMode mode) {
     if (!m.SoundAvailable || m.SoundSetting != 1) return;
-    if (mode == 1)
+    if (mode == CueMode::Loop)
         sv.sound.PlayLoop(cue);
-    else if (mode == 2)
+    else if (mode == CueMode::StopLoop)
         sv.sound.StopLoop(cue);
     else
-        sv.sound.Play(cue);
+        sv.sound.Play(cue);  // any other mode plays once
 }
 
 void frmTumblor::SoundShutdown() {

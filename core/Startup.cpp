@@ -25,7 +25,7 @@ Task frmTumblor::LoadSequence() {
 
     // The window is on the screen (black) from here.
     co_await Pause(300);
-    co_await BlindWipe(1);
+    co_await BlindWipe(Wipe::Reveal);
     co_await UpdateMoney(20);
     m.GameStartTick = static_cast<int32>(sv.clock.Ticks());
 
@@ -53,7 +53,7 @@ std::string frmTumblor::SaveFailure() {
 
 Task frmTumblor::QuitGame() {
     co_await Pause(100);
-    co_await BlindWipe(0);
+    co_await BlindWipe(Wipe::ToBlack);
     co_await Pause(300);
     const bool saved = SaveSettings();
     if (!saved) co_await TellPlayer(SaveFailure());

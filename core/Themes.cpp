@@ -151,7 +151,7 @@ void frmTumblor::DrawThemeArt() {
 Task frmTumblor::RestoreWheelWindow() {
     Draw(BufferDC, place::kGlass.At(), ItemsDC, sheet::kWheelWindow);
     DrawThemeArt();
-    co_await BlindWipe(1);
+    co_await BlindWipe(Wipe::Reveal);
 }
 
 Task frmTumblor::MnuWheelThemeClick(int index) {

@@ -42,7 +42,7 @@ Task frmTumblor::ConfigCommand() {
 
     // The window repaints what the dialog covered by itself; only a new name or list is drawn.
     const std::string& name = m.Player[0].Name;
-    if (name != oldName && m.ScreenMode == kModeHighScores && m.PlayerRank < 11) {
+    if (name != oldName && m.ScreenMode == Glass::HighScores && m.PlayerRank < 11) {
         // The spaces cover what is left of a longer old name.
         const std::string padded =
             name + std::string(static_cast<size_t>(
@@ -51,7 +51,7 @@ Task frmTumblor::ConfigCommand() {
         DrawBitmapText(place::kHighScoreNameX, place::HighScoreTextY(m.PlayerRank), padded, 1,
                        ScreenDC, 0);
         SaveScreen();
-    } else if (name != oldName && m.ScreenMode == kModeStats && m.InfoRecord == 0) {
+    } else if (name != oldName && m.ScreenMode == Glass::Stats && m.InfoRecord == 0) {
         Draw(ScreenDC, place::kStatsTitle.At(), ItemsDC, sheet::kStatsTitle);
         const int x =
             RoundHalfEven((place::kMachineWidth - sheet::kCellAdvance * TextCells(name)) / 2.0 +
@@ -71,7 +71,7 @@ Task frmTumblor::ResetHighScoreList() {
         r.Score = static_cast<int16>(GetDataItem("HighScoreData"));
     }
     m.ResetHighScoreRequest = false;
-    if (m.ScreenMode == kModeHighScores) co_await ShowHighScores();
+    if (m.ScreenMode == Glass::HighScores) co_await ShowHighScores();
 }
 
 }  // namespace tumblor

@@ -57,8 +57,8 @@ Task frmTumblor::ShowHighScores() {
             place::kHighScoreScoreRight - sheet::kCellAdvance * static_cast<int>(score.size()), y,
             score, colour, BufferDC, 0);
     }
-    co_await BlindWipe(1);
-    m.ScreenMode = kModeHighScores;
+    co_await BlindWipe(Wipe::Reveal);
+    m.ScreenMode = Glass::HighScores;
 }
 
 }  // namespace tumblor

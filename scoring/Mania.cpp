@@ -27,7 +27,7 @@ void EnableTopMenus(frmTumblor& g, bool enabled) {
 void frmTumblor::StartMania() {
     DrawLampWheel(*this, sheet::kLampsAll);
     DrawEmptyThermometer(*this);
-    PlaySfx(Mania, 0);
+    PlaySfx(Mania, CueMode::Once);
     m.ManiaActive = true;
     // A jackpot during a running period gives the whole 140 seconds again: the timer starts
     // its ten seconds afresh together with the emptied thermometer.
@@ -72,7 +72,7 @@ Task frmTumblor::ManiaWheel() {
         bool stop = false;
         for (int k = 0; k < 4; ++k) {
             DrawLampWheel(*this, k);
-            PlaySfx(Tick, 0);
+            PlaySfx(Tick, CueMode::Once);
             co_await Pause(120);
             if (pass == 5 && k == r) {
                 stop = true;
@@ -83,10 +83,10 @@ Task frmTumblor::ManiaWheel() {
     }
     for (int i = 0; i < 8; ++i) {
         DrawLampWheel(*this, sheet::kLampsDark);
-        PlaySfx(CircLow, 0);
+        PlaySfx(CircLow, CueMode::Once);
         co_await Pause(100);
         DrawLampWheel(*this, r);
-        PlaySfx(CircHigh, 0);
+        PlaySfx(CircHigh, CueMode::Once);
         co_await Pause(100);
     }
     co_await Pause(400);

@@ -68,14 +68,14 @@ Task frmTumblor::EvaluateSpin() {
     if (Won) {
         // Holds stay available only after a marked win of at most 5 coins.
         if (!m.MarkedWin || m.WinAmount > 5) m.HoldAllowed = false;
-        PlaySfx(WinLow, 0);
+        PlaySfx(WinLow, CueMode::Once);
         for (int i = 0; i < 16; ++i) {
             Draw(ScreenDC, place::kBanner.At(), ItemsDC, sheet::Banner(i % 3));
             co_await Pause(80);
         }  // the sixteenth frame is image 0 again
         if (BigWin) {
             co_await Pause(100);
-            PlaySfx(WinHigh, 0);
+            PlaySfx(WinHigh, CueMode::Once);
             for (int i = 0; i < 14; ++i) {
                 Draw(ScreenDC, place::BigWinLamp(BigLamp).At(), ItemsDC,
                      sheet::BigWinLamp(BigLamp, i % 2 == 0));
@@ -105,7 +105,8 @@ Task frmTumblor::EvaluateSpin() {
 
     // 13. The hold buttons for the next spin: the wheels of a marked win cannot be held.
     const bool holdsFree = m.Credits > 0 && m.HoldAllowed;
-    for (int w = 0; w < 3; ++w) SetHoldLock(w, holdsFree && m.WinWheels[w] == 0 ? 0 : 1);
+    for (int w = 0; w < 3; ++w)
+        SetHoldLock(w, holdsFree && m.WinWheels[w] == 0 ? Lock::Free : Lock::Locked);
 }
 
 std::string frmTumblor::NextSymbolToken(const std::string& text) {
@@ -126,7 +127,7 @@ std::string frmTumblor::NextSymbolToken(const std::string& text) {
 }
 
 Task frmTumblor::RunSiren(int cycles) {
-    PlaySfx(cycles == 8 ? Siren8 : Siren4, 0);
+    PlaySfx(cycles == 8 ? Siren8 : Siren4, CueMode::Once);
     for (int c = 0; c < cycles; ++c)
         for (int f = 0; f < sheet::kSirenFrames; ++f) {
             Draw(ScreenDC, place::kSiren.At(), ItemsDC, sheet::Siren(f));
@@ -146,7 +147,7 @@ Task frmTumblor::PayOut(int amount) {
             co_await Pause(10);
         }
         co_await Pause(15);
-        PlaySfx(Pay, 0);
+        PlaySfx(Pay, CueMode::Once);
     }
     // The amount stands over the tray.
     const std::string text = std::to_string(amount);

@@ -15,17 +15,28 @@ bool Inside(const Area& a, int x, int y) {
     return a.where.Contains(x, y);
 }
 
+// The areas of the wheel view, numbered 1 .. 5, and the end panels' two buttons.
+enum class WheelArea : int16 { None = 0, Hold0 = 1, Hold1 = 2, Hold2 = 3, Lever = 4, Glass = 5 };
+enum class PanelButton : int16 { None = 0, Door = 1, Coins = 2 };
+
+constexpr int16 Number(WheelArea a) {
+    return static_cast<int16>(a);
+}
+constexpr int16 Number(PanelButton b) {
+    return static_cast<int16>(b);
+}
+
 constexpr Area kWheelView[] = {
-    {1, place::HoldButtonPress(0)},  // hold button of wheel 0
-    {2, place::HoldButtonPress(1)},  // hold button of wheel 1
-    {3, place::HoldButtonPress(2)},  // hold button of wheel 2
-    {4, place::kLeverKnob},          // knob of the lever
-    {5, place::kGlassPress},         // the glass
+    {Number(WheelArea::Hold0), place::HoldButtonPress(0)},
+    {Number(WheelArea::Hold1), place::HoldButtonPress(1)},
+    {Number(WheelArea::Hold2), place::HoldButtonPress(2)},
+    {Number(WheelArea::Lever), place::kLeverKnob},  // knob of the lever
+    {Number(WheelArea::Glass), place::kGlassPress},
 };
 constexpr Area kStatsPanel[] = {{1, place::kStatsPress}};
 constexpr Area kEndPanel[] = {
-    {1, place::kDoorButton},   // door: quit
-    {2, place::kCoinsButton},  // coins: continue
+    {Number(PanelButton::Door), place::kDoorButton},    // quit
+    {Number(PanelButton::Coins), place::kCoinsButton},  // continue
 };
 
 template <size_t N>
@@ -39,16 +50,16 @@ int16 FirstMatch(const Area (&areas)[N], int x, int y) {
 
 int16 frmTumblor::HitTest(int x, int y) const {
     switch (m.ScreenMode) {
-        case kModeWheels:
+        case Glass::Wheels:
             return FirstMatch(kWheelView, x, y);
-        case kModeHighScores:
+        case Glass::HighScores:
             for (int16 k = 1; k <= 10; ++k)
                 if (place::HighScoreRow(k).Contains(x, y)) return k;
             return 0;
-        case kModeStats:
+        case Glass::Stats:
             return FirstMatch(kStatsPanel, x, y);
-        case kModeNoMoney:
-        case kModeCongrats:
+        case Glass::NoMoney:
+        case Glass::Congrats:
             return FirstMatch(kEndPanel, x, y);
         default:
             return 0;
@@ -62,17 +73,19 @@ Task frmTumblor::FormMouseDown(int button, int x, int y) {
     const bool left = button == 1;
 
     switch (m.ScreenMode) {
-        case kModeWheels:
-            if (area >= 1 && area <= 3) {
+        case Glass::Wheels: {
+            const auto pressed = static_cast<WheelArea>(area);
+            if (pressed == WheelArea::Hold0 || pressed == WheelArea::Hold1 ||
+                pressed == WheelArea::Hold2) {
                 if (!left) break;
                 if (m.HoldAllowed && m.Credits > 0)
-                    ToggleHold(area - 1);
+                    ToggleHold(area - Number(WheelArea::Hold0));
                 else
-                    PlaySfx(Wrong, 0);
-            } else if (area == 4) {
+                    PlaySfx(Wrong, CueMode::Once);
+            } else if (pressed == WheelArea::Lever) {
                 if (!left) break;
                 if (m.Credits <= 0) {
-                    PlaySfx(Wrong, 0);
+                    PlaySfx(Wrong, CueMode::Once);
                     break;
                 }
                 sv.windowing.SetPointer(Pointer::Busy);
@@ -81,33 +94,34 @@ Task frmTumblor::FormMouseDown(int button, int x, int y) {
                 co_await EvaluateSpin();
                 sv.windowing.SetPointer(Pointer::Default);
                 if (m.CongratsPending) co_await ShowCongratsPanel();
-            } else if (area == 5) {
+            } else if (pressed == WheelArea::Glass) {
                 SetMenuEnabled({Menu::mnuTheme}, false);
-                PlaySfx(Click, 0);
+                PlaySfx(Click, CueMode::Once);
                 if (left)
                     co_await ShowHighScores();
                 else
                     co_await ShowStatsPanel(0);
             }
             break;
-        case kModeHighScores:
-            PlaySfx(Click, 0);
+        }
+        case Glass::HighScores:
+            PlaySfx(Click, CueMode::Once);
             if (left)
                 co_await ShowStatsPanel(area);
             else
                 co_await ClosePanel();
             break;
-        case kModeStats:
+        case Glass::Stats:
             if (!left) break;
-            PlaySfx(Click, 0);
+            PlaySfx(Click, CueMode::Once);
             scheduler.EnableTimer(tmrElapsedTime, false, 1000);
             co_await ClosePanel();
             break;
-        case kModeNoMoney:
-        case kModeCongrats:
+        case Glass::NoMoney:
+        case Glass::Congrats:
             if (!left) break;
-            if (area == 1) co_await PanelQuit();
-            if (area == 2) co_await PanelContinue();
+            if (area == Number(PanelButton::Door)) co_await PanelQuit();
+            if (area == Number(PanelButton::Coins)) co_await PanelContinue();
             break;
         default:
             break;
@@ -118,11 +132,11 @@ Task frmTumblor::FormMouseDown(int button, int x, int y) {
 Task frmTumblor::ClosePanel() {
     co_await RestoreWheelWindow();
     if (!m.ManiaActive) SetMenuEnabled({Menu::mnuTheme}, true);
-    m.ScreenMode = kModeWheels;
+    m.ScreenMode = Glass::Wheels;
 }
 
 Task frmTumblor::PullLever() {
-    PlaySfx(Lever, 0);
+    PlaySfx(Lever, CueMode::Once);
     for (int i = 0; i <= 5; ++i) {
         Draw(ScreenDC, place::kLever.At(), ItemsDC, sheet::Lever(i));
         co_await Pause(75);

@@ -17,9 +17,9 @@ void frmTumblor::Repaint() {
     Draw(ScreenDC, place::kMachine.At(), BufferDC, place::kMachine);
 }
 
-Task frmTumblor::BlindWipe(int mode) {
+Task frmTumblor::BlindWipe(Wipe mode) {
     // Eight interlaced passes, like a venetian blind.
-    const RasterOp op = mode != 0 ? SRCCOPY : BLACKNESS;
+    const RasterOp op = mode == Wipe::ToBlack ? BLACKNESS : SRCCOPY;
     for (int p = 0; p < 8; ++p) {
         for (int y = p; y < place::kMachineHeight; y += 8) {
             const Rect line{0, y, place::kMachineWidth, 1};

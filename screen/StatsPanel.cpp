@@ -66,13 +66,13 @@ Task frmTumblor::ShowStatsPanel(int row) {
     }
 
     m.PlayerRank = 0;
-    co_await BlindWipe(1);
-    m.ScreenMode = kModeStats;
+    co_await BlindWipe(Wipe::Reveal);
+    m.ScreenMode = Glass::Stats;
 }
 
 void frmTumblor::ElapsedTimeTick() {
     // Only the current game's own panel has a running clock.
-    if (m.ScreenMode != kModeStats || m.InfoRecord != 0) return;
+    if (m.ScreenMode != Glass::Stats || m.InfoRecord != 0) return;
     const auto now =
         static_cast<int32>(sv.clock.Ticks() - static_cast<std::uint32_t>(m.GameStartTick));
     DrawBitmapText(place::kStatsTime.x, place::kStatsTime.y, FormatElapsed(now), 0, ScreenDC, 0);

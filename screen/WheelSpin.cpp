@@ -80,7 +80,7 @@ Task frmTumblor::SpinWheels() {
         Draw(ScreenDC, place::PayoutTray(1).At(), ItemsDC, sheet::kPayoutEmpty);
     }
     const SpinPlan plan = PlanSpin();
-    PlaySfx(WhlRun, 1);
+    PlaySfx(WhlRun, CueMode::Loop);
     m.HoldAllowed = plan.freeSpin;
 
     std::array<bool, 3> moving = MovingWheels(m, plan);
@@ -121,13 +121,13 @@ Task frmTumblor::SpinWheels() {
             for (size_t j = 0; j < 3; ++j)
                 if (moving[j]) m.Stop[j] = static_cast<int16>((m.Stop[j] + 1) % 20);
         }
-        PlaySfx(klonk1 + p, 0);
+        PlaySfx(klonk1 + p, CueMode::Once);
         moving[static_cast<size_t>(p)] = false;
         if (!plan.freeSpin) m.Held[static_cast<size_t>(p)] = 1;
         ++standing;
     }
 
-    PlaySfx(WhlRun, 2);
+    PlaySfx(WhlRun, CueMode::StopLoop);
     FinishSpin(m, plan);
     co_await Pause(300);
 }

@@ -84,14 +84,14 @@ TEST(Coins, FullMachineRefusesTheDropAndDrawsNothing) {
 
 TEST(Coins, FirstCoinIntoAnEmptyMachineFreesTheHoldsOutsideTheLastMarkedWin) {
     CoinHarness h(20, 0);
-    for (int w = 0; w < 3; ++w) h.game->SetHoldLock(w, 1);
+    for (int w = 0; w < 3; ++w) h.game->SetHoldLock(w, Lock::Locked);
     h.m().HoldAllowed = true;
     h.m().WinWheels = {1, 0, 0};
     h.DropOnSlot(1);
     EXPECT_EQ(h.m().HoldLock, (std::array<int16, 3>{1, 0, 0}));
 
     CoinHarness off(20, 0);
-    for (int w = 0; w < 3; ++w) off.game->SetHoldLock(w, 1);
+    for (int w = 0; w < 3; ++w) off.game->SetHoldLock(w, Lock::Locked);
     off.DropOnSlot(1);  // holds not allowed: the buttons stay locked
     EXPECT_EQ(off.m().HoldLock, (std::array<int16, 3>{1, 1, 1}));
 }
@@ -122,20 +122,20 @@ TEST(Coins, EmptyPileRefusesWhileCreditsRemainAndOtherwiseShowsTheNoMoneyPanel) 
     CoinHarness withCredits(0, 2);
     withCredits.Press(1, 300, 180);
     EXPECT_EQ(withCredits.sound.Played(), (std::vector<int>{Wrong}));
-    EXPECT_EQ(withCredits.m().ScreenMode, kModeWheels);
+    EXPECT_EQ(withCredits.m().ScreenMode, Glass::Wheels);
     EXPECT_FALSE(withCredits.game->dragActive);
 
     CoinHarness broke(0, 0);
     broke.Press(1, 300, 180);
     EXPECT_EQ(broke.sound.Played(), (std::vector<int>{NoMoney}));
-    EXPECT_EQ(broke.m().ScreenMode, kModeNoMoney);
+    EXPECT_EQ(broke.m().ScreenMode, Glass::NoMoney);
     EXPECT_TRUE(SameRect(broke.game->ScreenDC, 83, 71, 137, 98, broke.game->ItemsDC, 0, 120));
     EXPECT_EQ(broke.game->BufferDC, broke.game->ScreenDC);
 }
 
 TEST(Coins, PileDoesNothingWhileAPanelShows) {
     CoinHarness h(20, 0);
-    h.m().ScreenMode = kModeHighScores;
+    h.m().ScreenMode = Glass::HighScores;
     h.Press(1, 300, 180);
     EXPECT_TRUE(h.sound.calls.empty());
     EXPECT_FALSE(h.game->dragActive);
@@ -198,15 +198,15 @@ TEST(Coins, DropOverThePileOrOutsideTheWindowDoesNothing) {
 }
 
 struct PanelCase {
-    int16 mode;
+    Glass mode;
     int16 moneyAfter;
 };
 
 TEST(Coins, ContinueButtonClosesEitherPanelAndOnlyTheNoMoneyPanelPaysTwenty) {
-    const PanelCase cases[] = {{kModeNoMoney, 20}, {kModeCongrats, 0}};
+    const PanelCase cases[] = {{Glass::NoMoney, 20}, {Glass::Congrats, 0}};
     for (const PanelCase& c : cases) {
         CoinHarness h(0, 0);
-        if (c.mode == kModeNoMoney) {
+        if (c.mode == Glass::NoMoney) {
             h.Press(1, 300, 180);
         } else {
             h.game->scheduler.Run(h.game->ShowCongratsPanel());
@@ -220,18 +220,18 @@ TEST(Coins, ContinueButtonClosesEitherPanelAndOnlyTheNoMoneyPanelPaysTwenty) {
             << "pressed button";
         h.RunUntilIdle();
         EXPECT_EQ(h.sound.calls[0], (RecordingSound::Call{start, Coin, RecordingSound::Op::Play}));
-        EXPECT_EQ(h.m().ScreenMode, kModeWheels);
+        EXPECT_EQ(h.m().ScreenMode, Glass::Wheels);
         EXPECT_EQ(h.m().Player[0].Score, c.moneyAfter);
         EXPECT_TRUE(
             SameRect(h.game->ScreenDC, 93, 75, 29, 30, h.game->ThemeDC, 29 * h.m().Strip[19][0], 0))
             << "the wheels are back";
-        const std::int64_t counting = c.mode == kModeNoMoney ? 830 : 0;
+        const std::int64_t counting = c.mode == Glass::NoMoney ? 830 : 0;
         EXPECT_EQ(h.NowMs(), start + 1000 + 400 + counting);
     }
 }
 
 TEST(Coins, QuitButtonOpensTheDoorWaitsASecondAndQuits) {
-    for (int16 mode : {kModeNoMoney, kModeCongrats}) {
+    for (Glass mode : {Glass::NoMoney, Glass::Congrats}) {
         CoinHarness h(0, 0);
         h.m().ScreenMode = mode;
         const std::int64_t start = h.NowMs();
@@ -247,7 +247,7 @@ TEST(Coins, CongratulationsPanelComesOnceAfterTheSpinThatDueIt) {
     CoinHarness h(20, 2);
     h.m().CongratsPending = true;
     h.PullLever();
-    EXPECT_EQ(h.m().ScreenMode, kModeCongrats);
+    EXPECT_EQ(h.m().ScreenMode, Glass::Congrats);
     EXPECT_TRUE(h.m().CongratsShown);
     EXPECT_FALSE(h.m().CongratsPending);
     EXPECT_EQ(h.sound.Count(Congrats), 1);

@@ -157,7 +157,7 @@ TEST(ConfigDialog, RenamingRedrawsTheCurrentGamesRowOfTheListPaddedToTenCells) {
         << "two letters and eight spaces cover the old ten-letter name";
     EXPECT_EQ(t.g().ScreenDC, expected) << "nothing else on the glass changes";
     EXPECT_EQ(t.g().BufferDC, t.g().ScreenDC) << "the window is saved";
-    EXPECT_EQ(t.m().ScreenMode, kModeHighScores);
+    EXPECT_EQ(t.m().ScreenMode, Glass::HighScores);
 }
 
 TEST(ConfigDialog, RenamingRedrawsTheNameLineOfTheCurrentGamesStatistics) {
@@ -241,7 +241,7 @@ TEST(ConfigDialog, ResetWhileTheListIsShownRedrawsTheBuiltInList) {
     EXPECT_EQ(t.m().Player[0], me) << "the current game keeps its money and statistics";
     // 20 coins are below the built-in tenth entry: ten white rows.
     EXPECT_EQ(t.m().PlayerRank, 11);
-    EXPECT_EQ(t.m().ScreenMode, kModeHighScores);
+    EXPECT_EQ(t.m().ScreenMode, Glass::HighScores);
     const Surface& s = t.g().ScreenDC;
     EXPECT_TRUE(ShowsText(s, 110, 86, "COMET", 0));
     EXPECT_TRUE(ShowsText(s, 195, 86, "150", 0));
@@ -263,7 +263,7 @@ TEST(ConfigDialog, ResetWhileAnEntrysStatisticsShowKeepsThePanel) {
 
     EXPECT_EQ(t.m().Player[1].Name, "Comet");
     EXPECT_EQ(t.m().Player[1].ETime, 0);
-    EXPECT_EQ(t.m().ScreenMode, kModeStats);
+    EXPECT_EQ(t.m().ScreenMode, Glass::Stats);
     EXPECT_EQ(t.g().ScreenDC, screen) << "the panel shows the old values until it is closed";
 }
 

@@ -46,7 +46,7 @@ TEST(HighScores, ATieGoesAboveTheEarlierGameAndBelowTheTenthStaysOut) {
         const auto stored = t.m().Player;
         RunToEnd(t.h, t.g().ShowHighScores());
         EXPECT_EQ(t.m().PlayerRank, c.rank) << c.score;
-        EXPECT_EQ(t.m().ScreenMode, kModeHighScores);
+        EXPECT_EQ(t.m().ScreenMode, Glass::HighScores);
         EXPECT_EQ(t.m().Player, stored) << "the panel leaves the stored list alone";
         t.g().InsertIntoHighScores();
         EXPECT_EQ(t.Names(), c.after) << c.score;

@@ -18,7 +18,7 @@ bool Shows(frmTumblor& g, int w, Look look) {
 struct HoldHarness : Harness {
     HoldHarness() {
         StartGame();
-        for (int w = 0; w < 3; ++w) game->SetHoldLock(w, 0);
+        for (int w = 0; w < 3; ++w) game->SetHoldLock(w, Lock::Free);
     }
 };
 
@@ -59,7 +59,7 @@ TEST(HoldButtons, ThirdHoldIsRefused) {
 TEST(HoldButtons, AfterAMarkedWinHoldsLockAndFreeNothingElse) {
     HoldHarness h;
     h.m().MarkedWin = true;
-    h.game->SetHoldLock(0, 1);  // wheel 0 was in the win
+    h.game->SetHoldLock(0, Lock::Locked);  // wheel 0 was in the win
     h.game->ToggleHold(1);
     h.game->ToggleHold(2);
     EXPECT_EQ(h.m().HoldLock, (std::array<int16, 3>{1, 0, 0}));
@@ -76,7 +76,7 @@ TEST(HoldButtons, SetHoldLockDrawsTheFreeOrLockedButton) {
     HoldHarness h;
     for (int w = 0; w < 3; ++w)
         for (int state : {1, 0, 1}) {
-            h.game->SetHoldLock(w, state);
+            h.game->SetHoldLock(w, state ? Lock::Locked : Lock::Free);
             EXPECT_EQ(h.m().HoldLock[static_cast<size_t>(w)], state);
             EXPECT_TRUE(Shows(*h.game, w, state ? kLocked : kFree)) << w << " " << state;
         }

@@ -120,10 +120,10 @@ TEST(Startup, BlindWipeWithModeZeroBlacksOutAndAnyOtherModeReveals) {
         Harness h;
         h.StartGame();
         const std::int64_t start = h.NowMs();
-        h.game->scheduler.Run(h.game->BlindWipe(0));
+        h.game->scheduler.Run(h.game->BlindWipe(Wipe::ToBlack));
         h.RunUntilIdle();
         EXPECT_EQ(h.game->ScreenDC, Surface(320, 256));
-        h.game->scheduler.Run(h.game->BlindWipe(mode));
+        h.game->scheduler.Run(h.game->BlindWipe(static_cast<Wipe>(mode)));
         h.RunUntilIdle();
         EXPECT_EQ(h.NowMs() - start, 800);
         EXPECT_EQ(h.game->ScreenDC == h.game->BufferDC, mode != 0) << mode;

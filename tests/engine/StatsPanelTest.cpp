@@ -32,12 +32,12 @@ TEST(StatsPanel, PressedRowOpensTheRecordShownThere) {
     for (int16 k = 1; k <= 10; ++k) cases.push_back({11, k, k});
     for (const Choice& c : cases) {
         PanelGame t;
-        t.m().ScreenMode = kModeHighScores;
+        t.m().ScreenMode = Glass::HighScores;
         t.m().PlayerRank = c.playerRank;
         RunToEnd(t.h, t.g().ShowStatsPanel(c.row));
         EXPECT_EQ(t.m().InfoRecord, c.record) << "rank " << c.playerRank << " row " << c.row;
         EXPECT_EQ(t.m().PlayerRank, 0);
-        EXPECT_EQ(t.m().ScreenMode, kModeStats);
+        EXPECT_EQ(t.m().ScreenMode, Glass::Stats);
         // The name of the record, centred over the panel (two cells: x = 145), in yellow.
         EXPECT_TRUE(ShowsInk(t.Buffer(), 145, 75, t.m().Player[c.record].Name, 1)) << c.row;
         EXPECT_EQ(t.g().scheduler.TimerEnabled(tmrElapsedTime), c.record == 0)
@@ -123,10 +123,10 @@ TEST(StatsPanel, PressedRowBlinksFiveTimesBeforeThePanelComes) {
     EXPECT_TRUE(stripBlack());
     t.h.RunFor(849 - 140);  // the tenth copy at 630 ms, then 70 + 150 ms
     EXPECT_TRUE(stripAsBefore());
-    EXPECT_EQ(t.m().ScreenMode, kModeHighScores);
+    EXPECT_EQ(t.m().ScreenMode, Glass::HighScores);
     EXPECT_TRUE(SameRect(t.g().ItemsDC, 274, 309, 131, 7, before, 86, 94)) << "the saved row";
     t.h.RunUntilIdle();
-    EXPECT_EQ(t.m().ScreenMode, kModeStats);
+    EXPECT_EQ(t.m().ScreenMode, Glass::Stats);
     EXPECT_EQ(t.m().InfoRecord, 2);
 }
 

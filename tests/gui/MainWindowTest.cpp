@@ -99,7 +99,7 @@ TEST(MainWindow, PressOnThePictureReachesTheGameWithItsButtonAndMachinePixel) {
         EXPECT_EQ(g.posted[0].button, c.code);
         EXPECT_EQ(g.posted[0].x, 150);
         EXPECT_EQ(g.posted[0].y, 120);
-        EXPECT_EQ(g.m().ScreenMode, c.screenMode);
+        EXPECT_EQ(static_cast<int>(g.m().ScreenMode), c.screenMode);
     }
 }
 
@@ -109,7 +109,7 @@ TEST(MainWindow, OtherMouseButtonsDoNothing) {
     g.posted.clear();
     g.Click(Qt::BackButton, 150, 120);
     EXPECT_TRUE(g.posted.empty());
-    EXPECT_EQ(g.m().ScreenMode, 0);
+    EXPECT_EQ(g.m().ScreenMode, Glass::Wheels);
 }
 
 TEST(MainWindow, CoinsDraggedFromThePileIntoTheSlotBecomeCredits) {
@@ -134,7 +134,7 @@ TEST(MainWindow, CoinsDraggedFromThePileIntoTheSlotBecomeCredits) {
         EXPECT_FALSE(g.window.Picture()->Dragging());
         EXPECT_EQ(g.m().Credits, c.credits);
         EXPECT_EQ(g.m().Player[0].Score, 20 - c.credits);
-        EXPECT_EQ(g.m().ScreenMode, 0);
+        EXPECT_EQ(g.m().ScreenMode, Glass::Wheels);
 
         // What the window shows: the first credit lamp lit, and the counter's two right digits.
         const QImage& shown = g.window.Picture()->Picture();

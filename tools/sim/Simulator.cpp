@@ -78,7 +78,7 @@ bool Simulator::PlayOne(SimResult& r) {
     Machine& m = game_->m;
     for (int guard = 0; guard < 8; ++guard) {
         if (game_->scheduler.Halted()) return false;
-        if (m.ScreenMode == kModeNoMoney || m.ScreenMode == kModeCongrats) {
+        if (m.ScreenMode == Glass::NoMoney || m.ScreenMode == Glass::Congrats) {
             Press(1, place::kPressContinue);  // play on
             continue;
         }
