@@ -16,6 +16,9 @@
 
 namespace tumblor {
 
+// Pacing: one delay step of the spin's and the falling coin's counting loops, in nanoseconds.
+inline constexpr std::int64_t kDelayStep = 10;
+
 // The two window timers, named as the game names them.
 enum class TimerId { tmrElapsedTime = 0, tmrMultiCheck = 1 };
 using enum TimerId;
@@ -74,6 +77,10 @@ class Scheduler {
         void await_resume() noexcept {}
     };
     SleepAwaiter Wait(std::int64_t ns) { return SleepAwaiter{*this, ns}; }
+    // The game's Pause(ms): a wait of whole milliseconds (a negative one is none).
+    SleepAwaiter Pause(int ms) { return Wait(std::int64_t{ms < 0 ? 0 : ms} * 1'000'000); }
+    // The counting loops of the spin and the falling coin: steps of kDelayStep.
+    SleepAwaiter DelaySteps(std::int64_t steps) { return Wait(steps * kDelayStep); }
 
     // Suspend forever: the program is ending and the awaiting procedure does not return.
     struct NeverAwaiter {

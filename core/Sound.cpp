@@ -1,7 +1,7 @@
 // Sound cues: the device opens at the first activation, PlaySfx is the one way to play a cue.
 #include <array>
 
-#include "core/Game.h"
+#include "core/Sound.h"
 
 namespace tumblor {
 
@@ -29,26 +29,26 @@ constexpr bool CuesInOrder() {
 static_assert(CuesInOrder(), "the cue table is in cue-number order");
 }  // namespace
 
-void frmTumblor::SoundStartup() {
-    sv.sound.Attach(sv.windowing.NativeHandle());
-    m.SoundAvailable = sv.sound.Open() <= 0;
-    if (!m.SoundAvailable) return;
+void Sound::SoundStartup() {
+    device_.Attach(windowing_.NativeHandle());
+    sound_.SoundAvailable = device_.Open() <= 0;
+    if (!sound_.SoundAvailable) return;
     // Loaded whatever the sound switch says, so switching sound on later works at once.
-    for (const CueFile& c : kCueFiles) sv.sound.Load(c.cue, m.SfxPath + c.file);
+    for (const CueFile& c : kCueFiles) device_.Load(c.cue, program_.SfxPath + c.file);
 }
 
-void frmTumblor::PlaySfx(int cue, CueMode mode) {
-    if (!m.SoundAvailable || m.SoundSetting != 1) return;
+void Sound::PlaySfx(int cue, CueMode mode) {
+    if (!sound_.SoundAvailable || preferences_.SoundSetting != 1) return;
     if (mode == CueMode::Loop)
-        sv.sound.PlayLoop(cue);
+        device_.PlayLoop(cue);
     else if (mode == CueMode::StopLoop)
-        sv.sound.StopLoop(cue);
+        device_.StopLoop(cue);
     else
-        sv.sound.Play(cue);  // any other mode plays once
+        device_.Play(cue);  // any other mode plays once
 }
 
-void frmTumblor::SoundShutdown() {
-    if (m.SoundAvailable) sv.sound.Close();
+void Sound::SoundShutdown() {
+    if (sound_.SoundAvailable) device_.Close();
 }
 
 }  // namespace tumblor

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "base/Map.h"
-#include "core/Game.h"
+#include "screen/Canvas.h"
 
 namespace tumblor {
 
@@ -157,16 +157,16 @@ int TextCells(const std::string& utf8) {
     return static_cast<int>(UpperCaseCells(utf8).size());
 }
 
-void frmTumblor::DrawBitmapText(int x, int y, const std::string& text, int colour, Surface& surface,
-                                int transparent) {
-    const int glyphY = colour != 0 ? sheet::kFontYellowY : sheet::kFontWhiteY;
+void Canvas::DrawBitmapText(int x, int y, const std::string& text, Ink colour, Surface& surface,
+                            Backing backing) {
+    const int glyphY = colour != Ink::White ? sheet::kFontYellowY : sheet::kFontWhiteY;
     const std::u32string cells = UpperCaseCells(text);
     for (size_t i = 0; i < cells.size(); ++i) {
         const size_t g = kFontChars.find(cells[i]);
         if (g == std::u32string_view::npos) continue;  // not in the font: the cell stays as it is
         const Point at{x + sheet::kCellAdvance * static_cast<int>(i), y};
         const int glyph = static_cast<int>(g);
-        if (transparent != 0) {
+        if (backing != Backing::Opaque) {
             Draw(surface, at, ItemsDC, sheet::Glyph(glyph, sheet::kFontMaskY), SRCAND);
             Draw(surface, at, ItemsDC, sheet::Glyph(glyph, glyphY), SRCINVERT);
         } else {

@@ -1,6 +1,7 @@
 // Presses on the machine: click areas by screen mode, and what each press does.
+#include "screen/ClickDispatch.h"
+
 #include "base/Map.h"
-#include "core/Game.h"
 
 namespace tumblor {
 
@@ -48,8 +49,8 @@ int16 FirstMatch(const Area (&areas)[N], int x, int y) {
 
 }  // namespace
 
-int16 frmTumblor::HitTest(int x, int y) const {
-    switch (m.ScreenMode) {
+int16 ClickDispatch::HitTest(int x, int y) const {
+    switch (glass_.ScreenMode) {
         case Glass::Wheels:
             return FirstMatch(kWheelView, x, y);
         case Glass::HighScores:
@@ -66,84 +67,84 @@ int16 frmTumblor::HitTest(int x, int y) const {
     }
 }
 
-Task frmTumblor::FormMouseDown(int button, int x, int y) {
+Task ClickDispatch::FormMouseDown(int button, int x, int y) {
     const int16 area = HitTest(x, y);
     if (area == 0) co_return;
-    Repaint();
+    canvas_.Repaint();
     const bool left = button == 1;
 
-    switch (m.ScreenMode) {
+    switch (glass_.ScreenMode) {
         case Glass::Wheels: {
             const auto pressed = static_cast<WheelArea>(area);
             if (pressed == WheelArea::Hold0 || pressed == WheelArea::Hold1 ||
                 pressed == WheelArea::Hold2) {
                 if (!left) break;
-                if (m.HoldAllowed && m.Credits > 0)
-                    ToggleHold(area - Number(WheelArea::Hold0));
+                if (holds_.HoldAllowed && coins_.Credits > 0)
+                    rooms_.holds.ToggleHold(area - Number(WheelArea::Hold0));
                 else
-                    PlaySfx(Wrong, CueMode::Once);
+                    sound_.PlaySfx(Wrong, CueMode::Once);
             } else if (pressed == WheelArea::Lever) {
                 if (!left) break;
-                if (m.Credits <= 0) {
-                    PlaySfx(Wrong, CueMode::Once);
+                if (coins_.Credits <= 0) {
+                    sound_.PlaySfx(Wrong, CueMode::Once);
                     break;
                 }
-                sv.windowing.SetPointer(Pointer::Busy);
+                windowing_.SetPointer(Pointer::Busy);
                 co_await PullLever();
-                co_await SpinWheels();
-                co_await EvaluateSpin();
-                sv.windowing.SetPointer(Pointer::Default);
-                if (m.CongratsPending) co_await ShowCongratsPanel();
+                co_await rooms_.spin.SpinWheels();
+                co_await rooms_.evaluation.EvaluateSpin();
+                windowing_.SetPointer(Pointer::Default);
+                if (win_.CongratsPending) co_await rooms_.coins.ShowCongratsPanel();
             } else if (pressed == WheelArea::Glass) {
-                SetMenuEnabled({Menu::mnuTheme}, false);
-                PlaySfx(Click, CueMode::Once);
+                menus_.SetEnabled({Menu::mnuTheme}, false);
+                sound_.PlaySfx(Click, CueMode::Once);
                 if (left)
-                    co_await ShowHighScores();
+                    co_await rooms_.highScores.ShowHighScores();
                 else
-                    co_await ShowStatsPanel(0);
+                    co_await rooms_.stats.ShowStatsPanel(0);
             }
             break;
         }
         case Glass::HighScores:
-            PlaySfx(Click, CueMode::Once);
+            sound_.PlaySfx(Click, CueMode::Once);
             if (left)
-                co_await ShowStatsPanel(area);
+                co_await rooms_.stats.ShowStatsPanel(area);
             else
                 co_await ClosePanel();
             break;
         case Glass::Stats:
             if (!left) break;
-            PlaySfx(Click, CueMode::Once);
-            scheduler.EnableTimer(tmrElapsedTime, false, 1000);
+            sound_.PlaySfx(Click, CueMode::Once);
+            scheduler_.EnableTimer(tmrElapsedTime, false, 1000);
             co_await ClosePanel();
             break;
         case Glass::NoMoney:
         case Glass::Congrats:
             if (!left) break;
-            if (area == Number(PanelButton::Door)) co_await PanelQuit();
-            if (area == Number(PanelButton::Coins)) co_await PanelContinue();
+            if (area == Number(PanelButton::Door)) co_await rooms_.coins.PanelQuit();
+            if (area == Number(PanelButton::Coins)) co_await rooms_.coins.PanelContinue();
             break;
         default:
             break;
     }
-    SaveScreen();
+    canvas_.SaveScreen();
 }
 
-Task frmTumblor::ClosePanel() {
-    co_await RestoreWheelWindow();
-    if (!m.ManiaActive) SetMenuEnabled({Menu::mnuTheme}, true);
-    m.ScreenMode = Glass::Wheels;
+Task ClickDispatch::ClosePanel() {
+    co_await rooms_.themes.RestoreWheelWindow();
+    if (!mania_.ManiaActive) menus_.SetEnabled({Menu::mnuTheme}, true);
+    glass_.ScreenMode = Glass::Wheels;
 }
 
-Task frmTumblor::PullLever() {
-    PlaySfx(Lever, CueMode::Once);
+Task ClickDispatch::PullLever() {
+    sound_.PlaySfx(Lever, CueMode::Once);
     for (int i = 0; i <= 5; ++i) {
-        Draw(ScreenDC, place::kLever.At(), ItemsDC, sheet::Lever(i));
-        co_await Pause(75);
+        Draw(canvas_.ScreenDC, place::kLever.At(), canvas_.ItemsDC, sheet::Lever(i));
+        co_await scheduler_.Pause(75);
     }
     for (int i = 5; i >= 0; --i) {
-        Draw(ScreenDC, place::kLever.At(), ItemsDC, sheet::Lever(i));
-        co_await Pause(70);
+        Draw(canvas_.ScreenDC, place::kLever.At(), canvas_.ItemsDC, sheet::Lever(i));
+        co_await scheduler_.Pause(70);
     }
 }
 

@@ -1,6 +1,7 @@
 // The hold buttons under the wheels: up to two wheels held for the next spin.
+#include "screen/HoldButtons.h"
+
 #include "base/Map.h"
-#include "core/Game.h"
 
 namespace tumblor {
 
@@ -10,42 +11,42 @@ bool IsWheel(int wheel) {
 }
 }  // namespace
 
-void frmTumblor::ToggleHold(int w) {
+void HoldButtons::ToggleHold(int w) {
     if (!IsWheel(w)) return;
     const auto wheel = static_cast<size_t>(w);
     // A locked button refuses, and so does a third hold (the machine turns at least one wheel).
-    if (m.HoldLock[wheel] != 0 || (m.Held[wheel] == 0 && m.HeldCount >= 2)) {
-        PlaySfx(Wrong, CueMode::Once);
+    if (holds_.HoldLock[wheel] != 0 || (holds_.Held[wheel] == 0 && holds_.HeldCount >= 2)) {
+        sound_.PlaySfx(Wrong, CueMode::Once);
         return;
     }
     const Point button = place::HoldButton(w).At();
-    if (m.Held[wheel] == 0) {
-        Draw(ScreenDC, button, ItemsDC, sheet::kHoldHeld);
-        PlaySfx(Click, CueMode::Once);
-        m.Held[wheel] = 1;
+    if (holds_.Held[wheel] == 0) {
+        Draw(canvas_.ScreenDC, button, canvas_.ItemsDC, sheet::kHoldHeld);
+        sound_.PlaySfx(Click, CueMode::Once);
+        holds_.Held[wheel] = 1;
         // The second hold locks the button that is left.
-        if (m.HeldCount == 1 && !m.MarkedWin)
+        if (holds_.HeldCount == 1 && !win_.MarkedWin)
             for (int j = 0; j < 3; ++j)
-                if (m.Held[static_cast<size_t>(j)] == 0) SetHoldLock(j, Lock::Locked);
-        ++m.HeldCount;
+                if (holds_.Held[static_cast<size_t>(j)] == 0) SetHoldLock(j, Lock::Locked);
+        ++holds_.HeldCount;
     } else {
-        Draw(ScreenDC, button, ItemsDC, sheet::kHoldFree);
-        PlaySfx(Click, CueMode::Once);
+        Draw(canvas_.ScreenDC, button, canvas_.ItemsDC, sheet::kHoldFree);
+        sound_.PlaySfx(Click, CueMode::Once);
         // Releasing a hold frees the others again (this wheel still counts as held here).
-        if (!m.MarkedWin)
+        if (!win_.MarkedWin)
             for (int j = 0; j < 3; ++j)
-                if (m.Held[static_cast<size_t>(j)] == 0) SetHoldLock(j, Lock::Free);
-        m.Held[wheel] = 0;
-        --m.HeldCount;
+                if (holds_.Held[static_cast<size_t>(j)] == 0) SetHoldLock(j, Lock::Free);
+        holds_.Held[wheel] = 0;
+        --holds_.HeldCount;
     }
 }
 
-void frmTumblor::SetHoldLock(int w, Lock state) {
+void HoldButtons::SetHoldLock(int w, Lock state) {
     if (!IsWheel(w)) return;
     const int s = state == Lock::Locked ? 1 : 0;
-    Draw(ScreenDC, place::HoldButton(w).At(), ItemsDC,
+    Draw(canvas_.ScreenDC, place::HoldButton(w).At(), canvas_.ItemsDC,
          s != 0 ? sheet::kHoldLocked : sheet::kHoldFree);
-    m.HoldLock[static_cast<size_t>(w)] = static_cast<int16>(s);
+    holds_.HoldLock[static_cast<size_t>(w)] = static_cast<int16>(s);
 }
 
 }  // namespace tumblor

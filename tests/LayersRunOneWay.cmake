@@ -5,7 +5,8 @@
 #   assets/                    the generators and the built-in pictures (base only)
 #   platform/*.h               the interfaces the engine calls (base only)
 #   core/ screen/ scoring/     the engine's rooms (base, assets' built-in pictures, platform
-#   coins/ dialogs/            interfaces)
+#   coins/ dialogs/            interfaces); core/Game.* and core/Startup.cpp wire the rooms together
+#                              (the game object) and no room includes them
 #   platform/qt/ platform/sdl/ the implementations of the interfaces (base, assets, interfaces)
 #   platform/headless/         the services without window, sound or disk (base, interfaces)
 #   app/ tools/                the program and the developers' programs
@@ -38,6 +39,8 @@ function(layer_of path out)
     set(l headless)
   elseif(path MATCHES "^platform/[^/]+$")
     set(l platform)
+  elseif(path MATCHES "^core/(Game\\.(h|cpp)|Startup\\.cpp)$")
+    set(l game)
   elseif(path MATCHES "^(core|screen|scoring|coins|dialogs)/")
     set(l engine)
   elseif(path MATCHES "^app/")

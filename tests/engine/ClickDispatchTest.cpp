@@ -36,7 +36,7 @@ TEST(ClickDispatch, HitTestUsesInclusiveBoundsAndTheScreenMode) {
     Harness h;
     for (const Hit& c : cases) {
         h.m().ScreenMode = c.mode;
-        EXPECT_EQ(h.game->HitTest(c.x, c.y), c.area)
+        EXPECT_EQ(h.seam().dispatch.HitTest(c.x, c.y), c.area)
             << "mode " << static_cast<int>(c.mode) << " at " << c.x << "," << c.y;
     }
 }
@@ -48,13 +48,13 @@ TEST(ClickDispatch, ARightPressOnAHoldButtonOrTheLeverOnlyRepaintsAndSaves) {
         h.m().Credits = 3;
         h.m().HoldAllowed = true;
         // Something drawn on the window but not saved: the press repaints it away, then saves.
-        BlockCopy(h.game->ScreenDC, 0, 0, 10, 10, h.game->ItemsDC, 0, 0, BLACKNESS);
-        const Surface backing = h.game->BufferDC;
+        BlockCopy(h.seam().ScreenDC, 0, 0, 10, 10, h.seam().ItemsDC, 0, 0, BLACKNESS);
+        const Surface backing = h.seam().BufferDC;
         const Machine before = h.m();
         h.sound.calls.clear();
         h.Press(2, x, y);
-        EXPECT_EQ(h.game->ScreenDC, backing);
-        EXPECT_EQ(h.game->BufferDC, backing);
+        EXPECT_EQ(h.seam().ScreenDC, backing);
+        EXPECT_EQ(h.seam().BufferDC, backing);
         EXPECT_TRUE(h.sound.calls.empty());
         EXPECT_EQ(h.m().Held, before.Held);
         EXPECT_EQ(h.m().Credits, 3);
@@ -65,22 +65,22 @@ TEST(ClickDispatch, ARightPressOnAHoldButtonOrTheLeverOnlyRepaintsAndSaves) {
 TEST(ClickDispatch, ALeftPressOnTheLeverWithoutCreditIsRefusedWithoutTheLever) {
     Harness h;
     h.StartGame();
-    const Surface before = h.game->ScreenDC;
+    const Surface before = h.seam().ScreenDC;
     h.sound.calls.clear();
     h.PullLever();
     EXPECT_EQ(h.sound.Played(), std::vector<int>{Wrong});
-    EXPECT_EQ(h.game->ScreenDC, before);
+    EXPECT_EQ(h.seam().ScreenDC, before);
     EXPECT_EQ(h.m().Player[0].Played, 0);
 }
 
 TEST(ClickDispatch, APressInNoAreaDoesNothingAtAll) {
     Harness h;
     h.StartGame();
-    BlockCopy(h.game->ScreenDC, 0, 0, 10, 10, h.game->ItemsDC, 0, 0, BLACKNESS);
-    const Surface window = h.game->ScreenDC;
+    BlockCopy(h.seam().ScreenDC, 0, 0, 10, 10, h.seam().ItemsDC, 0, 0, BLACKNESS);
+    const Surface window = h.seam().ScreenDC;
     h.sound.calls.clear();
     h.Press(1, 5, 5);
-    EXPECT_EQ(h.game->ScreenDC, window);  // not even repainted
+    EXPECT_EQ(h.seam().ScreenDC, window);  // not even repainted
     EXPECT_TRUE(h.sound.calls.empty());
 }
 
@@ -91,14 +91,14 @@ TEST(ClickDispatch, TheLeverPullAnimatesSixFramesOutAndBackWithTheBusyPointer) {
     h.windowing.pointers.clear();
     h.sound.calls.clear();
     const std::int64_t start = h.NowMs();
-    h.game->scheduler.Run(h.game->PullLever());
+    h.seam().scheduler.Run(h.seam().dispatch.PullLever());
     h.RunUntilIdle();
     EXPECT_EQ(h.NowMs() - start, 6 * 75 + 6 * 70);
     ASSERT_FALSE(h.sound.calls.empty());
     EXPECT_EQ(h.sound.calls.front(),
               (RecordingSound::Call{start, Lever, RecordingSound::Op::Play}));
     // The lever is back at rest.
-    EXPECT_TRUE(SameRect(h.game->ScreenDC, 262, 36, 23, 93, h.game->ItemsDC, 0, 0));
+    EXPECT_TRUE(SameRect(h.seam().ScreenDC, 262, 36, 23, 93, h.seam().ItemsDC, 0, 0));
 
     h.Press(1, 270, 40);
     ASSERT_GE(h.windowing.pointers.size(), 2u);
@@ -123,7 +123,7 @@ TEST(ClickDispatch, TheThemeMenuIsDisabledWhileAGlassPanelIsOpen) {
 TEST(ClickDispatch, ClosingAPanelDuringManiaLeavesTheThemeMenuDisabled) {
     Harness h;
     h.StartGame();
-    h.game->StartMania();
+    h.seam().mania.StartMania();
     h.Press(1, 150, 120);
     h.Press(2, 150, 100);
     EXPECT_EQ(h.m().ScreenMode, Glass::Wheels);

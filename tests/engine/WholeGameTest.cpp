@@ -46,11 +46,11 @@ TEST(WholeGame, CoinsSpinsHoldsPanelsAndQuitThenTheNextRunShowsTheList) {
     h.Press(1, 150, 90);         // row 1: the current game's own statistics
     ASSERT_EQ(m.ScreenMode, Glass::Stats);
     EXPECT_EQ(m.InfoRecord, 0);
-    EXPECT_TRUE(h.game->scheduler.TimerEnabled(tmrElapsedTime));
+    EXPECT_TRUE(h.seam().scheduler.TimerEnabled(tmrElapsedTime));
     h.RunFor(3000);
     h.Press(1, 150, 120);  // close it
     EXPECT_EQ(m.ScreenMode, Glass::Wheels);
-    EXPECT_FALSE(h.game->scheduler.TimerEnabled(tmrElapsedTime));
+    EXPECT_FALSE(h.seam().scheduler.TimerEnabled(tmrElapsedTime));
 
     const int16 money = m.Player[0].Score;
     const int16 played = m.Player[0].Played;

@@ -61,7 +61,9 @@ struct Harness {
         files.pictures[std::string(kFolder) + "/Gfx/" + name + ".Thm"] = std::move(picture);
     }
 
-    Machine& m() { return game->m; }
+    // The seam for setting up a machine state and reaching the rooms.
+    GameSeam seam() { return GameSeam(*game); }
+    Machine& m() { return seam().m; }
     std::int64_t NowMs() const { return clock.NowMs(); }
 
     // Run on virtual time until no action runs and no event waits (timers do not count), or
@@ -72,8 +74,8 @@ struct Harness {
     void RunFor(std::int64_t ms) {
         const std::int64_t until = clock.nowNs + ms * 1'000'000;
         for (int guard = 0; guard < 10'000'000; ++guard) {
-            if (game->scheduler.Halted()) break;
-            auto next = game->scheduler.NextWakeNs();
+            if (game->Ended()) break;
+            auto next = game->NextWakeNs();
             if (!next || *next > until) break;
             if (*next > clock.nowNs) clock.nowNs = *next;
             game->OnWake();

@@ -11,9 +11,9 @@ namespace tumblor::testing {
 // game waits for a dialog to be answered. nowNs is the virtual clock the game reads.
 inline void RunUntilIdle(frmTumblor& game, std::int64_t& nowNs) {
     for (int guard = 0; guard < 10'000'000; ++guard) {
-        if (game.scheduler.Halted() || !game.scheduler.Busy()) return;
-        if (game.scheduler.WaitingExternally()) return;
-        auto next = game.scheduler.NextWakeNs();
+        if (game.Ended() || !game.Busy()) return;
+        if (game.WaitingForPlayer()) return;
+        auto next = game.NextWakeNs();
         if (!next) return;
         if (*next > nowNs) nowNs = *next;
         game.OnWake();

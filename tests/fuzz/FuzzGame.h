@@ -24,6 +24,7 @@ struct FuzzGame {
     testing::RecordingWindowing windowing;
     testing::ScriptedRandom random;
     std::unique_ptr<frmTumblor> game;
+    GameSeam seam() { return GameSeam(*game); }
 
     FuzzGame(SettingsStore& settings, Files& files, const std::string& folder) {
         sound.now = [this] { return clock.NowMs(); };

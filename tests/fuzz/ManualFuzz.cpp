@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     files.files["/game/manual.txt"] = content;
     game->windowing.manualTexts.clear();
-    game->game->ManualCommand();
+    game->seam().help.ManualCommand();
     Check(game->windowing.manualTexts.size() == 1);
     const std::string& shown = game->windowing.manualTexts[0];
     if (content.size() <= kManualLimit) {

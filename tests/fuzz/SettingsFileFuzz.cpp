@@ -45,16 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::FuzzGame first(store, files, "/game");
     first.game->Start();
     first.RunUntilIdle();
-    const Machine& a = first.game->m;
+    const Machine& a = first.seam().m;
     Check(a.ThemeIndex == 1 && a.Speed >= 0 && a.Speed <= 500);
     // Whatever the file held, the quit can save the game.
-    Check(first.game->SaveSettings());
+    Check(first.seam().settings.SaveSettings());
 
     QtSettingsStore reread(path);
     fuzz::FuzzGame second(reread, files, "/game");
     second.game->Start();
     second.RunUntilIdle();
-    const Machine& b = second.game->m;
+    const Machine& b = second.seam().m;
     Check(a.SoundSetting == b.SoundSetting && a.Speed == b.Speed);
     Check(a.Player[0].Name == b.Player[0].Name);
     for (int n = 1; n <= 10; ++n) {

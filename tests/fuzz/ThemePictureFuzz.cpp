@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     WriteTheme(data, size);
-    const std::string path = gGame->game->m.GfxPath + "Fuzz.Thm";
+    const std::string path = gGame->seam().m.GfxPath + "Fuzz.Thm";
 
     const std::optional<Surface> picture = gFiles->LoadPicture(path);
     if (picture) {
@@ -59,12 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               picture->height <= qt::QtFiles::kMaxPictureSide);
     }
 
-    frmTumblor& g = *gGame->game;
-    g.themeProblem.clear();
-    g.LoadTheme("Fuzz");
+    GameSeam g = *gGame->game;
+    g.themes.ForgetProblem();
+    g.themes.LoadTheme("Fuzz");
     Check(g.ThemeDC.width >= 435 && g.ThemeDC.height >= 37);
     const bool usable = picture && picture->width >= 435 && picture->height >= 37;
-    Check(usable == g.themeProblem.empty());
-    g.DrawThemeArt();
+    Check(usable == g.themes.Problem().empty());
+    g.themes.DrawThemeArt();
     return 0;
 }

@@ -35,6 +35,7 @@ struct GuiGame {
     qt::MainWindow window;
     qt::QtWindowing windowing{window};
     std::unique_ptr<frmTumblor> game;
+    GameSeam seam() { return GameSeam(*game); }
     std::vector<Event> posted;  // every event the window handed the game
 
     // scale 0: the window's own choice (TUMBLOR_SCALE in the tests' environment).
@@ -53,7 +54,7 @@ struct GuiGame {
     }
     ~GuiGame() { window.EndEvents(); }
 
-    Machine& m() { return game->m; }
+    Machine& m() { return seam().m; }
 
     void Start() {
         window.show();

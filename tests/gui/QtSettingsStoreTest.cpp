@@ -55,6 +55,7 @@ struct StoreGame {
     ScriptedRandom random;
     std::unique_ptr<QtSettingsStore> store = std::make_unique<QtSettingsStore>();
     std::unique_ptr<frmTumblor> game;
+    GameSeam seam() { return GameSeam(*game); }
 
     StoreGame() {
         sound.now = [this] { return clock.NowMs(); };
@@ -70,7 +71,7 @@ struct StoreGame {
         game->Post(Event::MenuCommand({Menu::mnuQuit}));
         Run();
     }
-    Machine& m() { return game->m; }
+    Machine& m() { return seam().m; }
 };
 
 // The file's [section] key=value lines as "section/key" -> value, exactly as written.

@@ -82,6 +82,7 @@ struct GameRun {
     testing::RecordingWindowing windowing;
     testing::ScriptedRandom random;
     std::unique_ptr<frmTumblor> game;
+    GameSeam seam() { return GameSeam(*game); }
 
     explicit GameRun(const Install& in) {
         settings = std::make_unique<QtSettingsStore>(in.store);

@@ -154,7 +154,7 @@ TEST(Soak, AnHourOfPlayOnTheRealGameKeepsTheHeapFlat) {
             earlyRss = ResidentBytes();
         }
     }
-    ASSERT_FALSE(h.game->scheduler.Halted()) << "the game ended during play";
+    ASSERT_FALSE(h.game->Ended()) << "the game ended during play";
     EXPECT_GT(spins, 100);
     EXPECT_GT(configs, 0);
     std::printf(

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
 
     if (exact) {
         sim::Simulator s(sim::SimOptions{0});
-        const sim::PaySheet sheet = sim::ComputePaySheet(s.Game().m);
+        const sim::PaySheet sheet = sim::ComputePaySheet(s.Game().State());
         std::puts(json ? sim::PaySheetJson(sheet).c_str() : sim::FormatPaySheet(sheet).c_str());
         return 0;
     }

@@ -16,23 +16,25 @@ Simulator::Simulator(const SimOptions& options) : options_(options) {
         random_ = std::make_unique<StdRandom>();
     game_ = std::make_unique<frmTumblor>(
         Services{clock_, wake_, display_, sound_, store_, files_, windows_, *random_}, "/nowhere");
-    game_->drawSpins = options.drawing;
-    game_->scheduler.SetInstantTime([this](std::int64_t ns) { clock_.nowNs = ns; });
+    // A headless machine: set up through the game's seam.
+    GameSeam seam(*game_);
+    seam.spin.SetDrawing(options.drawing);
+    seam.scheduler.SetInstantTime([this](std::int64_t ns) { clock_.nowNs = ns; });
     game_->Start();
     game_->Post(Event::Activate());
     Settle();
     if (!options.drawing) {
         // Nothing to see: with no window and no backing store every copy onto them is clipped
         // away, and the game's logic runs on its own.
-        game_->ScreenDC = Surface();
-        game_->BufferDC = Surface();
+        seam.ScreenDC = Surface();
+        seam.BufferDC = Surface();
     }
 }
 
 void Simulator::Settle() {
     // Virtual time: jump straight to every moment the game waits for.
-    while (!game_->scheduler.Halted() && game_->scheduler.Busy()) {
-        auto next = game_->scheduler.NextWakeNs();
+    while (!game_->Ended() && game_->Busy()) {
+        auto next = game_->NextWakeNs();
         if (!next) break;
         if (*next > clock_.nowNs) clock_.nowNs = *next;
         game_->OnWake();
@@ -45,7 +47,7 @@ void Simulator::Press(int button, Point at) {
 }
 
 void Simulator::ChooseHolds() {
-    Machine& m = game_->m;
+    const Machine& m = game_->State();
     if (!m.HoldAllowed || options_.holds == Holds::Never) return;
     auto holdWheel = [&](int w) {
         if (m.HoldLock[static_cast<size_t>(w)] == 0 && m.Held[static_cast<size_t>(w)] == 0)
@@ -75,9 +77,9 @@ void Simulator::ChooseHolds() {
 }
 
 bool Simulator::PlayOne(SimResult& r) {
-    Machine& m = game_->m;
+    const Machine& m = game_->State();
     for (int guard = 0; guard < 8; ++guard) {
-        if (game_->scheduler.Halted()) return false;
+        if (game_->Ended()) return false;
         if (m.ScreenMode == Glass::NoMoney || m.ScreenMode == Glass::Congrats) {
             Press(1, place::kPressContinue);  // play on
             continue;
