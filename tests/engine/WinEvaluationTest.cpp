@@ -315,3 +315,66 @@ TEST(WinEvaluation, PayoutDropsCoinsByTheAmountAndCentresIt) {
 
 }  // namespace
 }  // namespace tumblor
+
+namespace tumblor {
+namespace {
+
+// The win evaluation and the judgement that the pay sheet and the simulator use are one rule:
+// over every combination of stops, with a Mania period and without, the spin pays, counts and
+// marks exactly what the judgement says (the lamp wheel's prize comes on top of a Mania hit).
+TEST(WinEvaluation, EveryStopCombinationPaysCountsAndMarksAsTheJudgementSays) {
+    testing::StartedGame t;
+    GameSeam g = t.g();
+    Machine& m = t.m();
+    // Every wait is over at once: 16,000 evaluations with their win shows in a moment.
+    g.scheduler.SetInstantTime([&t](std::int64_t ns) { t.h.clock.nowNs = ns; });
+    long maniaHits = 0, wins = 0;
+    for (const bool mania : {false, true}) {
+        for (int a = 0; a < 20; ++a)
+            for (int b = 0; b < 20; ++b)
+                for (int c = 0; c < 20; ++c) {
+                    const std::string line = std::to_string(m.Strip[a][0]) + "-" +
+                                             std::to_string(m.Strip[b][1]) + "-" +
+                                             std::to_string(m.Strip[c][2]);
+                    m.ManiaActive = mania;
+                    m.ManiaTicks = 0;
+                    m.Credits = 3;
+                    m.HoldAllowed = true;
+                    m.Player[0].Score = 100;
+                    m.Player[0].Stat = {};
+                    m.Player[0].Wun = 0;
+                    t.h.sound.calls.clear();
+                    m.LineText = line;
+                    testing::RunToEnd(t.h, g.evaluation.EvaluateSpin());
+
+                    const Judgement j = JudgeLine(m, line, mania);
+                    SCOPED_TRACE(line + (mania ? " in a Mania period" : ""));
+                    const int prize = m.WinAmount - j.amount;
+                    if (j.maniaHit) {
+                        ++maniaHits;
+                        ASSERT_TRUE(prize == 20 || prize == 30 || prize == 40 || prize == 50)
+                            << prize;
+                        ASSERT_GT(t.h.sound.Count(Tick), 0) << "the lamp wheel ran";
+                    } else {
+                        ASSERT_EQ(prize, 0);
+                        ASSERT_EQ(t.h.sound.Count(Tick), 0);
+                    }
+                    wins += j.won;
+                    ASSERT_EQ(m.Player[0].Wun, j.ruleWon ? 1 : 0);
+                    for (int k = 0; k < 12; ++k)
+                        ASSERT_EQ(m.Player[0].Stat[static_cast<size_t>(k)],
+                                  j.ruleWon && j.category == k ? 1 : 0)
+                            << k;
+                    ASSERT_EQ(m.WinWheels, j.winWheels);
+                    ASSERT_EQ(m.MarkedWin, j.markedWin);
+                    ASSERT_EQ(t.h.sound.Count(WinLow), j.won ? 1 : 0);
+                    ASSERT_EQ(t.h.sound.Count(Siren8), j.sirenRounds == 8 ? 1 : 0);
+                    ASSERT_EQ(t.h.sound.Count(Siren4), j.sirenRounds == 4 ? 1 : 0);
+                }
+    }
+    EXPECT_GT(maniaHits, 0);
+    EXPECT_GT(wins, maniaHits);
+}
+
+}  // namespace
+}  // namespace tumblor
