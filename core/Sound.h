@@ -1,38 +1,12 @@
 // Sound cues: the device opens at the first activation; PlaySfx is the one way to play a cue.
 #pragma once
 
+#include "base/Cues.h"
 #include "core/Machine.h"
 #include "platform/SoundDevice.h"
 #include "platform/Windowing.h"
 
 namespace tumblor {
-
-// The sound cues, numbered as they are loaded into the sound device.
-enum Cue : int {
-    Activate,
-    CircHigh,
-    CircLow,
-    Click,
-    Coin,
-    Congrats,
-    Door,
-    Lever,
-    Mania,
-    NoMoney,
-    Pay,
-    Pick,
-    Siren4,
-    Siren8,
-    Tick,
-    WhlRun,
-    WinHigh,
-    WinLow,
-    Wrong,
-    klonk1,
-    klonk2,
-    klonk3,
-    kCueCount
-};
 
 // How PlaySfx plays a cue: once, repeating until stopped, or the repeating copy stopped.
 enum class CueMode { Once = 0, Loop = 1, StopLoop = 2 };

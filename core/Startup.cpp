@@ -6,7 +6,7 @@
 namespace tumblor {
 
 Task frmTumblor::LoadSequence() {
-    m_.ProgramVersion = "5.1";
+    m_.ProgramVersion = TUMBLOR_VERSION;
     m_.ProgramDate = "00-02-20";
     m_.ProductName = "Tumblor";
     m_.GfxPath = m_.ProgramFolder + "/Gfx/";

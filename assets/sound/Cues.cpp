@@ -1,8 +1,11 @@
-// Recipes of the 22 cues. Times are seconds from the start of the cue, pitches Hz or MIDI notes.
+// Recipes of the cues. Times are seconds from the start of the cue, pitches Hz or MIDI notes.
 #include "assets/sound/Cues.h"
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+
+#include "base/Cues.h"
 
 namespace tumblor::sfx {
 
@@ -409,7 +412,7 @@ Track Klonk3() {
     return Klonk(220, "klonk3");
 }
 
-constexpr std::array<Cue, 22> kCues = {{
+constexpr std::array<Cue, kCueCount> kCues = {{
     {"Activate.wav", Activate, 0.0, false},
     {"CircHigh.wav", CircHigh, 0.0, false},
     {"CircLow.wav", CircLow, 0.0, false},
@@ -433,6 +436,19 @@ constexpr std::array<Cue, 22> kCues = {{
     {"klonk2.wav", Klonk2, 2.0, false},
     {"klonk3.wav", Klonk3, 2.0, false},
 }};
+
+// The recipes follow the machine's cue list, name for name.
+constexpr bool FollowsTheCueList() {
+    for (std::size_t i = 0; i < kCues.size(); ++i) {
+        const std::string_view file = kCues[i].file;
+        const std::string_view name = kCueNames[i];
+        if (file.size() != name.size() + 4 || file.substr(0, name.size()) != name ||
+            file.substr(name.size()) != ".wav")
+            return false;
+    }
+    return true;
+}
+static_assert(FollowsTheCueList(), "a recipe for every cue of base/Cues.h, in its order");
 
 }  // namespace
 
