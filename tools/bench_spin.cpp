@@ -18,7 +18,10 @@
 #include "core/Game.h"
 #include "platform/NullSound.h"
 #include "platform/StdRandom.h"
-#include "tools/sim/Headless.h"
+#include "platform/headless/CountingDisplay.h"
+#include "platform/headless/MemoryFiles.h"
+#include "platform/headless/MemorySettings.h"
+#include "platform/headless/QuietWindowing.h"
 
 using namespace tumblor;
 
@@ -80,11 +83,11 @@ double CpuSeconds() {
 struct Rig {
     RealClock clock;
     SleepingWake wake;
-    sim::NoDisplay display;
+    headless::CountingDisplay display;
     NullSound sound;
-    sim::MemoryStore store;
-    sim::NoFiles files;
-    sim::NoWindows windows;
+    headless::MemorySettings store;
+    headless::MemoryFiles files;
+    headless::QuietWindowing windows;
     WatchedRandom random;
     frmTumblor game{Services{clock, wake, display, sound, store, files, windows, random},
                     "/nowhere"};

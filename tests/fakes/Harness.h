@@ -12,17 +12,24 @@
 #include "assets/themes/BuiltinTheme.h"
 #include "base/Map.h"
 #include "core/Game.h"
-#include "tests/fakes/CountingDisplay.h"
-#include "tests/fakes/FakeWake.h"
-#include "tests/fakes/MemoryFiles.h"
-#include "tests/fakes/MemorySettings.h"
+#include "platform/headless/CountingDisplay.h"
+#include "platform/headless/FakeWake.h"
+#include "platform/headless/MemoryFiles.h"
+#include "platform/headless/MemorySettings.h"
+#include "platform/headless/RunUntilIdle.h"
+#include "platform/headless/VirtualClock.h"
 #include "tests/fakes/RecordingSound.h"
 #include "tests/fakes/RecordingWindowing.h"
 #include "tests/fakes/ScriptedRandom.h"
-#include "tests/fakes/VirtualClock.h"
-#include "tests/fakes/VirtualTime.h"
 
 namespace tumblor::testing {
+
+// The headless services, which the tests share with the simulator.
+using headless::CountingDisplay;
+using headless::FakeWake;
+using headless::MemoryFiles;
+using headless::MemorySettings;
+using headless::VirtualClock;
 
 inline constexpr const char* kFolder = "/game";
 
@@ -68,7 +75,7 @@ struct Harness {
 
     // Run on virtual time until no action runs and no event waits (timers do not count), or
     // until the game waits for a dialog to be answered.
-    void RunUntilIdle() { testing::RunUntilIdle(*game, clock.nowNs); }
+    void RunUntilIdle() { headless::RunUntilIdle(*game, clock.nowNs); }
 
     // Run on virtual time for ms milliseconds, handling every wake and timer tick on the way.
     void RunFor(std::int64_t ms) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/fakes/MemoryFiles.h"
-#include "tests/fakes/MemorySettings.h"
+#include "platform/headless/MemoryFiles.h"
+#include "platform/headless/MemorySettings.h"
 #include "tests/fuzz/FuzzGame.h"
 
 using namespace tumblor;
@@ -46,8 +46,8 @@ void CheckMachine(const Machine& m) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const auto keys = Keys();
-    testing::MemorySettings store;
-    testing::MemoryFiles files;
+    headless::MemorySettings store;
+    headless::MemoryFiles files;
     // One to three theme files, as the first byte says.
     const int themes = size ? 1 + data[0] % 3 : 1;
     for (int t = 0; t < themes; ++t)

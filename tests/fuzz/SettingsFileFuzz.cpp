@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/headless/MemoryFiles.h"
 #include "platform/qt/QtSettingsStore.h"
-#include "tests/fakes/MemoryFiles.h"
 #include "tests/fuzz/FuzzGame.h"
 
 using namespace tumblor;
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) ==
               static_cast<qint64>(size));
     }
-    testing::MemoryFiles files;
+    headless::MemoryFiles files;
     files.pictures["/game/Gfx/Classic.Thm"] = Surface(435, 37);
 
     QtSettingsStore store(path);

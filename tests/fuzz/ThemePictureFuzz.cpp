@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/headless/MemorySettings.h"
 #include "platform/qt/QtFiles.h"
-#include "tests/fakes/MemorySettings.h"
 #include "tests/fuzz/FuzzGame.h"
 
 using namespace tumblor;
@@ -23,7 +23,7 @@ void Check(bool ok) {
 
 QTemporaryDir* gDir = nullptr;
 qt::QtFiles* gFiles = nullptr;
-testing::MemorySettings* gStore = nullptr;
+headless::MemorySettings* gStore = nullptr;
 fuzz::FuzzGame* gGame = nullptr;
 
 void WriteTheme(const std::uint8_t* data, std::size_t size) {
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     QDir(gDir->path()).mkdir("Gfx");
     WriteTheme(nullptr, 0);
     gFiles = new qt::QtFiles;
-    gStore = new testing::MemorySettings;
+    gStore = new headless::MemorySettings;
     gGame = new fuzz::FuzzGame(*gStore, *gFiles, QFile::encodeName(gDir->path()).toStdString());
     gGame->game->Start();
     gGame->RunUntilIdle();

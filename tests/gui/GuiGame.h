@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "platform/headless/FakeWake.h"
+#include "platform/headless/MemoryFiles.h"
+#include "platform/headless/MemorySettings.h"
+#include "platform/headless/RunUntilIdle.h"
+#include "platform/headless/VirtualClock.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/QtWindowing.h"
-#include "tests/fakes/FakeWake.h"
 #include "tests/fakes/Harness.h"
-#include "tests/fakes/MemoryFiles.h"
-#include "tests/fakes/MemorySettings.h"
 #include "tests/fakes/RecordingSound.h"
 #include "tests/fakes/ScriptedRandom.h"
-#include "tests/fakes/VirtualClock.h"
-#include "tests/fakes/VirtualTime.h"
 
 namespace tumblor::testing {
 
@@ -67,7 +67,7 @@ struct GuiGame {
     // Virtual time runs on until no action runs and no event waits.
     void RunUntilIdle() {
         QApplication::processEvents();
-        testing::RunUntilIdle(*game, clock.nowNs);
+        headless::RunUntilIdle(*game, clock.nowNs);
         QApplication::processEvents();
     }
 

@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <map>
 
+#include "platform/headless/CountingDisplay.h"
+#include "platform/headless/RunUntilIdle.h"
 #include "platform/qt/QtSettingsStore.h"
-#include "tests/fakes/CountingDisplay.h"
 #include "tests/fakes/Harness.h"
-#include "tests/fakes/VirtualTime.h"
 
 namespace tumblor {
 namespace {
@@ -66,7 +66,7 @@ struct StoreGame {
         game->Post(Event::Activate());
         Run();
     }
-    void Run() { testing::RunUntilIdle(*game, clock.nowNs); }
+    void Run() { headless::RunUntilIdle(*game, clock.nowNs); }
     void Quit() {
         game->Post(Event::MenuCommand({Menu::mnuQuit}));
         Run();

@@ -14,15 +14,15 @@
 #include <string>
 
 #include "core/Game.h"
+#include "platform/headless/CountingDisplay.h"
+#include "platform/headless/FakeWake.h"
+#include "platform/headless/RunUntilIdle.h"
+#include "platform/headless/VirtualClock.h"
 #include "platform/qt/QtFiles.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/sdl/SdlSoundDevice.h"
-#include "tests/fakes/CountingDisplay.h"
-#include "tests/fakes/FakeWake.h"
 #include "tests/fakes/RecordingWindowing.h"
 #include "tests/fakes/ScriptedRandom.h"
-#include "tests/fakes/VirtualClock.h"
-#include "tests/fakes/VirtualTime.h"
 
 namespace tumblor::hostile {
 
@@ -73,9 +73,9 @@ struct Install {
 
 // One run of the program: start, first activation, whatever the caller plays, quit.
 struct GameRun {
-    testing::VirtualClock clock;
-    testing::FakeWake wake;
-    testing::CountingDisplay display;
+    headless::VirtualClock clock;
+    headless::FakeWake wake;
+    headless::CountingDisplay display;
     SdlSoundDevice sound;
     std::unique_ptr<QtSettingsStore> settings;
     qt::QtFiles files;
@@ -91,7 +91,7 @@ struct GameRun {
             Std(in.program));
     }
 
-    void RunUntilIdle() { testing::RunUntilIdle(*game, clock.nowNs); }
+    void RunUntilIdle() { headless::RunUntilIdle(*game, clock.nowNs); }
     void Post(const Event& e) {
         game->Post(e);
         RunUntilIdle();

@@ -5,11 +5,14 @@
 #include <cstdio>
 
 #include "base/Map.h"
+#include "platform/headless/RunUntilIdle.h"
 #include "scoring/Judge.h"
 
 namespace tumblor::sim {
 
 Simulator::Simulator(const SimOptions& options) : options_(options) {
+    clock_.midnightOffset = 9 * 3600.0;  // the simulated day starts at nine in the morning
+    store_.describe = "memory";
     if (options.seed)
         random_ = std::make_unique<SeededRandom>(*options.seed);
     else
@@ -33,12 +36,7 @@ Simulator::Simulator(const SimOptions& options) : options_(options) {
 
 void Simulator::Settle() {
     // Virtual time: jump straight to every moment the game waits for.
-    while (!game_->Ended() && game_->Busy()) {
-        auto next = game_->NextWakeNs();
-        if (!next) break;
-        if (*next > clock_.nowNs) clock_.nowNs = *next;
-        game_->OnWake();
-    }
+    headless::RunUntilIdle(*game_, clock_.nowNs);
 }
 
 void Simulator::Press(int button, Point at) {

@@ -10,7 +10,12 @@
 #include "core/Game.h"
 #include "platform/NullSound.h"
 #include "platform/StdRandom.h"
-#include "tools/sim/Headless.h"
+#include "platform/headless/CountingDisplay.h"
+#include "platform/headless/FakeWake.h"
+#include "platform/headless/MemoryFiles.h"
+#include "platform/headless/MemorySettings.h"
+#include "platform/headless/QuietWindowing.h"
+#include "platform/headless/VirtualClock.h"
 
 namespace tumblor::sim {
 
@@ -54,13 +59,13 @@ class Simulator {
     void ChooseHolds();
 
     SimOptions options_;
-    VirtualTime clock_;
-    NoWake wake_;
-    NoDisplay display_;
+    headless::VirtualClock clock_;
+    headless::FakeWake wake_;
+    headless::CountingDisplay display_;
     NullSound sound_;
-    MemoryStore store_;
-    NoFiles files_;
-    NoWindows windows_;
+    headless::MemorySettings store_;
+    headless::MemoryFiles files_;  // no theme files: the built-in classic theme stands in
+    headless::QuietWindowing windows_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<frmTumblor> game_;
     std::uint64_t choice_ = 88172645463325252ULL;  // the random holds' own sequence

@@ -1,15 +1,15 @@
-// Running the real game on virtual time: every moment it waits for comes at once.
+// Running a game on virtual time: every moment it waits for comes at once.
 #pragma once
 
 #include <cstdint>
 
-#include "core/Game.h"
-
-namespace tumblor::testing {
+namespace tumblor::headless {
 
 // Runs until no action runs and no event waits (the window timers do not count), or until the
-// game waits for a dialog to be answered. nowNs is the virtual clock the game reads.
-inline void RunUntilIdle(frmTumblor& game, std::int64_t& nowNs) {
+// game waits for a dialog to be answered. nowNs is the virtual clock the game reads. (A template
+// so that the services' layer does not include the game.)
+template <class Game>
+void RunUntilIdle(Game& game, std::int64_t& nowNs) {
     for (int guard = 0; guard < 10'000'000; ++guard) {
         if (game.Ended() || !game.Busy()) return;
         if (game.WaitingForPlayer()) return;
@@ -20,4 +20,4 @@ inline void RunUntilIdle(frmTumblor& game, std::int64_t& nowNs) {
     }
 }
 
-}  // namespace tumblor::testing
+}  // namespace tumblor::headless

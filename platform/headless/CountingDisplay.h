@@ -4,7 +4,7 @@
 #include "platform/Display.h"
 #include "base/Surface.h"
 
-namespace tumblor::testing {
+namespace tumblor::headless {
 
 class CountingDisplay : public Display {
   public:
@@ -17,4 +17,4 @@ class CountingDisplay : public Display {
     }
 };
 
-}  // namespace tumblor::testing
+}  // namespace tumblor::headless
