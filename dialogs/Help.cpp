@@ -18,7 +18,7 @@ std::string ManualWindowText(std::optional<std::string> content, const std::stri
         --cut;
     content->resize(cut);
     if (!content->empty() && content->back() != '\n') *content += '\n';
-    *content += "[The manual is longer than " + std::to_string(kManualLimit / (1024 * 1024)) +
+    *content += "[The manual is longer than " + std::to_string(kManualLimit / kMiB) +
                 " MiB; only its beginning is shown.]";
     return std::move(*content);
 }
@@ -32,7 +32,7 @@ Task HelpWindows::AboutCommand() {
     const AboutContent content{"Version " + program_.ProgramVersion + TUMBLOR_NOTICE,
                                TUMBLOR_MAIL_LINK, TUMBLOR_WEB_LINK};
     std::function<void(std::function<void(bool)>)> open =
-        [this, &content](std::function<void(bool)> done) {
+        [this, &content](const std::function<void(bool)>& done) {
             windowing_.OpenAbout(content, [done] { done(true); });
         };
     co_await scheduler_.External<bool>(std::move(open));

@@ -14,7 +14,8 @@
 namespace tumblor {
 
 // A manual longer than this shows its beginning and a line saying so.
-inline constexpr std::size_t kManualLimit = 4 * 1024 * 1024;
+inline constexpr std::size_t kMiB = std::size_t{1024} * 1024;
+inline constexpr std::size_t kManualLimit = 4 * kMiB;
 
 // content: the manual file's bytes, or nothing when it could not be read from path. The result
 // is UTF-8 as far as the file is; the window shows any broken bytes as replacement characters.

@@ -1,8 +1,8 @@
 // Counts the frames the game hands the display and keeps the last one.
 #pragma once
 
-#include "platform/Display.h"
 #include "base/Surface.h"
+#include "platform/Display.h"
 
 namespace tumblor::headless {
 
