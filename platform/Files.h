@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/Surface.h"
+#include "base/Surface.h"
 
 namespace tumblor {
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -34,7 +35,8 @@ constexpr double kNineteenth = 1.0 / 19;
 // The arrays over all stops are 400 rows of the 20 stops of the right wheel, the row of left stop
 // s0 and middle stop s1 at 20 (20 s0 + s1). A doubled copy of such an array (rows of 40, each row
 // twice) reads a row turned round by k as the 20 places from k on.
-constexpr int kDoubled = 40;
+constexpr std::ptrdiff_t kDoubled = 40;
+constexpr std::ptrdiff_t kRow = 20;  // one row of the table: the right wheel's 20 stops
 
 inline int Mod20(int v) {
     return (v % 20 + 20) % 20;
@@ -79,11 +81,11 @@ void Step(int set, bool forward, const double* in, double* out) {
         std::fill(sums, sums + 400, 0.0);
         for (int t = 0; t < 20; ++t)
             for (int x1 = 0; x1 < 20; ++x1)
-                Add20(sums + x1 * 20, turned(t, Mod20(x1 + t * a1), Mod20(t * a2)));
+                Add20(sums + x1 * kRow, turned(t, Mod20(x1 + t * a1), Mod20(t * a2)));
         Double(sums, 20, sumsDoubled);
         for (int s0 = 0; s0 < 20; ++s0)
             for (int s1 = 0; s1 < 20; ++s1)
-                DifferenceOver19(out + (s0 * 20 + s1) * 20,
+                DifferenceOver19(out + (s0 * 20 + s1) * kRow,
                                  sumsDoubled + Mod20(s1 - s0 * a1) * kDoubled + Mod20(-s0 * a2),
                                  turned(Mod20(s0 + m), Mod20(s1 + m * a1), Mod20(m * a2)));
     } else if (a1) {
@@ -93,16 +95,16 @@ void Step(int set, bool forward, const double* in, double* out) {
             for (int t = 0; t < 20; ++t) Add20(sums, turned(s0, t, Mod20(t * a2)));
             Double(sums, 1, sumsDoubled);
             for (int s1 = 0; s1 < 20; ++s1)
-                DifferenceOver19(out + (s0 * 20 + s1) * 20, sumsDoubled + Mod20(-s1 * a2),
+                DifferenceOver19(out + (s0 * 20 + s1) * kRow, sumsDoubled + Mod20(-s1 * a2),
                                  turned(s0, Mod20(s1 + m), Mod20(m * a2)));
         }
     } else {
         // The right wheel alone: every row is a cycle.
         for (int r = 0; r < 400; ++r) {
-            const double* i = in + r * 20;
+            const double* i = in + r * kRow;
             double sum = 0;
             for (int j = 0; j < 20; ++j) sum += i[j];
-            double* o = out + r * 20;
+            double* o = out + r * kRow;
             const double* ahead = doubled + r * kDoubled + m;
             for (int j = 0; j < 20; ++j) o[j] = (sum - ahead[j]) * kNineteenth;
         }

@@ -11,7 +11,7 @@ packages=(
   xvfb xauth xdotool imagemagick x11-apps
   desktop-file-utils appstream
   python3 dpkg-dev file strace
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
 )
 
 missing=()

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     sim::SimOptions tablesOnly;
     tablesOnly.spins = 0;
     sim::Simulator s(tablesOnly);
-    const Machine& tables = s.Game().m;
+    const Machine& tables = s.Game().State();
 
     HoldSolution last;
     Time("the strategy for the hint (model + values)", runs,

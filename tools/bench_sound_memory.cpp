@@ -31,6 +31,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/Cues.h"
 #include "platform/sdl/SdlSoundDevice.h"
 
 namespace fs = std::filesystem;
@@ -62,16 +63,15 @@ int RunWindow(int argc, char** argv) {
     tumblor::SdlSoundDevice device;
     if (device.Open() > 0) std::fprintf(stderr, "window: the mixer did not open\n");
     if (argc > 2) {
-        static const char* const kFiles[] = {
-            "Activate", "CircHigh", "CircLow", "Click",  "Coin",   "Congrats", "Door", "Lever",
-            "Mania",    "NoMoney",  "Pay",     "Pick",   "Siren4", "Siren8",   "Tick", "WhlRun",
-            "WinHigh",  "WinLow",   "Wrong",   "klonk1", "klonk2", "klonk3"};
         int loaded = 0;
-        for (int cue = 0; cue < 22; ++cue) {
-            device.Load(cue, (fs::path(argv[2]) / (std::string(kFiles[cue]) + ".wav")).string());
+        for (int cue = 0; cue < tumblor::kCueCount; ++cue) {
+            const std::string file = std::string(tumblor::kCueNames[cue]) + ".wav";
+            device.Load(cue, (fs::path(argv[2]) / file).string());
             loaded += device.Loaded(cue);
         }
-        if (loaded != 22) std::fprintf(stderr, "window: only %d of the 22 cues loaded\n", loaded);
+        if (loaded != tumblor::kCueCount)
+            std::fprintf(stderr, "window: only %d of the %d cues loaded\n", loaded,
+                         static_cast<int>(tumblor::kCueCount));
     }
     return app.exec();
 }

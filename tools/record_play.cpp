@@ -25,10 +25,14 @@
 #include <thread>
 #include <vector>
 
+#include "base/Map.h"
 #include "core/Game.h"
 #include "platform/StdRandom.h"
+#include "platform/headless/CountingDisplay.h"
+#include "platform/headless/MemoryFiles.h"
+#include "platform/headless/MemorySettings.h"
+#include "platform/headless/QuietWindowing.h"
 #include "platform/sdl/SdlSoundDevice.h"
-#include "tools/sim/Headless.h"
 
 using namespace tumblor;
 namespace fs = std::filesystem;
@@ -70,17 +74,17 @@ struct Rig {
         : game(Services{clock, wake, display, sound, store, files, windows, random}, folder) {}
     RealClock clock;
     SleepingWake wake;
-    sim::NoDisplay display;
+    headless::CountingDisplay display;
     SdlSoundDevice sound;
-    sim::MemoryStore store;
-    sim::NoFiles files;
-    sim::NoWindows windows;
+    headless::MemorySettings store;
+    headless::MemoryFiles files;  // no theme files: the built-in classic theme stands in
+    headless::QuietWindowing windows;
     StdRandom random;
     frmTumblor game;
 
     // Let the game run on real time until it has nothing left to do.
     void RunUntilIdle() {
-        while (!game.scheduler.Halted() && game.scheduler.Busy()) {
+        while (!game.Ended() && game.Busy()) {
             if (!wake.next) break;
             const std::int64_t at = *wake.next;
             wake.next.reset();
@@ -93,7 +97,7 @@ struct Rig {
         RunUntilIdle();
     }
     void Run(Task task) {
-        game.scheduler.Run(std::move(task));
+        GameSeam(game).scheduler.Run(std::move(task));
         RunUntilIdle();
     }
 };
@@ -157,7 +161,7 @@ int main(int argc, char** argv) {
     Rig rig(folder.string());
     rig.game.Start();
     rig.Post(Event::Activate());  // the sound device opens and the cues load
-    Machine& m = rig.game.m;
+    Machine& m = GameSeam(rig.game).m;
     if (!m.SoundAvailable || !rig.sound.Loaded(Pay)) {
         std::fprintf(stderr, "record-play: the sound device or the cues in %s/Sfx did not open\n",
                      folder.c_str());
@@ -167,21 +171,21 @@ int main(int argc, char** argv) {
     m.SoundSetting = 1;
 
     for (int n = 0; n < spins; ++n) {
-        if (m.ScreenMode != kModeWheels) rig.Post(Event::MouseDown(1, 160, 120));
+        if (m.ScreenMode != Glass::Wheels) rig.Post(Event::MouseDown(1, 160, 120));
         if (m.Credits == 0) {
             if (m.Player[0].Score < 5) m.Player[0].Score = 20;  // more play money
-            rig.Post(Event::MouseDown(2, 300, 180));            // five coins from the pile
-            rig.Post(Event::DragEnd(235, 80, true));            // into the slot
+            rig.Post(Event::MouseDown(2, place::kPressPile.x, place::kPressPile.y));  // five coins
+            rig.Post(Event::DragEnd(place::kDropOnSlot.x, place::kDropOnSlot.y, true));  // in
         }
-        rig.Post(Event::MouseDown(1, 270, 40));  // the lever
+        rig.Post(Event::MouseDown(1, place::kPressLever.x, place::kPressLever.y));  // the lever
     }
     if (jackpot) {
         if (m.Credits == 0) m.Credits = 1;
         m.LineText = "9-10-12";
-        rig.Run(rig.game.EvaluateSpin());
+        rig.Run(GameSeam(rig.game).evaluation.EvaluateSpin());
         if (m.Credits == 0) m.Credits = 1;
         m.LineText = "3-9-3";  // a seven on the pay line in the Mania period: the lamp wheel
-        rig.Run(rig.game.EvaluateSpin());
+        rig.Run(GameSeam(rig.game).evaluation.EvaluateSpin());
     }
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const int rate = rig.sound.Rate(), channels = rig.sound.Channels();

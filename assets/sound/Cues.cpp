@@ -1,4 +1,4 @@
-// Recipes of the 22 cues. Times are seconds from the start of the cue, pitches Hz or MIDI notes.
+// Recipes of the cues. Times are seconds from the start of the cue, pitches Hz or MIDI notes.
 //
 // The machine is an electromechanical one: steel reels on a motor, stop arms, a lever on a spring
 // and a ratchet, coins in steel trays, chime bars struck by solenoids and an electric bell for
@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
+
+#include "base/Cues.h"
 
 namespace tumblor::sfx {
 
@@ -602,7 +605,7 @@ Track Klonk3(int) {
 
 // Big moments at -16, the plain cues at -19 (the reel stops a little above, the reel run that
 // sounds under every spin a little below), the small ticks at -22 LUFS.
-constexpr std::array<Cue, 22> kCues = {{
+constexpr std::array<Cue, kCueCount> kCues = {{
     {"Activate.wav", Activate, Weight::Plain, -19.0},
     {"CircHigh.wav", CircHigh, Weight::Tick, -22.0},
     {"CircLow.wav", CircLow, Weight::Tick, -22.0},
@@ -626,6 +629,19 @@ constexpr std::array<Cue, 22> kCues = {{
     {"klonk2.wav", Klonk2, Weight::Plain, -18.0},
     {"klonk3.wav", Klonk3, Weight::Plain, -18.0},
 }};
+
+// The recipes follow the machine's cue list, name for name.
+constexpr bool FollowsTheCueList() {
+    for (std::size_t i = 0; i < kCues.size(); ++i) {
+        const std::string_view file = kCues[i].file;
+        const std::string_view name = kCueNames[i];
+        if (file.size() != name.size() + 4 || file.substr(0, name.size()) != name ||
+            file.substr(name.size()) != ".wav")
+            return false;
+    }
+    return true;
+}
+static_assert(FollowsTheCueList(), "a recipe for every cue of base/Cues.h, in its order");
 
 }  // namespace
 

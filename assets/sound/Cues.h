@@ -1,4 +1,4 @@
-// The game's 22 sound cues: file name, recipe and how each one is finished and levelled.
+// The game's sound cues: file name, recipe and how each one is finished and levelled.
 #pragma once
 
 #include <span>

@@ -30,8 +30,22 @@ ThemeStyle GemsStyle();
 ThemeStyle SpaceStyle();
 ThemeStyle SweetsStyle();
 
+// The themes that come with the game: the one list of their names (the build reads it too, for
+// the Gfx files it expects). X(Name) paints Name.Thm with NameStyle().
+#define TUMBLOR_THEME_LIST(X) \
+    X(Classic)                \
+    X(Gems)                   \
+    X(Space)                  \
+    X(Sweets)
+
 inline std::vector<ThemeStyle> AllStyles() {
-    return {ClassicStyle(), GemsStyle(), SpaceStyle(), SweetsStyle()};
+    std::vector<ThemeStyle> styles;
+#define TUMBLOR_THEME_STYLE(theme)    \
+    styles.push_back(theme##Style()); \
+    styles.back().name = QString(#theme);
+    TUMBLOR_THEME_LIST(TUMBLOR_THEME_STYLE)
+#undef TUMBLOR_THEME_STYLE
+    return styles;
 }
 
 }  // namespace tumblor::themegen

@@ -7,10 +7,10 @@
 #include <array>
 #include <functional>
 
-#include "core/Scheduler.h"
+#include "base/Event.h"
+#include "base/Surface.h"
 #include "platform/Display.h"
 #include "platform/Windowing.h"
-#include "screen/Surface.h"
 
 class QAction;
 class QMenu;

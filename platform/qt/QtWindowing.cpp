@@ -11,7 +11,7 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "dialogs/qt/DialogViews.h"
+#include "platform/qt/DialogViews.h"
 #include "platform/qt/MainWindow.h"
 
 namespace tumblor::qt {

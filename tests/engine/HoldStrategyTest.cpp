@@ -36,8 +36,8 @@ struct PlayHarness : Harness {
         StartGame();
         DropOnSlot(oneCoin ? 1 : 2);
         if (!oneCoin) DropOnSlot(2);
-        game->ScreenDC = Surface();
-        game->BufferDC = Surface();
+        seam().ScreenDC = Surface();
+        seam().BufferDC = Surface();
         m().Speed = 0;
     }
     void PressHold(int w) { Press(1, 100 + 44 * w, 185); }
@@ -313,7 +313,7 @@ TEST(HoldStrategy, DuringManiaTheHintHoldsNoWheelTheMarkedWinLocked) {
     ASSERT_GE(target, 0);
 
     PlayHarness h;
-    h.game->StartMania();
+    h.seam().mania.StartMania();
     h.FreeSpinTo(StopsAt(target));
     ASSERT_TRUE(h.m().HoldAllowed);
     ASSERT_EQ(h.m().WinWheels[0], 1) << h.m().LineText;

@@ -99,7 +99,7 @@ TEST(MainWindow, PressOnThePictureReachesTheGameWithItsButtonAndMachinePixel) {
         EXPECT_EQ(g.posted[0].button, c.code);
         EXPECT_EQ(g.posted[0].x, 150);
         EXPECT_EQ(g.posted[0].y, 120);
-        EXPECT_EQ(g.m().ScreenMode, c.screenMode);
+        EXPECT_EQ(static_cast<int>(g.m().ScreenMode), c.screenMode);
     }
 }
 
@@ -109,7 +109,7 @@ TEST(MainWindow, OtherMouseButtonsDoNothing) {
     g.posted.clear();
     g.Click(Qt::BackButton, 150, 120);
     EXPECT_TRUE(g.posted.empty());
-    EXPECT_EQ(g.m().ScreenMode, 0);
+    EXPECT_EQ(g.m().ScreenMode, Glass::Wheels);
 }
 
 TEST(MainWindow, CoinsDraggedFromThePileIntoTheSlotBecomeCredits) {
@@ -134,11 +134,11 @@ TEST(MainWindow, CoinsDraggedFromThePileIntoTheSlotBecomeCredits) {
         EXPECT_FALSE(g.window.Picture()->Dragging());
         EXPECT_EQ(g.m().Credits, c.credits);
         EXPECT_EQ(g.m().Player[0].Score, 20 - c.credits);
-        EXPECT_EQ(g.m().ScreenMode, 0);
+        EXPECT_EQ(g.m().ScreenMode, Glass::Wheels);
 
         // What the window shows: the first credit lamp lit, and the counter's two right digits.
         const QImage& shown = g.window.Picture()->Picture();
-        const Surface& sheet = g.game->ItemsDC;
+        const Surface& sheet = g.seam().ItemsDC;
         auto shows = [&](int x, int y, int w, int h, int sx, int sy) {
             for (int row = 0; row < h; ++row)
                 for (int col = 0; col < w; ++col)
@@ -209,7 +209,7 @@ TEST(MainWindow, ShowsTheWindowSurfaceWithWholeSharpPixels) {
     int wrong = 0;
     for (int y = 0; y < 512; ++y)
         for (int x = 0; x < 640; ++x)
-            if ((shown.pixel(x, y) & 0xFFFFFFu) != g.game->ScreenDC.At(x / 2, y / 2)) ++wrong;
+            if ((shown.pixel(x, y) & 0xFFFFFFu) != g.seam().ScreenDC.At(x / 2, y / 2)) ++wrong;
     EXPECT_EQ(wrong, 0);
 }
 
@@ -219,7 +219,7 @@ TEST(MainWindow, CloseBoxRunsTheQuitSequence) {
     g.window.close();
     EXPECT_TRUE(g.window.isVisible()) << "the game ends the program itself";
     g.RunUntilIdle();
-    EXPECT_TRUE(g.game->scheduler.Halted());
+    EXPECT_TRUE(g.game->Ended());
     EXPECT_TRUE(g.windowing.Ended());
     EXPECT_EQ(g.settings.commits, 1);
     // Nothing reaches the game after the end.
@@ -245,14 +245,14 @@ TEST(MainWindow, AWindowUncoveredShowsTheLastSavedPictureAgain) {
     GuiGame g(1);
     g.Start();
     // The play-time clock of the statistics panel is drawn on the window only; so is this.
-    BlockCopy(g.game->ScreenDC, 100, 100, 40, 40, g.game->ScreenDC, 0, 0, BLACKNESS);
-    g.window.Picture()->SurfaceChanged(g.game->ScreenDC);
+    BlockCopy(g.seam().ScreenDC, 100, 100, 40, 40, g.seam().ScreenDC, 0, 0, BLACKNESS);
+    g.window.Picture()->SurfaceChanged(g.seam().ScreenDC);
     g.window.Picture()->repaint();  // the game's own new pixels: nothing more
     g.RunUntilIdle();
-    EXPECT_FALSE(g.game->ScreenDC == g.game->BufferDC);
+    EXPECT_FALSE(g.seam().ScreenDC == g.seam().BufferDC);
     g.window.Picture()->repaint();  // the window system asks: the backing store comes back
     g.RunUntilIdle();
-    EXPECT_TRUE(g.game->ScreenDC == g.game->BufferDC);
+    EXPECT_TRUE(g.seam().ScreenDC == g.seam().BufferDC);
 }
 
 }  // namespace

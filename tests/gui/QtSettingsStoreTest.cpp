@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <map>
 
+#include "platform/headless/CountingDisplay.h"
+#include "platform/headless/RunUntilIdle.h"
 #include "platform/qt/QtSettingsStore.h"
-#include "tests/fakes/CountingDisplay.h"
 #include "tests/fakes/Harness.h"
-#include "tests/fakes/VirtualTime.h"
 
 namespace tumblor {
 namespace {
@@ -55,6 +55,7 @@ struct StoreGame {
     ScriptedRandom random;
     std::unique_ptr<QtSettingsStore> store = std::make_unique<QtSettingsStore>();
     std::unique_ptr<frmTumblor> game;
+    GameSeam seam() { return GameSeam(*game); }
 
     StoreGame() {
         sound.now = [this] { return clock.NowMs(); };
@@ -65,12 +66,12 @@ struct StoreGame {
         game->Post(Event::Activate());
         Run();
     }
-    void Run() { testing::RunUntilIdle(*game, clock.nowNs); }
+    void Run() { headless::RunUntilIdle(*game, clock.nowNs); }
     void Quit() {
         game->Post(Event::MenuCommand({Menu::mnuQuit}));
         Run();
     }
-    Machine& m() { return game->m; }
+    Machine& m() { return seam().m; }
 };
 
 // The file's [section] key=value lines as "section/key" -> value, exactly as written.

@@ -332,7 +332,7 @@ TEST_P(HostileFiles, TheGamePlaysQuitsAndKeepsEveryValidValue) {
         GameRun run(in);
         run.Start();
         run.Spin();
-        EXPECT_EQ(run.game->m.Player[0].Played, 1) << "the lever spun the wheels";
+        EXPECT_EQ(run.seam().m.Player[0].Played, 1) << "the lever spun the wheels";
         run.Manual();
         run.Quit();
         EXPECT_EQ(run.windowing.endedWith, std::optional<int>(0));

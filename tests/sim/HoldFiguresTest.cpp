@@ -16,7 +16,7 @@ const Machine& Tables() {
         SimOptions none;
         none.spins = 0;
         Simulator s(none);
-        return s.Game().m;
+        return s.Game().State();
     }();
     return tables;
 }

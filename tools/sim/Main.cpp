@@ -118,17 +118,17 @@ int main(int argc, char** argv) {
         tablesOnly.spins = 0;
         sim::Simulator s(tablesOnly);
         // The best strategy comes with the two simple ones beside it.
-        std::vector<sim::HoldFigures> figures{sim::ComputeHoldFigures(s.Game().m, holds)};
+        std::vector<sim::HoldFigures> figures{sim::ComputeHoldFigures(s.Game().State(), holds)};
         if (holds == "optimal")
             for (const char* other : {"never", "pairs"})
-                figures.push_back(sim::ComputeHoldFigures(s.Game().m, other));
+                figures.push_back(sim::ComputeHoldFigures(s.Game().State(), other));
         std::puts(json ? sim::HoldFiguresJson(figures).c_str()
                        : sim::FormatHoldFigures(figures).c_str());
         return 0;
     }
     if (exact) {
         sim::Simulator s(sim::SimOptions{0});
-        const sim::PaySheet sheet = sim::ComputePaySheet(s.Game().m);
+        const sim::PaySheet sheet = sim::ComputePaySheet(s.Game().State());
         std::puts(json ? sim::PaySheetJson(sheet).c_str() : sim::FormatPaySheet(sheet).c_str());
         return 0;
     }

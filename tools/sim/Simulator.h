@@ -10,8 +10,13 @@
 #include "core/Game.h"
 #include "platform/NullSound.h"
 #include "platform/StdRandom.h"
+#include "platform/headless/CountingDisplay.h"
+#include "platform/headless/FakeWake.h"
+#include "platform/headless/MemoryFiles.h"
+#include "platform/headless/MemorySettings.h"
+#include "platform/headless/QuietWindowing.h"
+#include "platform/headless/VirtualClock.h"
 #include "scoring/HoldStrategy.h"
-#include "tools/sim/Headless.h"
 
 namespace tumblor::sim {
 
@@ -52,18 +57,18 @@ class Simulator {
 
   private:
     void Settle();
-    void Press(int button, int x, int y);
+    void Press(int button, Point at);
     void ChooseHolds();
     void RunManiaOut();
 
     SimOptions options_;
-    VirtualTime clock_;
-    NoWake wake_;
-    NoDisplay display_;
+    headless::VirtualClock clock_;
+    headless::FakeWake wake_;
+    headless::CountingDisplay display_;
     NullSound sound_;
-    MemoryStore store_;
-    NoFiles files_;
-    NoWindows windows_;
+    headless::MemorySettings store_;
+    headless::MemoryFiles files_;  // no theme files: the built-in classic theme stands in
+    headless::QuietWindowing windows_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<frmTumblor> game_;
     std::unique_ptr<HoldStrategy> strategy_;       // --holds optimal

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "screen/Surface.h"
+#include "base/Surface.h"
 
 namespace tumblor {
 

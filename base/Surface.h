@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Geometry.h"
+
 namespace tumblor {
 
 struct Surface {
@@ -25,7 +27,8 @@ struct Surface {
 };
 
 // The raster operations of the block copy.
-enum RasterOp { SRCCOPY, SRCAND, SRCINVERT, BLACKNESS };
+enum class RasterOp { SRCCOPY, SRCAND, SRCINVERT, BLACKNESS };
+using enum RasterOp;
 
 // Copy the w x h rectangle at (sx, sy) of src to (x, y) of dst, combining by op. Parts of either
 // rectangle outside its surface are clipped away; pixels whose source lies outside src are left
@@ -33,6 +36,11 @@ enum RasterOp { SRCCOPY, SRCAND, SRCINVERT, BLACKNESS };
 // ignores src (it may be the destination itself).
 void BlockCopy(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
                RasterOp op);
+
+// Copy the cell of src to the point to of dst: a rectangle of the cell's size.
+inline void Draw(Surface& dst, Point to, const Surface& src, Rect cell, RasterOp op = SRCCOPY) {
+    BlockCopy(dst, to.x, to.y, cell.w, cell.h, src, cell.x, cell.y, op);
+}
 
 // True when the w x h rectangle at (x, y) of a equals the one at (bx, by) of b.
 bool SameRect(const Surface& a, int x, int y, int w, int h, const Surface& b, int bx, int by);

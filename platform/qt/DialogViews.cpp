@@ -3,7 +3,7 @@
 // Geometry is in pixels of the machine picture's scale; each window is placed at a fixed offset
 // from the main window's frame. Pictures and pointers come from the program's resources; a
 // missing one leaves an empty picture or the toolkit's own pointing hand.
-#include "dialogs/qt/DialogViews.h"
+#include "platform/qt/DialogViews.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

@@ -7,7 +7,7 @@
 
 #include "platform/SettingsStore.h"
 
-namespace tumblor::testing {
+namespace tumblor::headless {
 
 class MemorySettings : public SettingsStore {
   public:
@@ -17,6 +17,7 @@ class MemorySettings : public SettingsStore {
     bool failCommit = false;
     int reads = 0;
     int commits = 0;
+    std::string describe = "the test store";  // where the store says it lives
 
     std::string ReadText(const std::string& app, const std::string& section, const std::string& key,
                          const std::string& fallback) override {
@@ -38,7 +39,7 @@ class MemorySettings : public SettingsStore {
         pending.clear();
         return true;
     }
-    std::string Describe() override { return "the test store"; }
+    std::string Describe() override { return describe; }
 
     void Set(const std::string& section, const std::string& key, const std::string& value) {
         values[{"Tumblor", section, key}] = value;
@@ -49,4 +50,4 @@ class MemorySettings : public SettingsStore {
     }
 };
 
-}  // namespace tumblor::testing
+}  // namespace tumblor::headless

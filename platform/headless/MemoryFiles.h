@@ -9,7 +9,7 @@
 
 #include "platform/Files.h"
 
-namespace tumblor::testing {
+namespace tumblor::headless {
 
 class MemoryFiles : public Files {
   public:
@@ -53,4 +53,4 @@ class MemoryFiles : public Files {
     }
 };
 
-}  // namespace tumblor::testing
+}  // namespace tumblor::headless

@@ -6,7 +6,7 @@
 
 #include "platform/Wake.h"
 
-namespace tumblor::testing {
+namespace tumblor::headless {
 
 class FakeWake : public Wake {
   public:
@@ -18,4 +18,4 @@ class FakeWake : public Wake {
     }
 };
 
-}  // namespace tumblor::testing
+}  // namespace tumblor::headless

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/Windowing.h"
+#include "base/DialogData.h"
 
 class QWidget;
 

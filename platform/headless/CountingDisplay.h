@@ -1,10 +1,10 @@
 // Counts the frames the game hands the display and keeps the last one.
 #pragma once
 
+#include "base/Surface.h"
 #include "platform/Display.h"
-#include "screen/Surface.h"
 
-namespace tumblor::testing {
+namespace tumblor::headless {
 
 class CountingDisplay : public Display {
   public:
@@ -17,4 +17,4 @@ class CountingDisplay : public Display {
     }
 };
 
-}  // namespace tumblor::testing
+}  // namespace tumblor::headless

@@ -1,21 +1,23 @@
-// A clock that moves only when the test (or the harness) moves it.
+// A clock that moves only when its owner moves it: virtual time for tests and the simulator.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/Clock.h"
 
-namespace tumblor::testing {
+namespace tumblor::headless {
 
 class VirtualClock : public Clock {
   public:
+    static constexpr std::int64_t kDayNs = 86'400'000'000'000LL;
     std::int64_t nowNs = 0;
     std::uint32_t tickOffset = 0;         // the tick counter's reading at nowNs = 0
     double midnightOffset = 12 * 3600.0;  // seconds since midnight at nowNs = 0
 
     std::int64_t NowNs() override { return nowNs; }
     double SecondsSinceMidnight() override {
-        return midnightOffset + static_cast<double>(nowNs) / 1e9;
+        // The time of day starts again after every whole day of virtual time.
+        return midnightOffset + static_cast<double>(nowNs % kDayNs) / 1e9;
     }
     std::uint32_t Ticks() override {
         return tickOffset +
@@ -24,4 +26,4 @@ class VirtualClock : public Clock {
     std::int64_t NowMs() const { return nowNs / 1'000'000; }
 };
 
-}  // namespace tumblor::testing
+}  // namespace tumblor::headless
