@@ -13,9 +13,19 @@ enum class Menu {
     MnuWheelTheme,
     mnuHelp,
     mnuAbout,
-    mnuManual
+    mnuManual,
+    // Beyond the machine's own menus: the View menu, between Theme and Help, and the pay table
+    // after the Help menu's own items.
+    mnuView,
+    mnuZoomIn,
+    mnuZoomOut,
+    mnuFitToScreen,
+    mnuFullScreen,
+    mnuReduceFlashing,
+    mnuShowBestHolds,
+    mnuPayTable
 };
-inline constexpr int kMenuCount = 8;
+inline constexpr int kMenuCount = 16;
 inline constexpr int kThemeItems = 10;  // MnuWheelTheme(1 .. 10)
 
 struct MenuRef {

@@ -26,7 +26,8 @@ frmTumblor::frmTumblor(Services services, std::string folder)
       dispatch_(m_, m_, m_, m_, m_, canvas_, sound_, menus_, scheduler_, services.windowing,
                 {holds_, spin_, evaluation_, coins_, highScores_, stats_, themes_}),
       config_(m_, m_, m_, m_, canvas_, data_, highScores_, scheduler_, services.windowing),
-      help_(m_, services.files, services.windowing, scheduler_) {
+      help_(m_, services.files, services.windowing, scheduler_),
+      view_(m_, menus_, services.windowing) {
     m_.ProgramFolder = std::move(folder);
     scheduler_.SetEventHandler([this](const Event& e) { return HandleEvent(e); });
     scheduler_.SetTimerHandler([this](TimerId id) { OnTimer(id); });
@@ -38,6 +39,11 @@ void frmTumblor::Start() {
 }
 
 void frmTumblor::Post(const Event& event) {
+    // The View menu changes nothing of the play: its commands do not wait for a running action.
+    if (event.kind == Event::Kind::Menu && ViewMenu::IsViewItem(event.menu.menu)) {
+        if (!scheduler_.Halted() && menus_.State(event.menu).enabled) view_.Command(event.menu);
+        return;
+    }
     scheduler_.Post(event);
 }
 

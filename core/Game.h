@@ -17,6 +17,7 @@
 #include "core/Sound.h"
 #include "core/Task.h"
 #include "core/Themes.h"
+#include "core/ViewMenu.h"
 #include "dialogs/Config.h"
 #include "dialogs/Help.h"
 #include "platform/Clock.h"
@@ -107,6 +108,7 @@ class frmTumblor {
     ClickDispatch dispatch_;
     ConfigDialog config_;
     HelpWindows help_;
+    ViewMenu view_;
     bool firstActivationDone_ = false;
 };
 
@@ -138,7 +140,8 @@ struct GameSeam {
           evaluation(g.evaluation_),
           dispatch(g.dispatch_),
           config(g.config_),
-          help(g.help_) {}
+          help(g.help_),
+          view(g.view_) {}
 
     Machine& m;
     Scheduler& scheduler;
@@ -163,6 +166,7 @@ struct GameSeam {
     ClickDispatch& dispatch;
     ConfigDialog& config;
     HelpWindows& help;
+    ViewMenu& view;
 };
 
 }  // namespace tumblor

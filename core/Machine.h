@@ -51,6 +51,18 @@ struct PreferencesPart {
     bool ResetHighScoreRequest = false;
 };
 
+// The player's options beyond the machine's own settings, kept in the store's [Options] section.
+// At their defaults the game looks, sounds and times exactly as the machine always did.
+inline constexpr int kMaxScale = 64;  // the largest Scale a store may hold
+
+struct OptionsPart {
+    int16 Scale = 0;              // pixels of the screen per pixel of the machine; 0 = fit
+    bool FullScreen = false;      // the machine alone on the screen
+    bool ReduceFlashing = false;  // every flash shows its lit state steadily
+    int16 Volume = 80;            // the whole mix, 0 .. 100
+    bool HoldHint = false;        // a marker beside the hold buttons of the best holds
+};
+
 // The themes found and the one chosen.
 struct ThemePart {
     int16 ThemeIndex = 0;  // 1 .. ThemeCount
@@ -126,6 +138,7 @@ struct RecordsPart {
 
 struct Machine : ProgramPart,
                  PreferencesPart,
+                 OptionsPart,
                  ThemePart,
                  SoundPart,
                  TablesPart,

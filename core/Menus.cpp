@@ -11,6 +11,14 @@ Menus::Menus(Windowing& windowing) : windowing_(windowing) {
     SetCaption({Menu::mnuHelp}, "&Help");
     SetCaption({Menu::mnuAbout}, "&About Tumblor");
     SetCaption({Menu::mnuManual}, "&Manual For Tumblor");
+    SetCaption({Menu::mnuView}, "&View");
+    SetCaption({Menu::mnuZoomIn}, "Zoom &In");
+    SetCaption({Menu::mnuZoomOut}, "Zoom &Out");
+    SetCaption({Menu::mnuFitToScreen}, "Fit To &Screen");
+    SetCaption({Menu::mnuFullScreen}, "&Full Screen");
+    SetCaption({Menu::mnuReduceFlashing}, "&Reduce Flashing");
+    SetCaption({Menu::mnuShowBestHolds}, "Show &Best Holds");
+    SetCaption({Menu::mnuPayTable}, "&Pay Table");
     for (int i = 1; i <= kThemeItems; ++i) {
         MenuRef item{Menu::MnuWheelTheme, i};
         SetCaption(item, "&Theme" + std::to_string(i));

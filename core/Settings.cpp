@@ -60,6 +60,39 @@ void Settings::LoadSettings() {
     if (m.ThemeIndex > m.ThemeCount || savedCount != m.ThemeCount || m.ThemeIndex < 1)
         m.ThemeIndex = 1;
     menus_.SetChecked({Menu::MnuWheelTheme, m.ThemeIndex}, true);
+    LoadOptions();
+}
+
+void Settings::LoadOptions() {
+    // An older store has no [Options]: every option reads as its default, and so does a value
+    // that is not one the option can take.
+    const OptionsPart defaults;
+    auto number = [&](const char* key, std::int64_t fallback, std::int64_t lowest,
+                      std::int64_t highest) {
+        const std::string text =
+            store_.ReadText(m.ProductName, "Options", key, std::to_string(fallback));
+        return ParseWhole(text, lowest, highest).value_or(fallback);
+    };
+    auto flag = [&](const char* key, bool fallback) { return number(key, fallback, 0, 1) == 1; };
+    m.Scale = static_cast<int16>(number("Scale", defaults.Scale, 0, kMaxScale));
+    m.FullScreen = flag("FullScreen", defaults.FullScreen);
+    m.ReduceFlashing = flag("ReduceFlashing", defaults.ReduceFlashing);
+    m.Volume = static_cast<int16>(number("Volume", defaults.Volume, 0, 100));
+    m.HoldHint = flag("HoldHint", defaults.HoldHint);
+    menus_.SetChecked({Menu::mnuFullScreen}, m.FullScreen);
+    menus_.SetChecked({Menu::mnuReduceFlashing}, m.ReduceFlashing);
+    menus_.SetChecked({Menu::mnuShowBestHolds}, m.HoldHint);
+}
+
+void Settings::SaveOptions() {
+    auto write = [&](const char* key, std::int64_t value) {
+        store_.WriteText(m.ProductName, "Options", key, std::to_string(value));
+    };
+    write("Scale", m.Scale);
+    write("FullScreen", m.FullScreen ? 1 : 0);
+    write("ReduceFlashing", m.ReduceFlashing ? 1 : 0);
+    write("Volume", m.Volume);
+    write("HoldHint", m.HoldHint ? 1 : 0);
 }
 
 bool Settings::SaveSettings() {
@@ -88,6 +121,7 @@ bool Settings::SaveSettings() {
         for (int k = 0; k < 12; ++k)
             write(section, "Stat-" + TwoDigits(k), std::to_string(r.Stat[static_cast<size_t>(k)]));
     }
+    SaveOptions();
     return store_.Commit();
 }
 

@@ -25,6 +25,10 @@ class Settings {
     std::string SaveFailure();
 
   private:
+    // The player's options beyond the machine's own settings: the [Options] section.
+    void LoadOptions();
+    void SaveOptions();
+
     Machine& m;  // named as the game names its state: this room reads and writes all of it
     GameData& data_;
     HighScores& highScores_;

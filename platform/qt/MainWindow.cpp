@@ -214,12 +214,31 @@ void MainWindow::BuildMenus() {
         AddItem(theme, name.constData(), {Menu::MnuWheelTheme, i}, true);
     }
 
+    // The View menu: how the machine is shown, nothing of the play.
+    QMenu* view = menuBar()->addMenu(QString());
+    view->setObjectName("mnuView");
+    view->menuAction()->setObjectName("mnuView");
+    actions_[static_cast<int>(Menu::mnuView)][0] = view->menuAction();
+    AddItem(view, "mnuZoomIn", {Menu::mnuZoomIn})
+        ->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    AddItem(view, "mnuZoomOut", {Menu::mnuZoomOut})
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    AddItem(view, "mnuFitToScreen", {Menu::mnuFitToScreen})
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    AddItem(view, "mnuFullScreen", {Menu::mnuFullScreen}, true)
+        ->setShortcut(QKeySequence(Qt::Key_F11));
+    view->addSeparator()->setObjectName("mnuViewLine");
+    AddItem(view, "mnuReduceFlashing", {Menu::mnuReduceFlashing}, true);
+    AddItem(view, "mnuShowBestHolds", {Menu::mnuShowBestHolds}, true);
+
     QMenu* help = menuBar()->addMenu(QString());
     help->setObjectName("mnuHelp");
     help->menuAction()->setObjectName("mnuHelp");
     actions_[static_cast<int>(Menu::mnuHelp)][0] = help->menuAction();
     AddItem(help, "mnuAbout", {Menu::mnuAbout});
     AddItem(help, "mnuManual", {Menu::mnuManual});
+    AddItem(help, "mnuPayTable", {Menu::mnuPayTable});
 }
 
 QAction* MainWindow::AddItem(QMenu* menu, const char* objectName, MenuRef item, bool checkable) {

@@ -106,8 +106,8 @@ class MainWindow : public QMainWindow {
     std::function<void(const Event&)> post_;
     bool ending_ = false;
     // [menu][index]: the actions of the game's menu items; top menus are their menus' actions.
-    std::array<std::array<QAction*, 11>, 8> actions_{};
-    std::array<std::array<bool, 11>, 8> checked_{};
+    std::array<std::array<QAction*, kThemeItems + 1>, kMenuCount> actions_{};
+    std::array<std::array<bool, kThemeItems + 1>, kMenuCount> checked_{};
 };
 
 // A caption of the game's ("&" marks the access key) as Qt shows it: the first "&" still marks

@@ -1,6 +1,8 @@
 // The main window on the real game: caption, size, menu bar, presses, the coin drag, check marks.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QAction>
 #include <QImage>
 #include <QKeySequence>
@@ -46,9 +48,11 @@ TEST(MainWindow, MenuBarHasTheGamesCaptionsSeparatorAndNoShortcuts) {
     g.Start();
     qt::MainWindow& w = g.window;
 
+    // The machine's own menus as they always were, and the View menu between Theme and Help.
     QStringList top;
     for (QAction* a : w.menuBar()->actions()) top << a->objectName() + "=" + a->text();
-    EXPECT_EQ(top, QStringList({"mnuGame=&Game", "mnuTheme=&Theme", "mnuHelp=&Help"}));
+    EXPECT_EQ(top,
+              QStringList({"mnuGame=&Game", "mnuTheme=&Theme", "mnuView=&View", "mnuHelp=&Help"}));
 
     auto items = [&](const char* menu) {
         QStringList list;
@@ -58,15 +62,37 @@ TEST(MainWindow, MenuBarHasTheGamesCaptionsSeparatorAndNoShortcuts) {
     };
     EXPECT_EQ(items("mnuGame"),
               QStringList({"mnuConfig=&Configuration", "mnuLine=-", "mnuQuit=&Quit Tumblor"}));
+    // The Help menu's own items first, in their order; the pay table after them.
     EXPECT_EQ(items("mnuHelp"),
-              QStringList({"mnuAbout=&About Tumblor", "mnuManual=&Manual For Tumblor"}));
+              QStringList({"mnuAbout=&About Tumblor", "mnuManual=&Manual For Tumblor",
+                           "mnuPayTable=&Pay Table"}));
+    EXPECT_EQ(
+        items("mnuView"),
+        QStringList({"mnuZoomIn=Zoom &In", "mnuZoomOut=Zoom &Out", "mnuFitToScreen=Fit To &Screen",
+                     "mnuFullScreen=&Full Screen", "mnuViewLine=-",
+                     "mnuReduceFlashing=&Reduce Flashing", "mnuShowBestHolds=Show &Best Holds"}));
     QStringList themes = items("mnuTheme");
     ASSERT_EQ(themes.size(), 10);
     EXPECT_EQ(themes[0], "MnuWheelTheme1=&Classic");
     EXPECT_EQ(themes[9], "MnuWheelTheme10=&Theme10");
 
+    // The machine's own items have no shortcut keys; the View menu's window items have theirs.
+    const std::map<QString, QList<QKeySequence>> shortcuts = {
+        {"mnuZoomIn",
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+        {"mnuZoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+        {"mnuFitToScreen", {QKeySequence(Qt::CTRL | Qt::Key_0)}},
+        {"mnuFullScreen", {QKeySequence(Qt::Key_F11)}},
+    };
     for (QAction* a : w.findChildren<QAction*>()) {
-        EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+        const auto it = shortcuts.find(a->objectName());
+        EXPECT_EQ(a->shortcuts(), it == shortcuts.end() ? QList<QKeySequence>{} : it->second)
+            << a->objectName().toStdString();
+    }
+    for (const char* name : {"mnuFullScreen", "mnuReduceFlashing", "mnuShowBestHolds"}) {
+        ASSERT_NE(Item(w, name), nullptr);
+        EXPECT_TRUE(Item(w, name)->isCheckable()) << name;
+        EXPECT_FALSE(Item(w, name)->isChecked()) << name;
     }
     for (int i = 1; i <= 10; ++i) {
         QAction* a = Item(w, ("MnuWheelTheme" + std::to_string(i)).c_str());

@@ -124,6 +124,13 @@ TEST(QtSettings, AQuitWritesEveryKeyAsPlainTextInThePlayersConfigFolder) {
         for (int k = 0; k < 12; ++k)
             expected[s + "Stat-" + Two(k)] = (n == 3 && k == 11) ? "4" : "0";
     }
+    // The options beside the machine's own sections, at their defaults.
+    for (const auto& [key, value] : std::map<std::string, std::string>{{"Scale", "0"},
+                                                                       {"FullScreen", "0"},
+                                                                       {"ReduceFlashing", "0"},
+                                                                       {"Volume", "80"},
+                                                                       {"HoldHint", "0"}})
+        expected["Options/" + key] = value;
     EXPECT_EQ(Lines(home.Read()), expected) << home.Read().toStdString();
 
     // The next run reads it back.
