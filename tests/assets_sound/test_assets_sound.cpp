@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -301,21 +302,52 @@ TEST(SoundCues, EveryBuildWritesTheSameFiles) {
     std::filesystem::remove_all(again);
 }
 
-TEST(Manual, IsPlainAsciiThatFitsTheManualWindow) {
+// The Manual window wraps the text at its own width, so the manual is written as paragraphs: one
+// line each, blank lines between them, list items as lines of their own. A line broken by hand in
+// the middle of a sentence would end in a ragged short line in the window.
+TEST(Manual, IsPlainAsciiWrittenAsParagraphsThatTheWindowWraps) {
     std::ifstream in(TUMBLOR_MANUAL, std::ios::binary);
     ASSERT_TRUE(in) << TUMBLOR_MANUAL;
+    std::vector<std::string> lines;
     std::string line;
-    std::size_t number = 0, characters = 0;
+    std::size_t characters = 0;
     while (std::getline(in, line)) {
-        ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         characters += line.size();
-        EXPECT_LE(line.size(), 60u) << "line " << number << ": " << line;
         for (unsigned char c : line)
             EXPECT_TRUE(c >= 0x20 && c < 0x7F)
-                << "line " << number << " has byte " << static_cast<int>(c);
+                << "line " << lines.size() + 1 << " has byte " << static_cast<int>(c);
+        lines.push_back(line);
     }
     EXPECT_GT(characters, 0u);
+
+    auto isHeading = [](const std::string& l) {
+        // "CONTENTS", "5. WHAT PAYS", "TUMBLOR": no small letters.
+        return std::none_of(l.begin(), l.end(), [](unsigned char c) { return std::islower(c); });
+    };
+    auto isItem = [](const std::string& l) {
+        // " - a point", " 1. a step", "10. a part of the contents"
+        std::size_t i = l.find_first_not_of(' ');
+        if (i == std::string::npos) return false;
+        if (l.compare(i, 2, "- ") == 0) return true;
+        std::size_t j = l.find_first_not_of("0123456789", i);
+        return j != i && j != std::string::npos && l.compare(j, 2, ". ") == 0;
+    };
+    for (std::size_t n = 0; n + 1 < lines.size(); ++n) {
+        const std::string& a = lines[n];
+        const std::string& b = lines[n + 1];
+        if (a.empty() || b.empty()) continue;
+        const std::string where = "lines " + std::to_string(n + 1) + " and " +
+                                  std::to_string(n + 2) + ": \"" + a + "\" / \"" + b + "\"";
+        // A sentence never goes on in the next line.
+        EXPECT_FALSE(std::islower(static_cast<unsigned char>(b[0]))) << where;
+        // A list item is one line: nothing indented follows it but the next item.
+        if (isItem(a) && b[0] == ' ') EXPECT_TRUE(isItem(b)) << where;
+        // A paragraph ends its line with its last sentence, or leads into what follows with a
+        // colon.
+        if (!isHeading(a) && !isItem(a) && a[0] != ' ')
+            EXPECT_NE(std::string(".!?:").find(a.back()), std::string::npos) << where;
+    }
 }
 
 }  // namespace
