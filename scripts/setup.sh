@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev
   libgtest-dev
   xvfb xauth xdotool imagemagick x11-apps
+  weston libweston-10-dev qt6-wayland xkb-data
   desktop-file-utils appstream
   python3 dpkg-dev file strace
   clang libclang-rt-14-dev
