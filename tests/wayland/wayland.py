@@ -87,6 +87,28 @@ def test_play_menus_dialogs_and_quit_through_the_window(args):
         check(s.window_named("Tumblor") == frame,
               "a double click on the title bar changed the window: %s, was %s"
               % (s.window_named("Tumblor"), frame))
+
+        # A drag on the title bar moves the window with the compositor, by as much as the pointer.
+        width, height = s.size[0] * s.output_scale, s.size[1] * s.output_scale
+        dx = 60 if fx + fw + 60 < width else -60
+        dy = 40 if fy + fh + 40 < height else -40
+        x, y = fx + fw // 2, fy + 8 * s.output_scale
+        s.pointer(x, y)
+        s.button(1, True)
+        time.sleep(0.2)
+        for i in range(1, 7):
+            s.pointer(x + dx * i // 6, y + dy * i // 6)
+            time.sleep(0.03)
+        s.button(1, False)
+        time.sleep(0.3)
+        moved = s.window_named("Tumblor")
+        check(moved == (fx + dx, fy + dy, fw, fh),
+              "a drag on the title bar by %+d, %+d put the window at %s, from %s"
+              % (dx, dy, moved, frame))
+        s.frame, s.origin = moved, None
+        check(s.find_origin() == (ox + dx, oy + dy), "the machine did not move with its window")
+        fx, fy, fw, fh = frame = moved
+        ox, oy = s.origin
         s.park()
 
         # Coins: one into the slot, five into the slot, one let go on the glass, one let go
@@ -104,13 +126,6 @@ def test_play_menus_dialogs_and_quit_through_the_window(args):
         check(m.counter(pic) == "  14" and m.lamps(pic) == "L" * 6 + "d" * 4,
               "coins let go beside the slot changed the machine: counter %r, lamps %s"
               % (m.counter(pic), m.lamps(pic)))
-
-        # The lever spins the wheels and takes a credit.
-        s.press(*LEVER)
-        time.sleep(1.0)
-        pic = g.rest()
-        check_wheels_on_stops(m, pic, "after the spin")
-        check(m.lamps(pic) == "L" * 5 + "d" * 5, "lamps after the spin: %s" % m.lamps(pic))
 
         # Game > Configuration with the pointer: the menu is a pop-up under its title.
         s.click(ox + 20 * s.output_scale, oy - 8 * s.output_scale)
@@ -155,9 +170,18 @@ def test_play_menus_dialogs_and_quit_through_the_window(args):
         s.wait_window("Tumblor Manual", present=False)
         g.alive("after the dialogs")
 
-        # The machine plays on, then the main window's close box quits with the settings saved.
+        # The machine plays on: a coin goes in and the lever spins the wheels with a credit
+        # (last, since a jackpot would switch the menus off).
         s.drag(PILE, SLOT, button=1)
-        g.wait_counter("  13", "a coin into the slot after the dialogs")
+        pic = g.wait_counter("  13", "a coin into the slot after the dialogs")
+        check(m.lamps(pic) == "L" * 7 + "d" * 3, "lamps after seven coins: %s" % m.lamps(pic))
+        s.press(*LEVER)
+        time.sleep(1.0)
+        pic = g.rest()
+        check_wheels_on_stops(m, pic, "after the spin")
+        check(m.lamps(pic) == "L" * 6 + "d" * 4, "lamps after the spin: %s" % m.lamps(pic))
+
+        # The main window's close box quits, with the settings saved.
         frame = s.window_named("Tumblor")
         s.click(frame[0] + frame[2] - 10, frame[1] + 10)
         status = s.wait_end()
