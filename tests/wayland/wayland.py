@@ -176,10 +176,8 @@ def test_play_menus_dialogs_and_quit_through_the_window(args):
         pic = g.wait_counter("  13", "a coin into the slot after the dialogs")
         check(m.lamps(pic) == "L" * 7 + "d" * 3, "lamps after seven coins: %s" % m.lamps(pic))
         s.press(*LEVER)
-        time.sleep(1.0)
-        pic = g.rest()
-        check_wheels_on_stops(m, pic, "after the spin")
-        check(m.lamps(pic) == "L" * 6 + "d" * 4, "lamps after the spin: %s" % m.lamps(pic))
+        s.wait_for(lambda p: m.lamps(p) == "L" * 6 + "d" * 4, "the spin to take a credit", 30)
+        check_wheels_on_stops(m, g.rest(), "after the spin")
 
         # The main window's close box quits, with the settings saved.
         frame = s.window_named("Tumblor")

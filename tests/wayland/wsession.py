@@ -70,7 +70,7 @@ class WestonSession(Session):
     def __init__(self, program, input_module, sheet=None, config_home=None, scale=1,
                  output_scale=1, size=(1024, 768)):
         super().__init__(program, sheet, config_home=config_home, scale=scale)
-        self.input_module = input_module
+        self.input_module = os.path.abspath(input_module)  # weston looks up bare names itself
         self.output_scale = output_scale
         self.size = size
         self.weston = None
