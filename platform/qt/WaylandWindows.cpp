@@ -229,10 +229,4 @@ void UseGameTitleBarsOnWayland() {
     qApp->installEventFilter(new Framer(qApp));
 }
 
-int TitleBarHeight(const QWidget* window) {
-    const QWidget* bar =
-        window ? window->findChild<QWidget*>(kTitleBarName, Qt::FindDirectChildrenOnly) : nullptr;
-    return bar ? bar->height() : 0;
-}
-
 }  // namespace tumblor::qt

@@ -2,8 +2,6 @@
 // top-level windows go and whether one stays above the others.
 #pragma once
 
-class QWidget;
-
 namespace tumblor::qt {
 
 // The program runs as a Wayland client (Qt's wayland platform, in any of its variants).
@@ -17,8 +15,5 @@ bool OnWayland();
 // off Wayland, or when QT_WAYLAND_DISABLE_WINDOWDECORATION asks for windows without title bars;
 // runs once per program, later calls do nothing.
 void UseGameTitleBarsOnWayland();
-
-// The height of the game's title bar in logical pixels; 0 where the window has none.
-int TitleBarHeight(const QWidget* window);
 
 }  // namespace tumblor::qt
