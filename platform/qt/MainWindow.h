@@ -71,6 +71,7 @@ class PictureWidget : public QWidget, public Display {
     std::function<void(const Event&)> post_;
     Qt::MouseButtons held_;
     bool dragging_ = false;
+    bool coinCursor_ = false;  // the coins are shown without a grab (Wayland)
 };
 
 class MainWindow : public QMainWindow {
