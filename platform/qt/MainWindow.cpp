@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -109,6 +110,48 @@ QPoint PictureWidget::ToMachine(QPointF position) const {
     const double s = scale_.Logical();
     return {static_cast<int>(std::floor(position.x() / s)),
             static_cast<int>(std::floor(position.y() / s))};
+}
+
+namespace {
+
+// A tip in the game's words at the machine's scale.
+QString TipHtml(const std::string& text, double scale) {
+    const int pixels = std::max(1, static_cast<int>(std::lround(11 * scale)));
+    return QString("<p style=\"font-size:%1px\">%2</p>")
+        .arg(pixels)
+        .arg(QString::fromStdString(text).toHtmlEscaped());
+}
+
+}  // namespace
+
+QRect PictureWidget::ToWidget(const Rect& area) const {
+    const double s = scale_.Logical();
+    return QRectF(area.x * s, area.y * s, area.w * s, area.h * s).toAlignedRect();
+}
+
+bool PictureWidget::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    // The hover delay is over: the game says what the place under the pointer is, unless an
+    // action runs or coins are carried.
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QPoint p = ToMachine(help->pos());
+    const MachineTip tip = tips_ && !dragging_ ? tips_(p.x(), p.y()) : MachineTip{};
+    if (tip.text.empty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), TipHtml(tip.text, scale_.Logical()), this,
+                       ToWidget(tip.area));
+    return true;
+}
+
+void PictureWidget::ShowTip(const MachineTip& tip) {
+    if (tip.text.empty()) return;
+    const QRect area = ToWidget(tip.area);
+    QPoint at = mapFromGlobal(QCursor::pos());
+    if (!area.contains(at)) at = area.center();
+    QToolTip::showText(mapToGlobal(at), TipHtml(tip.text, scale_.Logical()), this, area);
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
@@ -296,6 +339,7 @@ void MainWindow::EndEvents() {
     ending_ = true;
     post_ = nullptr;
     picture_->SetPost(nullptr);
+    picture_->SetTips(nullptr);
 }
 
 void MainWindow::CentreOnScreen() {
