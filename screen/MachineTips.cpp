@@ -14,12 +14,13 @@ constexpr const char* kPileTip = "Drag a coin into the slot; the right button dr
 
 std::string HoldTip(const HoldsPart& holds, const CoinsPart& coins, size_t w) {
     if (holds.Held[w] != 0) return "Held: this wheel stays for the next spin; press to let it roll";
-    if (holds.HoldLock[w] != 0)
-        return "Locked: this wheel cannot be held now. Holds come after a spin in which no wheel "
-               "was held, with a credit in the machine";
     if (coins.Credits == 0) return "Put a coin in the slot first: a hold needs a credit";
-    if (!holds.HoldAllowed)
-        return "No holds now: after a held spin or a win from the pay table every wheel rolls";
+    if (holds.HoldLock[w] != 0 && holds.HeldCount >= 2)
+        return "Locked: two wheels are held, so this one rolls";
+    if (holds.HoldLock[w] != 0 || !holds.HoldAllowed)
+        return "Locked: this wheel cannot be held now. Holds come after a spin in which no wheel "
+               "was held, unless it won from the pay table; after a small win the winning wheels "
+               "stay locked";
     return "Press to hold this wheel for the next spin (up to two wheels)";
 }
 
