@@ -306,22 +306,22 @@ class PayTableWindow : public QWidget {
         const QSize button(S(81), S(22));
         const int below = button.height() + 2 * S(8);
 
-        // As tall as the sheet where the screen has room below the window's place.
+        // As tall as the sheet where the screen has room below the window's place (at least a
+        // few lines; it moves up only when even they do not fit), and scrolling beyond that.
         QPoint at = mainWindow ? mainWindow->frameGeometry().topLeft() + kOffset * u : pos();
         int room = sheet->height();
         int scrollBar = 0;
         if (const QScreen* s = mainWindow ? mainWindow->screen() : screen()) {
             const QRect avail = s->availableGeometry();
-            const int most = avail.height() - kFrameAllowance - below;
-            if (sheet->height() > most) {
-                room = std::max(S(120), most);
+            const int least = std::min(sheet->height(), S(160));
+            auto roomBelow = [&] { return avail.bottom() + 1 - at.y() - kFrameAllowance - below; };
+            if (roomBelow() < least) at.setY(std::max(avail.top(), at.y() - (least - roomBelow())));
+            room = std::min(sheet->height(), std::max(least, roomBelow()));
+            if (room < sheet->height())
                 scrollBar = scroll_->verticalScrollBar()->sizeHint().width();
-            }
-            at.setY(
-                std::clamp(at.y(), avail.top(),
-                           std::max(avail.top(), avail.bottom() - kFrameAllowance - room - below)));
-            at.setX(std::clamp(at.x(), avail.left(),
-                               std::max(avail.left(), avail.right() - sheet->width() - scrollBar)));
+            const int w = sheet->width() + scrollBar;
+            if (at.x() + w > avail.right() + 1)
+                at.setX(std::max(avail.left(), avail.right() + 1 - w));
         }
         const int w = sheet->width() + scrollBar;
         scroll_->setGeometry(0, 0, w, room);
