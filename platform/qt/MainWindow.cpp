@@ -247,6 +247,8 @@ MainWindow::MainWindow(int scale, QWidget* parent) : QMainWindow(parent) {
     PictureScale chosen = ChooseScale(screen());
     if (scale > 0) chosen.devicePixels = scale;
     picture_ = new PictureWidget(chosen, this);
+    // The machine explains its places also while another of the game's windows is in front.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setCentralWidget(picture_);
 
     // The menu bar belongs to the window, above the picture, on every desktop.
