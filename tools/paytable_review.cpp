@@ -6,7 +6,8 @@
 // Plays the load sequence on virtual time with the themes of <program folder>/Gfx, chooses each
 // theme from the Theme menu, opens Help > Pay Table and writes the window's whole sheet (all of
 // it, also what the window scrolls to) as <review folder>/paytable-<Theme>.png and
-// paytable-<Theme>-3x.png.
+// paytable-<Theme>-3x.png, and the window as it stands on the (offscreen) screen with the first
+// theme as paytable-window.png and paytable-window-3x.png.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -66,6 +67,13 @@ bool Shoot(const std::string& folder, const QString& out, int scale) {
         const QString path =
             QString("%1/paytable-%2%3.png")
                 .arg(out, name, scale == 1 ? QString() : QString("-%1x").arg(scale));
+        // The first theme also as the window stands on the screen, Close button and all.
+        if (i == 1) {
+            const QString whole =
+                QString("%1/paytable-window%2.png")
+                    .arg(out, scale == 1 ? QString() : QString("-%1x").arg(scale));
+            if (!window.findChild<QWidget*>("frmPayTable")->grab().save(whole)) ok = false;
+        }
         if (!sheet->grab().save(path)) {
             std::fprintf(stderr, "tumblor-paytable-review: cannot write %s\n", qPrintable(path));
             ok = false;

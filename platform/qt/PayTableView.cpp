@@ -127,9 +127,10 @@ class PayTableSheet : public QWidget {
         y += QFontMetrics(title).height() + S(4);
         auto* note = Text(this, "lblHowToRead",
                           "Only the middle row, the pay line, counts, read from the left wheel "
-                          "to the right. Cherries on the left wheel win whatever the rest shows; "
-                          "any other line must be one of these exactly. \"any\" is whatever that "
-                          "wheel shows; a crossed-out picture is anything but that picture.",
+                          "to the right. The first two lines look at the left and middle wheels "
+                          "only; every other line must show exactly its three pictures. \"any\" "
+                          "is whatever that wheel shows; a crossed-out picture is anything but "
+                          "that picture.",
                           small, kInk);
         note->setWordWrap(true);
         const int noteH = note->heightForWidth(width - 2 * margin);
