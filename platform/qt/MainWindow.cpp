@@ -114,12 +114,21 @@ QPoint PictureWidget::ToMachine(QPointF position) const {
 
 namespace {
 
-// A tip in the game's words at the machine's scale.
+// A tip in the game's words at the machine's scale: a short one on one line, a longer one
+// wrapped at a width that keeps it a few lines tall (the toolkit alone would make it a narrow
+// column).
 QString TipHtml(const std::string& text, double scale) {
     const int pixels = std::max(1, static_cast<int>(std::lround(11 * scale)));
-    return QString("<p style=\"font-size:%1px\">%2</p>")
+    const QString words = QString::fromStdString(text).toHtmlEscaped();
+    if (text.size() <= 48)
+        return QString("<p style=\"font-size:%1px; white-space:pre\">%2</p>")
+            .arg(pixels)
+            .arg(words);
+    const int width = static_cast<int>(std::lround(200 * scale));
+    return QString("<table width=\"%1\"><tr><td style=\"font-size:%2px\">%3</td></tr></table>")
+        .arg(width)
         .arg(pixels)
-        .arg(QString::fromStdString(text).toHtmlEscaped());
+        .arg(words);
 }
 
 }  // namespace
