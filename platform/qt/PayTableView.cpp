@@ -295,6 +295,7 @@ class PayTableWindow : public QWidget {
 
     void SetContent(const PayTableContent& content, PictureScale scale, QWidget* mainWindow,
                     bool place) {
+        content_ = content;
         const int keep = scroll_->verticalScrollBar()->value();
         const double u = scale.Logical();
         auto S = [u](double v) { return static_cast<int>(std::lround(v * u)); };
@@ -332,6 +333,8 @@ class PayTableWindow : public QWidget {
         scroll_->verticalScrollBar()->setValue(keep);
     }
 
+    const PayTableContent& Content() const { return content_; }
+
   protected:
     void keyPressEvent(QKeyEvent* e) override {
         if (e->key() == Qt::Key_Escape) {
@@ -345,6 +348,7 @@ class PayTableWindow : public QWidget {
   private:
     QScrollArea* scroll_ = nullptr;
     QPushButton* close_ = nullptr;
+    PayTableContent content_;
 };
 
 QPointer<PayTableWindow>& OpenWindow() {
@@ -404,6 +408,13 @@ void ShowPayTable(QWidget* mainWindow, PictureScale scale, const PayTableContent
 void RefreshPayTable(QWidget* mainWindow, PictureScale scale, const PayTableContent& content) {
     PayTableWindow* window = OpenWindow();
     if (!window || window->parentWidget() != mainWindow || !window->isVisible()) return;
+    window->SetContent(content, scale, mainWindow, false);
+}
+
+void RescalePayTable(QWidget* mainWindow, PictureScale scale) {
+    PayTableWindow* window = OpenWindow();
+    if (!window || window->parentWidget() != mainWindow || !window->isVisible()) return;
+    const PayTableContent content = window->Content();
     window->SetContent(content, scale, mainWindow, false);
 }
 

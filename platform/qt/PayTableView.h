@@ -14,6 +14,10 @@ void ShowPayTable(QWidget* mainWindow, PictureScale scale, const PayTableContent
 // An open window shows the content where it stands; nothing when it is closed.
 void RefreshPayTable(QWidget* mainWindow, PictureScale scale, const PayTableContent& content);
 
+// An open window laid out again at another scale of the machine, with the content it shows;
+// nothing when it is closed.
+void RescalePayTable(QWidget* mainWindow, PictureScale scale);
+
 // The picture of one cell as the window draws it: the theme's symbol, "any", or the symbol
 // before it crossed out, at whole screen pixels per machine pixel.
 QImage PayTableCellPicture(const PayTableContent& content, const PayTableRow& row, int wheel,

@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <cmath>
 
+#include "platform/qt/PayTableView.h"
 #include "scoring/PaySheet.h"
 #include "tests/gui/GuiGame.h"
 
@@ -166,6 +167,21 @@ TEST(PayTableWindow, AThemeChangeRedrawsTheOpenWindowInItsPlace) {
         w->close();
         g.Settle();
     }
+}
+
+TEST(PayTableWindow, AnotherScaleOfTheMachineLaysTheOpenWindowOutAgain) {
+    PayTableGame g(1);
+    g.Command({Menu::mnuPayTable});
+    QWidget* w = g.Find("frmPayTable");
+    ASSERT_NE(w, nullptr);
+    const int narrow = w->width();
+    qt::RescalePayTable(&g.window, qt::PictureScale{3, 1});
+    EXPECT_EQ(g.Find("frmPayTable"), w);
+    EXPECT_GT(w->width(), 2 * narrow);
+    ExpectTheThemesPictures(g, 3);
+    EXPECT_EQ(g.Text("pay38"), "100");
+    w->close();
+    g.Settle();
 }
 
 TEST(PayTableWindow, EscapeOrItsButtonClosesItAndTheNextCommandOpensItAgain) {
