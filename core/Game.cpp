@@ -27,7 +27,9 @@ frmTumblor::frmTumblor(Services services, std::string folder)
                 {holds_, spin_, evaluation_, coins_, highScores_, stats_, themes_}),
       config_(m_, m_, m_, m_, canvas_, data_, highScores_, scheduler_, services.windowing),
       help_(m_, services.files, services.windowing, scheduler_),
-      view_(m_, menus_, services.windowing) {
+      view_(m_, menus_, services.windowing),
+      payTable_(m_, canvas_, services.windowing),
+      tips_(m_, m_, m_, m_, services.windowing) {
     m_.ProgramFolder = std::move(folder);
     scheduler_.SetEventHandler([this](const Event& e) { return HandleEvent(e); });
     scheduler_.SetTimerHandler([this](TimerId id) { OnTimer(id); });
@@ -45,6 +47,13 @@ void frmTumblor::Post(const Event& event) {
         return;
     }
     scheduler_.Post(event);
+}
+
+MachineTip frmTumblor::TipAt(int x, int y) const {
+    if (scheduler_.Busy() || scheduler_.WaitingExternally() || scheduler_.Halted() ||
+        coins_.Dragging())
+        return {};
+    return tips_.TipAt(x, y);
 }
 
 void frmTumblor::OnWake() {
@@ -69,6 +78,9 @@ Task frmTumblor::HandleEvent(const Event& e) {
             if (Coins::OnSlot(e.x, e.y)) return Nothing();
             return dispatch_.FormMouseDown(e.button, e.x, e.y);
         case Event::Kind::DragEnd:
+            // Coins let go on the pile itself: the press was a click, and the pile says how
+            // coins go in.
+            if (coins_.Dragging() && e.inWindow && Coins::OnPile(e.x, e.y)) tips_.PileClicked();
             return coins_.DragEnded(e.x, e.y, e.inWindow);
         case Event::Kind::Menu:
             return MenuCommand(e.menu);

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFile>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +16,9 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 
 #include "tests/gui/GuiGame.h"
 
@@ -248,6 +252,85 @@ TEST(ManualWindowView, ShowsTheFileAndKeepsOneWindowInItsPlace) {
     ASSERT_NE(g.Find("frmManual"), nullptr) << "the next command makes a new one";
     EXPECT_TRUE(
         g.Find<QPlainTextEdit>("txtManual")->toPlainText().contains(QString::fromStdString(path)));
+    g.Find("frmManual")->close();
+    g.Settle();
+}
+
+// A heading ("5. WHAT PAYS") or a list item (" - a point", " 1. a step") is a short line of its
+// own; everything else is a paragraph.
+bool IsShortLine(const QString& line) {
+    if (line.toUpper() == line) return true;
+    const QString t = line.trimmed();
+    if (t.startsWith("- ")) return true;
+    int i = 0;
+    while (i < t.size() && t[i].isDigit()) ++i;
+    return i > 0 && t.mid(i, 2) == ". ";
+}
+
+// The lines of the box that end a paragraph short where the box could have held more: a last
+// line of one word that would have fitted on the line before, or a paragraph whose last line has
+// room for the first word of a paragraph line that follows it (a sentence broken by hand).
+QStringList RaggedEnds(QPlainTextEdit* box) {
+    QStringList ragged;
+    QTextDocument* doc = box->document();
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    const QFontMetricsF metrics(box->font());
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        layout->blockBoundingRect(b);  // lays the paragraph out at the box's width
+        const QTextLayout* lines = b.layout();
+        if (!lines || lines->lineCount() == 0 || b.text().trimmed().isEmpty()) continue;
+        const QTextLine last = lines->lineAt(lines->lineCount() - 1);
+        const QString lastText = b.text().mid(last.textStart(), last.textLength()).trimmed();
+        if (lines->lineCount() > 1 && !lastText.contains(' ')) {
+            const QTextLine before = lines->lineAt(lines->lineCount() - 2);
+            if (before.naturalTextWidth() + metrics.horizontalAdvance(" " + lastText) <=
+                before.width())
+                ragged << "one word alone: " + lastText;
+        }
+        const QTextBlock next = b.next();
+        if (!next.isValid() || next.text().trimmed().isEmpty() || IsShortLine(b.text()) ||
+            IsShortLine(next.text()))
+            continue;
+        const QString word = next.text().trimmed().section(' ', 0, 0);
+        if (last.naturalTextWidth() + metrics.horizontalAdvance(" " + word) <= last.width())
+            ragged << "broken by hand: ..." + lastText + " / " + word + "...";
+    }
+    return ragged;
+}
+
+TEST(ManualWindowView, TheManualsParagraphsReflowWithoutRaggedEndsAtTwoWidths) {
+    QFile file(TUMBLOR_MANUAL);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << TUMBLOR_MANUAL;
+    const QByteArray manual = file.readAll();
+    DialogGame g;
+    g.files.files[std::string(testing::kFolder) + "/manual.txt"] = manual.toStdString();
+    g.Command(Menu::mnuManual);
+    auto* box = g.Find<QPlainTextEdit>("txtManual");
+    ASSERT_NE(box, nullptr);
+    const int own = box->width();
+    for (int width : {own, 2 * own}) {
+        box->resize(width, box->height());
+        QApplication::processEvents();
+        EXPECT_EQ(RaggedEnds(box), QStringList()) << "at a box " << width << " pixels wide";
+    }
+
+    // The same manual broken by hand at 55 columns shows what the check finds.
+    QString broken;
+    for (const QString& paragraph : QString::fromUtf8(manual).split('\n')) {
+        QString line;
+        for (const QString& word : paragraph.split(' ')) {
+            if (!line.isEmpty() && line.size() + 1 + word.size() > 55 && !IsShortLine(paragraph)) {
+                broken += line + '\n';
+                line.clear();
+            }
+            line += (line.isEmpty() ? "" : " ") + word;
+        }
+        broken += line + '\n';
+    }
+    box->resize(own, box->height());
+    box->setPlainText(broken);
+    QApplication::processEvents();
+    EXPECT_FALSE(RaggedEnds(box).isEmpty());
     g.Find("frmManual")->close();
     g.Settle();
 }

@@ -15,6 +15,7 @@ import argparse
 import configparser
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -290,10 +291,93 @@ def first_and_second_run(args, config):
         check(ini.get("GameCfg", "Speed", fallback=None) == "0", "the speed was not kept")
 
 
+def tips_shown(s):
+    """The program's tip windows on the screen (X windows of the tooltip type)."""
+    r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(s.app.pid), ""],
+                       env=s.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=10)
+    tips = []
+    for w in r.stdout.decode().split():
+        t = subprocess.run(["xprop", "-id", w, "_NET_WM_WINDOW_TYPE"], env=s.env,
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=10)
+        if b"TOOLTIP" in t.stdout:
+            tips.append(w)
+    return tips
+
+
+def wait_tips(s, shown, what, seconds=6):
+    deadline = time.monotonic() + seconds
+    while bool(tips_shown(s)) != shown and time.monotonic() < deadline:
+        time.sleep(0.1)
+    check(bool(tips_shown(s)) == shown, what)
+
+
+def cells_showing(pic, theme, symbol):
+    """Where a picture shows the theme's symbol cell pixel for pixel."""
+    cell = [theme.rect(29 * symbol, r, 29, 1) for r in range(30)]
+    found = []
+    for y in range(pic.height - 29):
+        row = pic.rect(0, y, pic.width, 1)
+        i = row.find(cell[0])
+        while i >= 0:
+            if i % 3 == 0 and all(pic.rect(i // 3, y + r, 29, 1) == cell[r] for r in range(30)):
+                found.append((i // 3, y))
+            i = row.find(cell[0], i + 1)
+    return found
+
+
+def test_pay_table_and_tips_as_a_player_finds_them(args):
+    with Game(args) as g:
+        m, s = g.machine, g.session
+        g.start()
+        g.rest()
+        check(not tips_shown(s), "a tip shows before the pointer came to the machine")
+        # The pointer comes to rest on the coin pile: after the hover delay its tip shows, and
+        # it goes when the pointer leaves.
+        s.move_to(150, 240)
+        time.sleep(0.3)
+        s.move_to(*PILE)
+        wait_tips(s, True, "no tip over the coin pile")
+        s.move_to(150, 240)
+        wait_tips(s, False, "the pile's tip stays after the pointer left")
+        # A click on the pile shows its tip and puts no coin in.
+        s.press(*PILE)
+        wait_tips(s, True, "a click on the pile shows no tip")
+        pic = g.rest()
+        check(m.counter(pic) == "  20" and m.lamps(pic) == "d" * 10,
+              "the click on the pile changed the money or the credits")
+
+        # Help > Pay Table, from the keyboard as the menu shows it.
+        s.keys("alt+h", "p")
+        deadline = time.monotonic() + 10
+        while not s.find_windows("^Tumblor Pay Table$") and time.monotonic() < deadline:
+            time.sleep(0.2)
+        ids = s.find_windows("^Tumblor Pay Table$")
+        check(ids, "Help > Pay Table opened no window")
+        time.sleep(0.5)
+        shot = s.screenshot(window=ids[0])
+        cherries = cells_showing(shot, m.theme, 2)
+        check(len(cherries) >= 3,
+              "the Pay Table window shows the theme's symbol 2 %d times, not on the two cherry "
+              "lines" % len(cherries))
+        # It is not modal: moved off the machine, a coin goes in while it is open.
+        s.xdotool("windowmove", ids[0], "0", "600")
+        time.sleep(0.3)
+        s.drag(PILE, SLOT)
+        g.wait_counter("  19", "the money counter at 19 after a coin with the window open")
+        check(s.find_windows("^Tumblor Pay Table$"), "the coin closed the Pay Table window")
+        s.keys("Escape", window=ids[0])
+        deadline = time.monotonic() + 10
+        while s.find_windows("^Tumblor Pay Table$") and time.monotonic() < deadline:
+            time.sleep(0.2)
+        check(not s.find_windows("^Tumblor Pay Table$"), "Escape did not close the Pay Table")
+        g.quit()
+
+
 TESTS = {
     "CoinsBuyCreditsAndTheLeverSpins": test_coins_buy_credits_and_the_lever_spins,
     "HighScoresAndStatisticsOnTheGlass": test_high_scores_and_statistics_on_the_glass,
     "SettingsAndTheNameSurviveARestart": test_settings_and_the_name_survive_a_restart,
+    "PayTableAndTipsAsAPlayerFindsThem": test_pay_table_and_tips_as_a_player_finds_them,
 }
 
 
