@@ -12,6 +12,7 @@ struct ConfigDialogState {
     bool soundAvailable = false;
     bool soundChecked = false;
     int slider = 450;  // 0 (slow) .. 500 (fast)
+    int volume = 80;   // the whole mix, 0 .. 100
 };
 
 // What the player left in it when pressing OK.
@@ -20,6 +21,7 @@ struct ConfigDialogResult {
     bool soundChecked = false;
     int slider = 450;
     bool resetChecked = false;
+    int volume = 80;
 };
 
 struct AboutContent {

@@ -9,7 +9,7 @@ frmTumblor::frmTumblor(Services services, std::string folder)
       scheduler_(services.clock, services.wake),
       canvas_(scheduler_),
       menus_(services.windowing),
-      sound_(m_, m_, m_, services.sound, services.windowing),
+      sound_(m_, m_, m_, m_, services.sound, services.windowing),
       themes_(m_, m_, m_, m_, canvas_, menus_, services.files, services.windowing, scheduler_),
       highScores_(m_, m_, canvas_, services.clock),
       settings_(m_, data_, highScores_, menus_, services.settings),
@@ -25,7 +25,8 @@ frmTumblor::frmTumblor(Services services, std::string folder)
                   scheduler_, services.random),
       dispatch_(m_, m_, m_, m_, m_, canvas_, sound_, menus_, scheduler_, services.windowing,
                 {holds_, spin_, evaluation_, coins_, highScores_, stats_, themes_}),
-      config_(m_, m_, m_, m_, canvas_, data_, highScores_, scheduler_, services.windowing),
+      config_(m_, m_, m_, m_, m_, canvas_, sound_, data_, highScores_, scheduler_,
+              services.windowing),
       help_(m_, services.files, services.windowing, scheduler_),
       view_(m_, menus_, services.windowing) {
     m_.ProgramFolder = std::move(folder);

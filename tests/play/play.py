@@ -290,10 +290,137 @@ def first_and_second_run(args, config):
         check(ini.get("GameCfg", "Speed", fallback=None) == "0", "the speed was not kept")
 
 
+# The Sound Fx page in the dialog's own pixels: the page starts at (7, 28); the sound box, the
+# line over it where a missing device is told, and the volume slider under it.
+SOUND_BOX = (7 + 49, 28 + 35, 129, 16)
+NO_DEVICE_LINE = (7 + 49, 28 + 15, 160, 14)
+VOLUME = (7 + 92, 28 + 54, 110, 24)
+
+
+def open_sound_page(s):
+    """Game > Configuration by its access keys, then the mouse wheel over the tab strip turns
+    to the third tab, Sound Fx. The dialog's window id."""
+    s.keys("alt+g", "c")
+    dialog = s.xdotool("search", "--sync", "--onlyvisible", "--name", "^Configuration$",
+                       timeout=15).split()[0]
+    time.sleep(0.5)
+    s.xdotool("mousemove", "--window", dialog, "18", "17")
+    for _ in range(2):
+        s.xdotool("click", "5")
+        time.sleep(0.3)
+    return dialog
+
+
+def press_ok(s):
+    s.xdotool("key", "alt+o")
+    deadline = time.monotonic() + 10
+    while s.find_windows("^Configuration$") and time.monotonic() < deadline:
+        time.sleep(0.2)
+    check(not s.find_windows("^Configuration$"), "Ok did not close the Configuration dialog")
+
+
+def plain(pic, rect):
+    """Whether a rectangle of a picture is one colour: nothing is written there."""
+    x, y, w, h = rect
+    pixels = pic.rect(x, y, w, h)
+    return len(set(pixels[i:i + 3] for i in range(0, len(pixels), 3))) == 1
+
+
+def volume_handle_right(pic):
+    """The right edge of the volume slider's handle: the first column from the right end of the
+    groove that differs from the groove there (the ticks under it left out)."""
+    x, y, w, h = VOLUME
+    def column(cx):
+        return pic.rect(cx, y, 1, h - 8)
+    groove = column(x + w - 12)
+    for cx in range(x + w - 13, x, -1):
+        if column(cx) != groove:
+            return cx
+    return None
+
+
+def test_the_volume_is_kept_and_no_device_keeps_the_sound_switch(args):
+    config = tempfile.mkdtemp(prefix="tumblor-config-")
+    out = os.environ.get("TUMBLOR_PLAY_OUT")
+    try:
+        # First run, with a sound device: the slider is turned down to 30 by its keys.
+        with Game(args, config_home=config) as g:
+            s = g.session
+            g.start()
+            dialog = open_sound_page(s)
+            x, y, w, h = VOLUME
+            s.xdotool("mousemove", "--window", dialog, str(x + 4), str(y + h // 2))
+            s.xdotool("click", "1")  # the focus, and a step towards the left end
+            time.sleep(0.3)
+            s.xdotool("key", "Home")
+            for _ in range(3):
+                s.xdotool("key", "Page_Up")
+            time.sleep(0.3)
+            first = s.screenshot(window=dialog)
+            right = volume_handle_right(first)
+            check(right is not None and right < VOLUME[0] + VOLUME[2] // 2,
+                  "the volume slider's handle is not in the left half at 30: %s" % right)
+            check(plain(first, NO_DEVICE_LINE), "with a sound device the tab tells of none")
+            if out:
+                first.save_png(os.path.join(out, "config-sound.png"))
+            press_ok(s)
+            g.quit()
+            ini, path = g.settings()
+            got = ini.get("Options", "Volume", fallback=None)
+            check(got == "30", "%s: Options/Volume is %r after the slider went to 30" % (path, got))
+            check(ini.get("GameCfg", "Sound", fallback=None) == "1", "sound went off")
+
+        # Second run: the slider stands where it was left.
+        with Game(args, config_home=config) as g:
+            s = g.session
+            g.start()
+            dialog = open_sound_page(s)
+            again = s.screenshot(window=dialog)
+            check(volume_handle_right(again) == volume_handle_right(first),
+                  "the volume slider does not stand at 30 after a restart: its handle ends at "
+                  "%s, not %s" % (volume_handle_right(again), volume_handle_right(first)))
+            press_ok(s)
+            g.quit()
+            ini, path = g.settings()
+            got = ini.get("Options", "Volume", fallback=None)
+            check(got == "30", "%s: Options/Volume is %r after Ok on the second run" % (path, got))
+
+        # Third run, with no sound device: the tab says so, the box cannot be changed and Ok
+        # keeps sound on for a later start.
+        with Game(args, config_home=config) as g:
+            s = g.session
+            s.start_display()
+            s.env["SDL_AUDIODRIVER"] = "no-such-driver"
+            g.start()
+            dialog = open_sound_page(s)
+            none = s.screenshot(window=dialog)
+            if out:
+                none.save_png(os.path.join(out, "config-no-sound.png"))
+            check(not plain(none, NO_DEVICE_LINE),
+                  "with no sound device nothing is written over the sound box")
+            x, y, w, h = SOUND_BOX
+            s.xdotool("mousemove", "--window", dialog, str(x + 7), str(y + h // 2))
+            s.xdotool("click", "1")  # the box is unavailable: the click changes nothing
+            time.sleep(0.3)
+            after = s.screenshot(window=dialog)
+            check(after.rect(*SOUND_BOX) == none.rect(*SOUND_BOX), "the unavailable box changed")
+            press_ok(s)
+            g.quit()
+            ini, path = g.settings()
+            for section, key, value in [("GameCfg", "Sound", "1"), ("Options", "Volume", "30")]:
+                got = ini.get(section, key, fallback=None)
+                check(got == value, "%s: with no device Ok made %s/%s %r, not %r"
+                      % (path, section, key, got, value))
+    finally:
+        shutil.rmtree(config, ignore_errors=True)
+
+
 TESTS = {
     "CoinsBuyCreditsAndTheLeverSpins": test_coins_buy_credits_and_the_lever_spins,
     "HighScoresAndStatisticsOnTheGlass": test_high_scores_and_statistics_on_the_glass,
     "SettingsAndTheNameSurviveARestart": test_settings_and_the_name_survive_a_restart,
+    "TheVolumeIsKeptAndNoDeviceKeepsTheSoundSwitch":
+        test_the_volume_is_kept_and_no_device_keeps_the_sound_switch,
 }
 
 
