@@ -15,6 +15,7 @@ frmTumblor::frmTumblor(Services services, std::string folder)
       settings_(m_, data_, highScores_, menus_, services.settings),
       money_(m_, m_, canvas_, scheduler_),
       holds_(m_, m_, canvas_, sound_),
+      hint_(m_, m_, m_, m_, m_, m_, m_, canvas_),
       spin_(m_, m_, m_, m_, m_, m_, canvas_, sound_, scheduler_, services.random, services.clock),
       stats_(m_, m_, canvas_, scheduler_, services.clock),
       mania_(m_, m_, canvas_, sound_, menus_, scheduler_, services.windowing, services.random,
@@ -24,7 +25,7 @@ frmTumblor::frmTumblor(Services services, std::string folder)
       evaluation_(m_, m_, m_, m_, m_, m_, m_, canvas_, sound_, money_, mania_, coins_, holds_,
                   scheduler_, services.random),
       dispatch_(m_, m_, m_, m_, m_, canvas_, sound_, menus_, scheduler_, services.windowing,
-                {holds_, spin_, evaluation_, coins_, highScores_, stats_, themes_}),
+                {holds_, spin_, evaluation_, coins_, highScores_, stats_, themes_, hint_}),
       config_(m_, m_, m_, m_, m_, canvas_, sound_, data_, highScores_, scheduler_,
               services.windowing),
       help_(m_, services.files, services.windowing, scheduler_),
@@ -32,7 +33,10 @@ frmTumblor::frmTumblor(Services services, std::string folder)
     m_.ProgramFolder = std::move(folder);
     scheduler_.SetEventHandler([this](const Event& e) { return HandleEvent(e); });
     scheduler_.SetTimerHandler([this](TimerId id) { OnTimer(id); });
-    scheduler_.SetBeforeYield([this] { sv_.display.SurfaceChanged(canvas_.ScreenDC); });
+    scheduler_.SetBeforeYield([this] {
+        hint_.Refresh();
+        sv_.display.SurfaceChanged(canvas_.ScreenDC);
+    });
 }
 
 void frmTumblor::Start() {
@@ -42,7 +46,11 @@ void frmTumblor::Start() {
 void frmTumblor::Post(const Event& event) {
     // The View menu changes nothing of the play: its commands do not wait for a running action.
     if (event.kind == Event::Kind::Menu && ViewMenu::IsViewItem(event.menu.menu)) {
-        if (!scheduler_.Halted() && menus_.State(event.menu).enabled) view_.Command(event.menu);
+        if (!scheduler_.Halted() && menus_.State(event.menu).enabled) {
+            view_.Command(event.menu);
+            hint_.Refresh();  // the hint comes and goes with its item at once
+            sv_.display.SurfaceChanged(canvas_.ScreenDC);
+        }
         return;
     }
     scheduler_.Post(event);

@@ -35,6 +35,7 @@
 #include "screen/Canvas.h"
 #include "screen/ClickDispatch.h"
 #include "screen/HoldButtons.h"
+#include "screen/HoldHint.h"
 #include "screen/StatsPanel.h"
 #include "screen/WheelSpin.h"
 
@@ -100,6 +101,7 @@ class frmTumblor {
     Settings settings_;
     MoneyCounter money_;
     HoldButtons holds_;
+    HoldHint hint_;
     WheelSpin spin_;
     StatsPanel stats_;
     ManiaPeriod mania_;
@@ -133,6 +135,7 @@ struct GameSeam {
           settings(g.settings_),
           money(g.money_),
           holds(g.holds_),
+          hint(g.hint_),
           spin(g.spin_),
           stats(g.stats_),
           mania(g.mania_),
@@ -158,6 +161,7 @@ struct GameSeam {
     Settings& settings;
     MoneyCounter& money;
     HoldButtons& holds;
+    HoldHint& hint;
     WheelSpin& spin;
     StatsPanel& stats;
     ManiaPeriod& mania;
