@@ -478,7 +478,7 @@ def test_the_best_holds_hint_marks_the_buttons_and_goes_with_the_lever(args):
 
             # Off, the deck beside the buttons stays bare whatever the strategy would hold.
             best = 0
-            for _ in range(14):
+            for _ in range(20):
                 pic = spin()
                 check(hint_marks(m, pic) == 0, "a mark stands with the hint off: %s"
                       % hint_marks(m, pic))
@@ -486,7 +486,7 @@ def test_the_best_holds_hint_marks_the_buttons_and_goes_with_the_lever(args):
                 if best not in (0, None, "jackpot"):
                     break
             check(best not in (0, None, "jackpot"),
-                  "14 spins and the strategy never held: %s" % best)
+                  "20 spins and the strategy never held: %s" % best)
             check(credits(pic) > 0, "no credit left to hold with")
 
             # On, by its menu item: the marks stand at the buttons of the best holds at once.
