@@ -48,8 +48,8 @@ void frmTumblor::Post(const Event& event) {
     if (event.kind == Event::Kind::Menu && ViewMenu::IsViewItem(event.menu.menu)) {
         if (!scheduler_.Halted() && menus_.State(event.menu).enabled) {
             view_.Command(event.menu);
-            hint_.Refresh();  // the hint comes and goes with its item at once
-            sv_.display.SurfaceChanged(canvas_.ScreenDC);
+            // The hint comes and goes with its item at once.
+            if (hint_.Refresh()) sv_.display.SurfaceChanged(canvas_.ScreenDC);
         }
         return;
     }

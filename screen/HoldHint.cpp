@@ -33,13 +33,15 @@ WheelSet HoldHint::Wanted() {
     return marks;
 }
 
-void HoldHint::Refresh() {
+bool HoldHint::Refresh() {
     const WheelSet wanted = Wanted();
     for (int w = 0; w < 3; ++w) {
         const bool want = (wanted >> w & 1) != 0;
         if (want != ((shown_ >> w & 1) != 0)) DrawMarks(w, want);
     }
+    const bool changed = wanted != shown_;
     shown_ = wanted;
+    return changed;
 }
 
 void HoldHint::DrawMarks(int w, bool lit) {

@@ -38,7 +38,8 @@ class HoldHint {
     void LeverPulled();
     void SpinEnded();
     // The marks brought in line with the machine: called whenever the game hands control back.
-    void Refresh();
+    // Whether any mark was drawn.
+    bool Refresh();
 
     // The wheels whose marks stand now.
     WheelSet Shown() const { return shown_; }
