@@ -16,6 +16,7 @@ struct ConfigDialogState {
     bool soundAvailable = false;
     bool soundChecked = false;
     int slider = 450;  // 0 (slow) .. 500 (fast)
+    int volume = 80;   // the whole mix, 0 .. 100
 };
 
 // What the player left in it when pressing OK.
@@ -24,6 +25,7 @@ struct ConfigDialogResult {
     bool soundChecked = false;
     int slider = 450;
     bool resetChecked = false;
+    int volume = 80;
 };
 
 struct AboutContent {

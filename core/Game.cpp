@@ -9,12 +9,13 @@ frmTumblor::frmTumblor(Services services, std::string folder)
       scheduler_(services.clock, services.wake),
       canvas_(scheduler_),
       menus_(services.windowing),
-      sound_(m_, m_, m_, services.sound, services.windowing),
+      sound_(m_, m_, m_, m_, services.sound, services.windowing),
       themes_(m_, m_, m_, m_, canvas_, menus_, services.files, services.windowing, scheduler_),
       highScores_(m_, m_, canvas_, services.clock),
       settings_(m_, data_, highScores_, menus_, services.settings),
       money_(m_, m_, canvas_, scheduler_),
       holds_(m_, m_, canvas_, sound_),
+      hint_(m_, m_, m_, m_, m_, m_, m_, canvas_),
       spin_(m_, m_, m_, m_, m_, m_, canvas_, sound_, scheduler_, services.random, services.clock),
       stats_(m_, m_, canvas_, scheduler_, services.clock),
       mania_(m_, m_, canvas_, sound_, menus_, scheduler_, services.windowing, services.random,
@@ -24,8 +25,9 @@ frmTumblor::frmTumblor(Services services, std::string folder)
       evaluation_(m_, m_, m_, m_, m_, m_, m_, canvas_, sound_, money_, mania_, coins_, holds_,
                   scheduler_, services.random),
       dispatch_(m_, m_, m_, m_, m_, canvas_, sound_, menus_, scheduler_, services.windowing,
-                {holds_, spin_, evaluation_, coins_, highScores_, stats_, themes_}),
-      config_(m_, m_, m_, m_, canvas_, data_, highScores_, scheduler_, services.windowing),
+                {holds_, spin_, evaluation_, coins_, highScores_, stats_, themes_, hint_}),
+      config_(m_, m_, m_, m_, m_, canvas_, sound_, data_, highScores_, scheduler_,
+              services.windowing),
       help_(m_, services.files, services.windowing, scheduler_),
       view_(m_, menus_, services.windowing),
       payTable_(m_, canvas_, services.windowing),
@@ -33,7 +35,10 @@ frmTumblor::frmTumblor(Services services, std::string folder)
     m_.ProgramFolder = std::move(folder);
     scheduler_.SetEventHandler([this](const Event& e) { return HandleEvent(e); });
     scheduler_.SetTimerHandler([this](TimerId id) { OnTimer(id); });
-    scheduler_.SetBeforeYield([this] { sv_.display.SurfaceChanged(canvas_.ScreenDC); });
+    scheduler_.SetBeforeYield([this] {
+        hint_.Refresh();
+        sv_.display.SurfaceChanged(canvas_.ScreenDC);
+    });
 }
 
 void frmTumblor::Start() {
@@ -43,7 +48,11 @@ void frmTumblor::Start() {
 void frmTumblor::Post(const Event& event) {
     // The View menu changes nothing of the play: its commands do not wait for a running action.
     if (event.kind == Event::Kind::Menu && ViewMenu::IsViewItem(event.menu.menu)) {
-        if (!scheduler_.Halted() && menus_.State(event.menu).enabled) view_.Command(event.menu);
+        if (!scheduler_.Halted() && menus_.State(event.menu).enabled) {
+            view_.Command(event.menu);
+            // The hint comes and goes with its item at once.
+            if (hint_.Refresh()) sv_.display.SurfaceChanged(canvas_.ScreenDC);
+        }
         return;
     }
     scheduler_.Post(event);

@@ -37,6 +37,7 @@
 #include "screen/ClickDispatch.h"
 #include "screen/HoldButtons.h"
 #include "screen/MachineTips.h"
+#include "screen/HoldHint.h"
 #include "screen/StatsPanel.h"
 #include "screen/WheelSpin.h"
 
@@ -105,6 +106,7 @@ class frmTumblor {
     Settings settings_;
     MoneyCounter money_;
     HoldButtons holds_;
+    HoldHint hint_;
     WheelSpin spin_;
     StatsPanel stats_;
     ManiaPeriod mania_;
@@ -140,6 +142,7 @@ struct GameSeam {
           settings(g.settings_),
           money(g.money_),
           holds(g.holds_),
+          hint(g.hint_),
           spin(g.spin_),
           stats(g.stats_),
           mania(g.mania_),
@@ -167,6 +170,7 @@ struct GameSeam {
     Settings& settings;
     MoneyCounter& money;
     HoldButtons& holds;
+    HoldHint& hint;
     WheelSpin& spin;
     StatsPanel& stats;
     ManiaPeriod& mania;

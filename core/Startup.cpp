@@ -21,6 +21,7 @@ Task frmTumblor::LoadSequence() {
     canvas_.ItemsDC = Surface(sheet.width, sheet.height, sheet.pixels);
 
     data_.BuildGameTables(m_);
+    hint_.Prepare();
     themes_.LoadTheme(m_.ThemeNames[m_.ThemeIndex]);
     themes_.DrawThemeArt();
 

@@ -178,27 +178,71 @@ TEST(ConfigWindow, TheNameBoxTakesTenCharactersAndSelectsTheOpeningNameOnFocus) 
     EXPECT_EQ(g.m().Player[0].Name, "x");
 }
 
-TEST(ConfigWindow, WithoutSoundTheBoxIsUnavailableAndOkTurnsSoundOff) {
+TEST(ConfigWindow, WithoutSoundTheTabSaysWhyAndOkKeepsTheSetting) {
     struct Case {
         bool available;
         int16 setting;
         bool enabled, checked;
         int16 after;
     };
-    const Case cases[] = {
-        {false, 1, false, false, 0}, {true, 1, true, true, 1}, {true, 0, true, false, 0}};
+    const Case cases[] = {{false, 1, false, false, 1},
+                          {false, 0, false, false, 0},
+                          {true, 1, true, true, 1},
+                          {true, 0, true, false, 0}};
     for (const Case& c : cases) {
         DialogGame g;
         g.m().SoundAvailable = c.available;
         g.m().SoundSetting = c.setting;
+        g.m().Volume = 45;
         ASSERT_NE(g.OpenConfig(), nullptr);
         auto* box = g.Find<QCheckBox>("chkSound");
         EXPECT_EQ(box->isEnabled(), c.enabled);
         EXPECT_EQ(box->isChecked(), c.checked);
+        auto* why = g.Find<QLabel>("lblNoSound");
+        if (c.available) {
+            EXPECT_EQ(why, nullptr) << "with a device the page is as ever";
+        } else {
+            ASSERT_NE(why, nullptr);
+            EXPECT_EQ(why->text(), "No sound device was found");
+            EXPECT_EQ(why->parentWidget(), box->parentWidget()) << "on the Sound Fx page";
+            EXPECT_LE(why->geometry().bottom(), box->geometry().top()) << "over the box";
+        }
+        auto* volume = g.Find<QSlider>("scrVolume");
+        ASSERT_NE(volume, nullptr);
+        EXPECT_EQ(volume->isEnabled(), c.available);
+        EXPECT_EQ(volume->value(), 45);
+        volume->setValue(90);  // a disabled slider still takes a value set by code
         g.Find<QPushButton>("cmdButton0")->click();
         g.Settle();
         EXPECT_EQ(g.m().SoundSetting, c.after);
+        EXPECT_EQ(g.m().Volume, c.available ? 90 : 45);
     }
+}
+
+TEST(ConfigWindow, TheVolumeSliderStandsUnderTheSoundBoxAndOkSetsTheMix) {
+    DialogGame g;
+    g.m().SoundAvailable = true;
+    g.m().SoundSetting = 1;
+    ASSERT_NE(g.OpenConfig(), nullptr);
+    auto* box = g.Find<QCheckBox>("chkSound");
+    auto* volume = g.Find<QSlider>("scrVolume");
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(volume->parentWidget(), box->parentWidget());
+    EXPECT_GT(volume->geometry().top(), box->geometry().bottom());
+    EXPECT_LE(volume->geometry().bottom(), volume->parentWidget()->height());
+    EXPECT_EQ(volume->orientation(), Qt::Horizontal);
+    EXPECT_EQ(volume->minimum(), 0);
+    EXPECT_EQ(volume->maximum(), 100);
+    EXPECT_EQ(volume->value(), 80);
+    EXPECT_EQ(g.Find<QLabel>("lblVolume")->text(), "Volume");
+    Key(volume, Qt::Key_Home);
+    EXPECT_EQ(volume->value(), 0);
+    Key(volume, Qt::Key_PageUp);
+    EXPECT_EQ(volume->value(), 10);
+    g.Find<QPushButton>("cmdButton0")->click();
+    g.Settle();
+    EXPECT_EQ(g.m().Volume, 10);
+    EXPECT_EQ(g.sound.volume, 10);
 }
 
 TEST(ConfigWindow, TheResetBoxIsUncheckedAtEveryOpening) {
