@@ -30,6 +30,9 @@ Task frmTumblor::LoadSequence() {
     m.GameStartTick = static_cast<int32>(sv.clock.Ticks());
 
     if (!themeProblem.empty()) co_await TellPlayer(themeProblem);
+    // A settings file that could not be read, and what becomes of it at quit.
+    const std::string storeNotice = sv.settings.StartNotice();
+    if (!storeNotice.empty()) co_await TellPlayer(storeNotice);
 }
 
 Task frmTumblor::TellPlayer(std::string text) {
@@ -47,7 +50,9 @@ void frmTumblor::FirstActivation() {
 }
 
 std::string frmTumblor::SaveFailure() {
+    const std::string why = sv.settings.WhyNotSaved();
     return "Tumblor could not save your settings and high scores to " + sv.settings.Describe() +
+           (why.empty() ? "" : " (" + why + ")") +
            ". The settings saved before are kept unchanged.";
 }
 
@@ -58,7 +63,8 @@ Task frmTumblor::QuitGame() {
     const bool saved = SaveSettings();
     if (!saved) co_await TellPlayer(SaveFailure());
     SoundShutdown();
-    sv.windowing.EndProgram(0);
+    // A game whose result could not be kept ends with status 1, so whoever started it can tell.
+    sv.windowing.EndProgram(saved ? 0 : 1);
     scheduler.Halt();
     co_await Scheduler::Never();
 }

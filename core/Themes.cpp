@@ -52,7 +52,15 @@ constexpr const char* kStandsIn = " The wheels show the built-in Classic theme i
 // Put the picture in the file into ThemeDC; on failure the built-in theme and the reason.
 void LoadThemePicture(frmTumblor& g, const std::string& path) {
     std::optional<Surface> picture = g.sv.files.LoadPicture(path);
-    if (!picture) {
+    // A picture refused for its size says so, rather than that it is no picture.
+    std::optional<std::pair<int, int>> claimed;
+    if (!picture) claimed = g.sv.files.PictureSize(path);
+    if (claimed && (claimed->first > kMaxPictureSide || claimed->second > kMaxPictureSide)) {
+        const std::string most = std::to_string(kMaxPictureSide);
+        g.themeProblem = "The theme picture " + path + " is " + std::to_string(claimed->first) +
+                         " x " + std::to_string(claimed->second) + " pixels; at most " + most +
+                         " x " + most + "." + kStandsIn;
+    } else if (!picture) {
         g.themeProblem =
             "The theme file " + path + " is not a picture Tumblor can read." + kStandsIn;
     } else if (picture->width < kThemeWidth || picture->height < kThemeHeight) {

@@ -26,7 +26,9 @@ std::string ManualWindowText(std::optional<std::string> content, const std::stri
 
 void frmTumblor::ManualCommand() {
     const std::string path = m.ProgramFolder + "/manual.txt";
-    sv.windowing.ShowManual(ManualWindowText(sv.files.ReadWhole(path), path));
+    // A few bytes past the limit tell a longer file, and where a character is cut; nothing more
+    // of the file is read, however large it is.
+    sv.windowing.ShowManual(ManualWindowText(sv.files.ReadStart(path, kManualLimit + 4), path));
 }
 
 Task frmTumblor::AboutCommand() {

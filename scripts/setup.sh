@@ -6,6 +6,7 @@ packages=(
   cmake g++ pkg-config make
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
   libsdl2-dev libsdl2-mixer-dev
+  libinih-dev
   libgtest-dev
   xvfb xauth xdotool imagemagick x11-apps
   desktop-file-utils appstream

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "core/Game.h"
+#include "platform/ini/FileStore.h"
 #include "platform/qt/QtFiles.h"
-#include "platform/qt/QtSettingsStore.h"
 #include "platform/sdl/SdlSoundDevice.h"
 #include "tests/fakes/CountingDisplay.h"
 #include "tests/fakes/FakeWake.h"
@@ -77,14 +77,14 @@ struct GameRun {
     testing::FakeWake wake;
     testing::CountingDisplay display;
     SdlSoundDevice sound;
-    std::unique_ptr<QtSettingsStore> settings;
+    std::unique_ptr<ini::FileStore> settings;
     qt::QtFiles files;
     testing::RecordingWindowing windowing;
     testing::ScriptedRandom random;
     std::unique_ptr<frmTumblor> game;
 
     explicit GameRun(const Install& in) {
-        settings = std::make_unique<QtSettingsStore>(in.store);
+        settings = std::make_unique<ini::FileStore>(Std(in.store));
         game = std::make_unique<frmTumblor>(
             Services{clock, wake, display, sound, *settings, files, windowing, random},
             Std(in.program));
