@@ -141,7 +141,6 @@ void IniDocument::Parse() {
         line.value = std::move(p.value);
         Part& part = parts_[static_cast<std::size_t>(line.part)];
         part.pairs.push_back(static_cast<int>(p.line));
-        part.lastPair = static_cast<int>(p.line);
         keys_[{part.section, line.key}].push_back(static_cast<int>(p.line));
     }
 }
@@ -186,13 +185,12 @@ std::string IniDocument::Text() const {
             newSections[section].emplace_back(key, value);
             continue;
         }
+        // After the last key of the section that sorts before it, else before its first key.
         std::size_t at =
-            static_cast<std::size_t>(part->lastPair >= 0 ? part->lastPair + 1 : part->heading + 1);
+            static_cast<std::size_t>(part->pairs.empty() ? part->heading + 1 : part->pairs.front());
         for (int l : part->pairs)
-            if (before(key, lines_[static_cast<std::size_t>(l)].key)) {
-                at = static_cast<std::size_t>(l);
-                break;
-            }
+            if (before(lines_[static_cast<std::size_t>(l)].key, key))
+                at = static_cast<std::size_t>(l) + 1;
         keysBefore[at].emplace_back(key, value);
     }
     const auto byKey = [&](const auto& a, const auto& b) { return before(a.first, b.first); };
@@ -200,12 +198,14 @@ std::string IniDocument::Text() const {
     for (auto& [section, keys] : newSections) std::stable_sort(keys.begin(), keys.end(), byKey);
     std::vector<std::vector<std::string>> sectionsBefore(n + 1);
     for (const auto& [section, keys] : newSections) {
-        std::size_t at = n;
-        for (const Part& p : parts_)
-            if (p.heading >= 0 && before(section, p.section)) {
-                at = static_cast<std::size_t>(p.heading);
-                break;
-            }
+        // After the last section that sorts before it (so before the heading that follows that
+        // section), else before the first section. Part 0 is what stands before any heading.
+        std::size_t last = 0;
+        for (std::size_t p = 1; p < parts_.size(); ++p)
+            if (before(parts_[p].section, section)) last = p;
+        const std::size_t next = last + 1;
+        const std::size_t at =
+            next < parts_.size() ? static_cast<std::size_t>(parts_[next].heading) : n;
         sectionsBefore[at].push_back(section);
     }
     for (auto& sections : sectionsBefore)

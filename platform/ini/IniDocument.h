@@ -7,11 +7,12 @@
 // stands and means nothing.
 //
 // Writing: a key that is set replaces its line where it stands ("Key=value", with the line's own
-// ending); further copies of that key in the section go. A new key goes into its section, before
-// the first key there that sorts after it (or after the section's last key); a new section goes
-// before the first section that sorts after it (or at the end), with a blank line between
-// sections. A store the game wrote itself is sorted that way, so it comes out exactly as the game
-// has always written it; a file the player arranged keeps its arrangement, comments and all.
+// ending); further copies of that key in the section go. A new key goes into its section after the
+// last key there that sorts before it (or before the first one); a new section goes after the last
+// section that sorts before it (or before the first one), with a blank line between sections. A
+// store the game wrote itself is sorted, so it comes out exactly as the game has always written
+// it; a file the player arranged keeps its arrangement, comments and all, and the game's new
+// sections come next to their neighbours.
 #pragma once
 
 #include <map>
@@ -51,7 +52,6 @@ class IniDocument {
     struct Part {
         std::string section;  // as written
         int heading = -1;     // its [section] line
-        int lastPair = -1;    // its last Key=value line
         std::vector<int> pairs;
     };
     using Name = std::pair<std::string, std::string>;  // section, key as written

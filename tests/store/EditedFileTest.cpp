@@ -60,6 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
              {{"Options", "Zoom", "2"}, {"GameCfg", "Name", "Ann"}},
              "[Alpha]\nx=1\n\n[GameCfg]\nName=Ann\n\n[Mine]\ny=2\n\n[Options]\nZoom=2\n\n"
              "[Zeta]\nz=3\n"},
+        Edit{"TheGamesNewSectionsComeNextToTheirNeighboursInAFileThePlayerArranged",
+             "; notes\n[PrgInfo]\nVersion=5.0\n\n[GameCfg]\nName=Ann\n\n[High-01]\nName=Vega\n",
+             {{"High-02", "Name", "Comet"},
+              {"High-03", "Name", "Rocket"},
+              {"Options", "Zoom", "2"},
+              {"PrgInfo", "Version", "5.1"}},
+             "; notes\n[PrgInfo]\nVersion=5.1\n\n[GameCfg]\nName=Ann\n\n[High-01]\nName=Vega\n"
+             "\n[High-02]\nName=Comet\n\n[High-03]\nName=Rocket\n\n[Options]\nZoom=2\n"},
         Edit{"NewSectionsAtTheEndOfAFileWithoutAFinalLineEnd",
              "[Alpha]\nx=1",
              {{"Options", "Zoom", "2"}, {"PrgInfo", "Date", "00-02-20"}},
