@@ -168,6 +168,8 @@ std::string IniDocument::Text() const {
     };
     std::vector<std::vector<std::pair<std::string, std::string>>> keysBefore(n + 1);
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> newSections;
+    std::map<std::string, const Part*> lastPart;  // the last part under each heading
+    for (std::size_t p = 1; p < parts_.size(); ++p) lastPart[parts_[p].section] = &parts_[p];
 
     for (const auto& [name, value] : changes_) {
         const auto& [section, key] = name;
@@ -178,9 +180,8 @@ std::string IniDocument::Text() const {
             replaced[last] = key + "=" + value;
             continue;
         }
-        const Part* part = nullptr;
-        for (const Part& p : parts_)
-            if (p.heading >= 0 && p.section == section) part = &p;
+        const auto found = lastPart.find(section);
+        const Part* part = found == lastPart.end() ? nullptr : found->second;
         if (!part) {
             newSections[section].emplace_back(key, value);
             continue;
@@ -197,12 +198,18 @@ std::string IniDocument::Text() const {
     for (auto& keys : keysBefore) std::stable_sort(keys.begin(), keys.end(), byKey);
     for (auto& [section, keys] : newSections) std::stable_sort(keys.begin(), keys.end(), byKey);
     std::vector<std::vector<std::string>> sectionsBefore(n + 1);
+    std::vector<std::optional<std::u16string>> orders(parts_.size());
+    const auto partOrder = [&](std::size_t p) -> const std::u16string& {
+        if (!orders[p]) orders[p] = NameOrder(parts_[p].section);
+        return *orders[p];
+    };
     for (const auto& [section, keys] : newSections) {
         // After the last section that sorts before it (so before the heading that follows that
         // section), else before the first section. Part 0 is what stands before any heading.
         std::size_t last = 0;
+        const std::u16string order = NameOrder(section);
         for (std::size_t p = 1; p < parts_.size(); ++p)
-            if (before(parts_[p].section, section)) last = p;
+            if (partOrder(p) < order) last = p;
         const std::size_t next = last + 1;
         const std::size_t at =
             next < parts_.size() ? static_cast<std::size_t>(parts_[next].heading) : n;

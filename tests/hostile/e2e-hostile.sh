@@ -42,7 +42,8 @@ play_case() {
     local dir="$WORK/$CASE"
     mkdir -p "$dir/prog" "$dir/config/Tumblor"
     cp -r "$DATA/Gfx" "$DATA/Sfx" "$DATA/manual.txt" "$dir/prog/"
-    ln -s "$PROG" "$dir/prog/tumblor"
+    # A copy, not a link: the program finds its data beside its real path.
+    cp "$PROG" "$dir/prog/tumblor"
     export XDG_CONFIG_HOME="$dir/config"
     STORE="$dir/config/Tumblor/Tumblor.conf"
     "$2" "$dir"  # spoils the files
