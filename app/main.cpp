@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("Tumblor");
-    QCoreApplication::setApplicationVersion("5.1");
+    QCoreApplication::setApplicationVersion(TUMBLOR_VERSION);
     QGuiApplication::setDesktopFileName("org.tumblor.Tumblor");
     // The game's own windows close only through its quit sequence.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,134 +1,158 @@
 // Coins: the pile, the slot, credits, the falling coin and the end panels.
-#include "core/Game.h"
+#include "coins/Coins.h"
+
+#include "base/Map.h"
 
 namespace tumblor {
 
 namespace {
 // The sheet's scratch area that keeps the window pixels under the falling coin.
-constexpr int kScratchX = 362, kScratchY = 289;
+constexpr Point kScratch = sheet::kCoinScratch.At();
 }  // namespace
 
-Task frmTumblor::PileMouseDown(int button) {
-    if (m.ScreenMode != kModeWheels) co_return;
-    if (m.Player[0].Score != 0) {
-        PlaySfx(Pick, 0);
-        m.CoinsInHand = button == 1 ? 1 : 5;
-        dragActive = true;
-        sv.windowing.BeginCoinDrag(m.CoinsInHand);
-        sv.windowing.SetPointer(m.CoinsInHand == 1 ? Pointer::CoinOne : Pointer::CoinFive);
-    } else if (m.Credits != 0) {
-        PlaySfx(Wrong, 0);
+Task Coins::PileMouseDown(int button) {
+    if (glass_.ScreenMode != Glass::Wheels) co_return;
+    if (records_.Player[0].Score != 0) {
+        sound_.PlaySfx(Pick, CueMode::Once);
+        coins_.CoinsInHand = button == 1 ? 1 : 5;
+        dragActive_ = true;
+        windowing_.BeginCoinDrag(coins_.CoinsInHand);
+        windowing_.SetPointer(coins_.CoinsInHand == 1 ? Pointer::CoinOne : Pointer::CoinFive);
+    } else if (coins_.Credits != 0) {
+        sound_.PlaySfx(Wrong, CueMode::Once);
     } else {
         co_await ShowNoMoneyPanel();
     }
 }
 
-Task frmTumblor::SlotDragDrop() {
-    if (m.Credits > 9) {
-        PlaySfx(Wrong, 0);
+namespace {
+Task Nothing() {
+    co_return;
+}
+}  // namespace
+
+Task Coins::DragEnded(int x, int y, bool inWindow) {
+    if (!dragActive_) return Nothing();
+    dragActive_ = false;
+    windowing_.SetPointer(Pointer::Default);
+    if (!inWindow || OnPile(x, y)) return Nothing();
+    if (OnSlot(x, y)) return SlotDragDrop();
+    return FormDragDrop(x, y);
+}
+
+Task Coins::SlotDragDrop() {
+    if (coins_.Credits > 9) {
+        sound_.PlaySfx(Wrong, CueMode::Once);
         co_return;
     }
     // The slot swallows the coin.
     for (int i = 0; i < 7; ++i) {
-        Copy(ScreenDC, 229, 77, 16, 15, ItemsDC, 410 + 16 * (i % 3), 53);
-        co_await Pause(60);
+        Draw(canvas_.ScreenDC, place::kCoinSlot.At(), canvas_.ItemsDC,
+             sheet::CoinSlot(i % sheet::kCoinSlotFrames));
+        co_await pace_.Pause(60);
     }
-    Copy(ScreenDC, 229, 77, 16, 15, ItemsDC, 458, 53);
-    co_await Pause(50);
-    PlaySfx(Pay, 0);
-    co_await Pause(205);
+    Draw(canvas_.ScreenDC, place::kCoinSlot.At(), canvas_.ItemsDC, sheet::kCoinSlotRest);
+    co_await pace_.Pause(50);
+    sound_.PlaySfx(Pay, CueMode::Once);
+    co_await pace_.Pause(205);
 
-    if (m.Credits == 0) {
+    if (coins_.Credits == 0) {
         // The first coin into an empty machine: the slot bar lights and the holds come back.
-        Copy(ScreenDC, 221, 67, 31, 3, ItemsDC, 337, 218);
-        PlaySfx(Activate, 0);
-        if (m.HoldAllowed)
+        Draw(canvas_.ScreenDC, place::kSlotBar.At(), canvas_.ItemsDC, sheet::kSlotBarOn);
+        sound_.PlaySfx(Activate, CueMode::Once);
+        if (holds_.HoldAllowed)
             for (int w = 0; w < 3; ++w)
-                SetHoldLock(w, m.WinWheels[static_cast<size_t>(w)] != 0 ? 1 : 0);
+                holdButtons_.SetHoldLock(
+                    w, win_.WinWheels[static_cast<size_t>(w)] != 0 ? Lock::Locked : Lock::Free);
     }
 
-    if (m.CoinsInHand == 1) {
-        if (m.Player[0].Score >= 1) {
+    if (coins_.CoinsInHand == 1) {
+        if (records_.Player[0].Score >= 1) {
             ChangeCredit(true);
-            co_await UpdateMoney(1);
+            co_await money_.UpdateMoney(1);
         }
     } else {
         // As many of the five as the money and the ten credits allow.
         for (int i = 0; i < 5; ++i) {
-            if (m.Player[0].Score < 1 || m.Credits >= 10) continue;
-            co_await UpdateMoney(1);
+            if (records_.Player[0].Score < 1 || coins_.Credits >= 10) continue;
+            co_await money_.UpdateMoney(1);
             ChangeCredit(true);
         }
     }
-    SaveScreen();
+    canvas_.SaveScreen();
 }
 
-Task frmTumblor::FormDragDrop(int x, int y) {
+Task Coins::FormDragDrop(int x, int y) {
     // The coins fall to the floor, drawn over the machine and leaving it as it was.
-    const bool one = m.CoinsInHand == 1;
-    const int sx = one ? 274 : 306;
-    const int width = one ? 16 : 28;
-    const int left = x - (one ? 7 : 14);
-    const std::int64_t steps = std::int64_t{m.Speed} * 1500 + 1;
+    const bool one = coins_.CoinsInHand == 1;
+    const Rect coin = one ? sheet::kCoinOne : sheet::kCoinFive;
+    const Rect mask = one ? sheet::kCoinOneMask : sheet::kCoinFiveMask;
+    const Point grip = one ? place::kCoinOneGrip : place::kCoinFiveGrip;
+    const int left = x - grip.x;
+    const int above = grip.y;
+    const Rect under{kScratch.x, kScratch.y, coin.w, coin.h};
+    const std::int64_t steps = std::int64_t{preferences_.Speed} * 1500 + 1;
 
-    Copy(ItemsDC, kScratchX, kScratchY, width, 15, ScreenDC, left, y - 7);
+    Draw(canvas_.ItemsDC, kScratch, canvas_.ScreenDC, coin.MovedTo(left, y - above));
     int previous = y;
     do {
-        y += 2;
-        Copy(ScreenDC, left, previous - 7, width, 15, ItemsDC, kScratchX, kScratchY);
-        Copy(ItemsDC, kScratchX, kScratchY, width, 15, ScreenDC, left, y - 7);
-        Copy(ScreenDC, left, y - 7, width, 15, ItemsDC, sx + width, 238, SRCAND);
-        Copy(ScreenDC, left, y - 7, width, 15, ItemsDC, sx, 238, SRCINVERT);
+        y += place::kCoinFallStep;
+        Draw(canvas_.ScreenDC, {left, previous - above}, canvas_.ItemsDC, under);
+        Draw(canvas_.ItemsDC, kScratch, canvas_.ScreenDC, coin.MovedTo(left, y - above));
+        Draw(canvas_.ScreenDC, {left, y - above}, canvas_.ItemsDC, mask, SRCAND);
+        Draw(canvas_.ScreenDC, {left, y - above}, canvas_.ItemsDC, coin, SRCINVERT);
         previous = y;
-        co_await DelaySteps(steps);
-    } while (y < 263);
-    PlaySfx(Coin, 0);
+        co_await pace_.DelaySteps(steps);
+    } while (y < place::kCoinFallFloor);
+    sound_.PlaySfx(Coin, CueMode::Once);
 }
 
-void frmTumblor::ChangeCredit(bool add) {
+void Coins::ChangeCredit(bool add) {
     // The lamps fill from the right; a meter already full or empty stays as it is.
     if (add) {
-        if (m.Credits >= 10) return;
-        Copy(ScreenDC, 214 - 6 * m.Credits, 67, 4, 3, ItemsDC, 274, 293);
-        ++m.Credits;
+        if (coins_.Credits >= 10) return;
+        Draw(canvas_.ScreenDC, place::CreditLamp(coins_.Credits).At(), canvas_.ItemsDC,
+             sheet::kCreditLit);
+        ++coins_.Credits;
     } else {
-        if (m.Credits <= 0) return;
-        --m.Credits;
-        Copy(ScreenDC, 214 - 6 * m.Credits, 67, 4, 3, ItemsDC, 278, 293);
+        if (coins_.Credits <= 0) return;
+        --coins_.Credits;
+        Draw(canvas_.ScreenDC, place::CreditLamp(coins_.Credits).At(), canvas_.ItemsDC,
+             sheet::kCreditDark);
     }
 }
 
-Task frmTumblor::ShowNoMoneyPanel() {
-    Copy(BufferDC, 83, 71, 137, 98, ItemsDC, 0, 120);
-    PlaySfx(NoMoney, 0);
-    co_await BlindWipe(1);
-    m.ScreenMode = kModeNoMoney;
+Task Coins::ShowNoMoneyPanel() {
+    Draw(canvas_.BufferDC, place::kGlass.At(), canvas_.ItemsDC, sheet::kNoMoneyPanel);
+    sound_.PlaySfx(NoMoney, CueMode::Once);
+    co_await canvas_.BlindWipe(Wipe::Reveal);
+    glass_.ScreenMode = Glass::NoMoney;
 }
 
-Task frmTumblor::ShowCongratsPanel() {
-    SaveScreen();
-    Copy(BufferDC, 83, 71, 137, 98, ItemsDC, 137, 120);
-    PlaySfx(Congrats, 0);
-    co_await BlindWipe(1);
-    m.ScreenMode = kModeCongrats;
-    m.CongratsShown = true;
-    m.CongratsPending = false;
+Task Coins::ShowCongratsPanel() {
+    canvas_.SaveScreen();
+    Draw(canvas_.BufferDC, place::kGlass.At(), canvas_.ItemsDC, sheet::kCongratsPanel);
+    sound_.PlaySfx(Congrats, CueMode::Once);
+    co_await canvas_.BlindWipe(Wipe::Reveal);
+    glass_.ScreenMode = Glass::Congrats;
+    win_.CongratsShown = true;
+    win_.CongratsPending = false;
 }
 
-Task frmTumblor::PanelQuit() {
-    Copy(ScreenDC, 94, 146, 17, 17, ItemsDC, 376, 53);
-    PlaySfx(Door, 0);
-    co_await Pause(1000);
-    co_await QuitGame();
+Task Coins::PanelQuit() {
+    Draw(canvas_.ScreenDC, place::kDoorButton.At(), canvas_.ItemsDC, sheet::kDoorPressed);
+    sound_.PlaySfx(Door, CueMode::Once);
+    co_await pace_.Pause(1000);
+    co_await quit_();
 }
 
-Task frmTumblor::PanelContinue() {
-    Copy(ScreenDC, 192, 146, 17, 17, ItemsDC, 393, 53);
-    PlaySfx(Coin, 0);
-    co_await Pause(1000);
-    co_await RestoreWheelWindow();
-    if (m.ScreenMode == kModeNoMoney) co_await UpdateMoney(20);
-    m.ScreenMode = kModeWheels;
+Task Coins::PanelContinue() {
+    Draw(canvas_.ScreenDC, place::kCoinsButton.At(), canvas_.ItemsDC, sheet::kCoinsPressed);
+    sound_.PlaySfx(Coin, CueMode::Once);
+    co_await pace_.Pause(1000);
+    co_await themes_.RestoreWheelWindow();
+    if (glass_.ScreenMode == Glass::NoMoney) co_await money_.UpdateMoney(20);
+    glass_.ScreenMode = Glass::Wheels;
 }
 
 }  // namespace tumblor

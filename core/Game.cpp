@@ -1,78 +1,62 @@
-// The game object: construction, the platform's entry points and the routing of events.
+// The game object: the rooms wired together, the platform's entry points and the routing of
+// events.
 #include "core/Game.h"
-
-#include "assets/art/BuiltinArt.h"
 
 namespace tumblor {
 
 frmTumblor::frmTumblor(Services services, std::string folder)
-    : scheduler(services.clock, services.wake), sv(services) {
-    m.ProgramFolder = std::move(folder);
-    scheduler.SetEventHandler([this](const Event& e) { return HandleEvent(e); });
-    scheduler.SetTimerHandler([this](TimerId id) {
-        if (id == tmrElapsedTime) ElapsedTimeTick();
-        if (id == tmrMultiCheck) MultiCheckTick();
-    });
-    scheduler.SetBeforeYield([this] { sv.display.SurfaceChanged(ScreenDC); });
-
-    // The menu bar as it stands before start-up.
-    SetMenuCaption({Menu::mnuGame}, "&Game");
-    SetMenuCaption({Menu::mnuConfig}, "&Configuration");
-    SetMenuCaption({Menu::mnuQuit}, "&Quit Tumblor");
-    SetMenuCaption({Menu::mnuTheme}, "&Theme");
-    SetMenuCaption({Menu::mnuHelp}, "&Help");
-    SetMenuCaption({Menu::mnuAbout}, "&About Tumblor");
-    SetMenuCaption({Menu::mnuManual}, "&Manual For Tumblor");
-    for (int i = 1; i <= 10; ++i) {
-        MenuRef item{Menu::MnuWheelTheme, i};
-        SetMenuCaption(item, "&Theme" + std::to_string(i));
-        SetMenuVisible(item, i == 1);
-        SetMenuEnabled(item, i == 1);
-        SetMenuChecked(item, false);
-    }
+    : sv_(services),
+      scheduler_(services.clock, services.wake),
+      canvas_(scheduler_),
+      menus_(services.windowing),
+      sound_(m_, m_, m_, services.sound, services.windowing),
+      themes_(m_, m_, m_, m_, canvas_, menus_, services.files, services.windowing, scheduler_),
+      highScores_(m_, m_, canvas_, services.clock),
+      settings_(m_, data_, highScores_, menus_, services.settings),
+      money_(m_, m_, canvas_, scheduler_),
+      holds_(m_, m_, canvas_, sound_),
+      spin_(m_, m_, m_, m_, m_, m_, canvas_, sound_, scheduler_, services.random, services.clock),
+      stats_(m_, m_, canvas_, scheduler_, services.clock),
+      mania_(m_, m_, canvas_, sound_, menus_, scheduler_, services.windowing, services.random,
+             services.clock),
+      coins_(m_, m_, m_, m_, m_, m_, canvas_, sound_, money_, holds_, themes_, services.windowing,
+             scheduler_, [this] { return QuitGame(); }),
+      evaluation_(m_, m_, m_, m_, m_, m_, m_, canvas_, sound_, money_, mania_, coins_, holds_,
+                  scheduler_, services.random),
+      dispatch_(m_, m_, m_, m_, m_, canvas_, sound_, menus_, scheduler_, services.windowing,
+                {holds_, spin_, evaluation_, coins_, highScores_, stats_, themes_}),
+      config_(m_, m_, m_, m_, canvas_, data_, highScores_, scheduler_, services.windowing),
+      help_(m_, services.files, services.windowing, scheduler_),
+      view_(m_, menus_, services.windowing) {
+    m_.ProgramFolder = std::move(folder);
+    scheduler_.SetEventHandler([this](const Event& e) { return HandleEvent(e); });
+    scheduler_.SetTimerHandler([this](TimerId id) { OnTimer(id); });
+    scheduler_.SetBeforeYield([this] { sv_.display.SurfaceChanged(canvas_.ScreenDC); });
 }
 
 void frmTumblor::Start() {
-    scheduler.Run(LoadSequence());
+    scheduler_.Run(LoadSequence());
 }
 
 void frmTumblor::Post(const Event& event) {
-    scheduler.Post(event);
+    // The View menu changes nothing of the play: its commands do not wait for a running action.
+    if (event.kind == Event::Kind::Menu && ViewMenu::IsViewItem(event.menu.menu)) {
+        if (!scheduler_.Halted() && menus_.State(event.menu).enabled) view_.Command(event.menu);
+        return;
+    }
+    scheduler_.Post(event);
 }
 
 void frmTumblor::OnWake() {
-    scheduler.OnWake();
+    scheduler_.OnWake();
 }
 
-frmTumblor::MenuItemState& frmTumblor::MenuState(MenuRef item) {
-    return menus_[static_cast<int>(item.menu)][item.menu == Menu::MnuWheelTheme ? item.index : 0];
+void frmTumblor::OnTimer(TimerId id) {
+    if (id == tmrElapsedTime) stats_.ElapsedTimeTick();
+    if (id == tmrMultiCheck) mania_.MultiCheckTick();
 }
 
-void frmTumblor::SetMenuCaption(MenuRef item, const std::string& caption) {
-    MenuState(item).caption = caption;
-    sv.windowing.SetMenuCaption(item, caption);
-}
-void frmTumblor::SetMenuVisible(MenuRef item, bool visible) {
-    MenuState(item).visible = visible;
-    sv.windowing.SetMenuVisible(item, visible);
-}
-void frmTumblor::SetMenuEnabled(MenuRef item, bool enabled) {
-    MenuState(item).enabled = enabled;
-    sv.windowing.SetMenuEnabled(item, enabled);
-}
-void frmTumblor::SetMenuChecked(MenuRef item, bool checked) {
-    MenuState(item).checked = checked;
-    sv.windowing.SetMenuChecked(item, checked);
-}
-
-// The two invisible controls over the machine picture take their own presses and drops.
 namespace {
-bool InPile(int x, int y) {
-    return x >= 296 && x < 296 + 21 && y >= 174 && y < 174 + 21;
-}
-bool InSlot(int x, int y) {
-    return x >= 221 && x < 221 + 31 && y >= 71 && y < 71 + 26;
-}
 Task Nothing() {
     co_return;
 }
@@ -81,17 +65,11 @@ Task Nothing() {
 Task frmTumblor::HandleEvent(const Event& e) {
     switch (e.kind) {
         case Event::Kind::MouseDown:
-            if (InPile(e.x, e.y)) return PileMouseDown(e.button);
-            if (InSlot(e.x, e.y)) return Nothing();
-            return FormMouseDown(e.button, e.x, e.y);
-        case Event::Kind::DragEnd: {
-            if (!dragActive) return Nothing();
-            dragActive = false;
-            sv.windowing.SetPointer(Pointer::Default);
-            if (!e.inWindow || InPile(e.x, e.y)) return Nothing();
-            if (InSlot(e.x, e.y)) return SlotDragDrop();
-            return FormDragDrop(e.x, e.y);
-        }
+            if (Coins::OnPile(e.x, e.y)) return coins_.PileMouseDown(e.button);
+            if (Coins::OnSlot(e.x, e.y)) return Nothing();
+            return dispatch_.FormMouseDown(e.button, e.x, e.y);
+        case Event::Kind::DragEnd:
+            return coins_.DragEnded(e.x, e.y, e.inWindow);
         case Event::Kind::Menu:
             return MenuCommand(e.menu);
         case Event::Kind::Close:
@@ -100,7 +78,7 @@ Task frmTumblor::HandleEvent(const Event& e) {
             FirstActivation();
             return Nothing();
         case Event::Kind::Paint:
-            Repaint();
+            canvas_.Repaint();
             return Nothing();
     }
     return Nothing();

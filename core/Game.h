@@ -1,14 +1,25 @@
-// The game object: the machine state, the four surfaces, the scheduler and the platform services,
-// with the game's procedures as members. Each procedure is defined in the folder of its subsystem.
+// The game object: the machine state, the scheduler and the rooms of the machine, wired together.
+// The platform hands it events and wakes; everything else is the rooms' own business.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "base/Event.h"
+#include "base/Surface.h"
+#include "coins/Coins.h"
+#include "core/GameData.h"
 #include "core/Machine.h"
+#include "core/Menus.h"
 #include "core/Scheduler.h"
+#include "core/Settings.h"
+#include "core/Sound.h"
 #include "core/Task.h"
+#include "core/Themes.h"
+#include "core/ViewMenu.h"
+#include "dialogs/Config.h"
+#include "dialogs/Help.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
@@ -17,36 +28,17 @@
 #include "platform/SoundDevice.h"
 #include "platform/Wake.h"
 #include "platform/Windowing.h"
-#include "screen/Surface.h"
+#include "scoring/HighScores.h"
+#include "scoring/Mania.h"
+#include "scoring/MoneyCounter.h"
+#include "scoring/WinEvaluation.h"
+#include "screen/Canvas.h"
+#include "screen/ClickDispatch.h"
+#include "screen/HoldButtons.h"
+#include "screen/StatsPanel.h"
+#include "screen/WheelSpin.h"
 
 namespace tumblor {
-
-// The sound cues, numbered as they are loaded into the sound device.
-enum Cue : int {
-    Activate,
-    CircHigh,
-    CircLow,
-    Click,
-    Coin,
-    Congrats,
-    Door,
-    Lever,
-    Mania,
-    NoMoney,
-    Pay,
-    Pick,
-    Siren4,
-    Siren8,
-    Tick,
-    WhlRun,
-    WinHigh,
-    WinLow,
-    Wrong,
-    klonk1,
-    klonk2,
-    klonk3,
-    kCueCount
-};
 
 // The platform services the game calls.
 struct Services {
@@ -60,12 +52,6 @@ struct Services {
     Random& random;
 };
 
-// The result of a spin's logic, before any drawing.
-struct SpinPlan {
-    std::array<int16, 3> StepCount{};  // 7 .. 25 for each wheel that moves
-    bool freeSpin = true;
-};
-
 class frmTumblor {
   public:
     // folder: the program's folder (without a trailing separator), where Gfx, Sfx and manual.txt
@@ -74,148 +60,113 @@ class frmTumblor {
     frmTumblor(const frmTumblor&) = delete;
     frmTumblor& operator=(const frmTumblor&) = delete;
 
-    // --- Driven by the platform ---
+    // --- Events in: driven by the platform ---
     void Start();                   // runs the load sequence
-    void Post(const Event& event);  // presses, drag ends, menu commands, close, activation
+    void Post(const Event& event);  // presses, drag ends, menu commands, close, activation, paint
     void OnWake();                  // the moment asked for with Wake::RequestWake
 
-    Machine m;                   // the machine state
-    Surface ScreenDC{320, 256};  // the window surface
-    Surface BufferDC{320, 256};  // the backing store
-    Surface ItemsDC;             // the sprite sheet
-    Surface ThemeDC;             // the theme picture
-    Scheduler scheduler;
-    Services sv;
+    // --- State out: read only ---
+    const Machine& State() const { return m_; }
+    const Surface& Window() const { return canvas_.ScreenDC; }  // what the window shows
+    const MenuItemState& MenuState(MenuRef item) const { return menus_.State(item); }
+    // An action runs or waits, or events wait for one.
+    bool Busy() const { return scheduler_.Busy(); }
+    // A dialog or message box waits for the player.
+    bool WaitingForPlayer() const { return scheduler_.WaitingExternally(); }
+    // The program has ended.
+    bool Ended() const { return scheduler_.Halted(); }
+    // The moment the game next needs OnWake, if any.
+    std::optional<std::int64_t> NextWakeNs() const { return scheduler_.NextWakeNs(); }
 
-    // Whether the menu items are enabled, visible and checked, as the game last set them.
-    struct MenuItemState {
-        std::string caption;
-        bool visible = true;
-        bool enabled = true;
-        bool checked = false;
-    };
-    MenuItemState& MenuState(MenuRef item);
-    void SetMenuCaption(MenuRef item, const std::string& caption);
-    void SetMenuVisible(MenuRef item, bool visible);
-    void SetMenuEnabled(MenuRef item, bool enabled);
-    void SetMenuChecked(MenuRef item, bool checked);
+  private:
+    friend struct GameSeam;
 
-    // --- Start-up, quit, menus ---
     Task LoadSequence();
     void FirstActivation();
     Task QuitGame();
-    // A message box with the caption "Tumblor"; the action goes on when the player closes it.
-    Task TellPlayer(std::string text);
-    std::string SaveFailure();
     Task HandleEvent(const Event& event);
     Task MenuCommand(MenuRef item);
+    void OnTimer(TimerId id);
 
-    // --- Built-in data ---
-    std::string GetDataItemText(const std::string& section);
-    double GetDataItem(const std::string& section);
-    void BuildGameTables();
-
-    // --- Settings store ---
-    void LoadSettings();
-    bool SaveSettings();  // false when the store could not be written
-
-    // --- Themes ---
-    Task EnumerateThemes();
-    void LoadTheme(const std::string& name);
-    void DrawThemeArt();
-    Task RestoreWheelWindow();
-    Task MnuWheelThemeClick(int index);
-    std::string themeProblem;             // what was wrong with the theme files, told once
-    std::vector<std::string> themeFiles;  // [i]: theme i's file name as found in Gfx
-
-    // --- Sound ---
-    void SoundStartup();
-    void PlaySfx(int cue, int mode);
-    void SoundShutdown();
-
-    // --- Drawing primitives ---
-    void Copy(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
-              RasterOp op = SRCCOPY);
-    void SaveScreen();
-    void Repaint();
-    Task BlindWipe(int mode);
-    Scheduler::SleepAwaiter Pause(int ms);
-    Scheduler::SleepAwaiter DelaySteps(std::int64_t steps);
-
-    // --- Click areas and dispatch ---
-    int16 HitTest(int x, int y) const;
-    Task FormMouseDown(int button, int x, int y);
-    Task PullLever();
-    Task ClosePanel();
-
-    // --- Wheel spin ---
-    SpinPlan PlanSpin();                   // the random draws
-    void ApplySpin(const SpinPlan& plan);  // the spin's logic without drawing
-    Task SpinWheels();
-    bool drawSpins = true;  // off: the logic runs without its animation
-
-    // --- Bitmap text and statistics panel ---
-    void DrawBitmapText(int x, int y, const std::string& text, int colour, Surface& surface,
-                        int transparent);
-    Task ShowStatsPanel(int row);
-    void ElapsedTimeTick();
-
-    // --- Hold buttons ---
-    void ToggleHold(int wheel);
-    void SetHoldLock(int wheel, int state);
-
-    // --- Win evaluation and payout ---
-    Task EvaluateSpin();
-    std::string NextSymbolToken(const std::string& text);
-    Task RunSiren(int cycles);
-    Task PayOut(int amount);
-
-    // --- Money counter ---
-    Task UpdateMoney(int amount);
-
-    // --- Mania period ---
-    void StartMania();
-    void MultiCheckTick();
-    Task ManiaWheel();
-
-    // --- High-score list ---
-    void InsertIntoHighScores();
-    Task ShowHighScores();
-
-    // --- Coins ---
-    Task PileMouseDown(int button);
-    Task SlotDragDrop();
-    Task FormDragDrop(int x, int y);
-    void ChangeCredit(bool add);
-    Task ShowNoMoneyPanel();
-    Task ShowCongratsPanel();
-    Task PanelQuit();
-    Task PanelContinue();
-    bool dragActive = false;
-
-    // --- Dialogs ---
-    Task ConfigCommand();
-    void ApplyConfigOk(const ConfigDialogResult& result);
-    ConfigDialogState ConfigOpening() const;
-    Task ResetHighScoreList();
-    void ManualCommand();
-    Task AboutCommand();
-
-    // Values kept between calls of one procedure.
-    bool FirstActivationDone = false;
-    int16 DataCursor = 0;
-    int16 TokenPos = 0;
-
-  private:
-    MenuItemState menus_[8][11];
+    Services sv_;
+    Machine m_;
+    Scheduler scheduler_;
+    Canvas canvas_;
+    Menus menus_;
+    GameData data_;
+    Sound sound_;
+    Themes themes_;
+    HighScores highScores_;
+    Settings settings_;
+    MoneyCounter money_;
+    HoldButtons holds_;
+    WheelSpin spin_;
+    StatsPanel stats_;
+    ManiaPeriod mania_;
+    Coins coins_;
+    WinEvaluation evaluation_;
+    ClickDispatch dispatch_;
+    ConfigDialog config_;
+    HelpWindows help_;
+    ViewMenu view_;
+    bool firstActivationDone_ = false;
 };
 
-// Rounds to the nearest whole number, a half going to the even neighbour.
-int RoundHalfEven(double value);
-// hh:mm:ss of a play time in milliseconds.
-std::string FormatElapsed(std::int32_t ms);
+// The one seam into a game for tests and tools: the machine state to set up, the surfaces and the
+// scheduler, and each room, reached through the doors the game itself uses. The game never uses
+// it.
+struct GameSeam {
+    // Not explicit: a test hands a game on wherever its seam is wanted.
+    GameSeam(frmTumblor& g)
+        : m(g.m_),
+          scheduler(g.scheduler_),
+          canvas(g.canvas_),
+          ScreenDC(g.canvas_.ScreenDC),
+          BufferDC(g.canvas_.BufferDC),
+          ItemsDC(g.canvas_.ItemsDC),
+          ThemeDC(g.canvas_.ThemeDC),
+          menus(g.menus_),
+          data(g.data_),
+          sound(g.sound_),
+          themes(g.themes_),
+          highScores(g.highScores_),
+          settings(g.settings_),
+          money(g.money_),
+          holds(g.holds_),
+          spin(g.spin_),
+          stats(g.stats_),
+          mania(g.mania_),
+          coins(g.coins_),
+          evaluation(g.evaluation_),
+          dispatch(g.dispatch_),
+          config(g.config_),
+          help(g.help_),
+          view(g.view_) {}
 
-// Pacing: one delay step of the spin's and the falling coin's counting loops, in nanoseconds.
-inline constexpr std::int64_t kDelayStep = 10;
+    Machine& m;
+    Scheduler& scheduler;
+    Canvas& canvas;
+    Surface& ScreenDC;
+    Surface& BufferDC;
+    Surface& ItemsDC;
+    Surface& ThemeDC;
+    Menus& menus;
+    GameData& data;
+    Sound& sound;
+    Themes& themes;
+    HighScores& highScores;
+    Settings& settings;
+    MoneyCounter& money;
+    HoldButtons& holds;
+    WheelSpin& spin;
+    StatsPanel& stats;
+    ManiaPeriod& mania;
+    Coins& coins;
+    WinEvaluation& evaluation;
+    ClickDispatch& dispatch;
+    ConfigDialog& config;
+    HelpWindows& help;
+    ViewMenu& view;
+};
 
 }  // namespace tumblor

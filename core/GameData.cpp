@@ -2,7 +2,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/Game.h"
+#include "core/GameData.h"
+
+#include "base/Map.h"
 
 namespace tumblor {
 
@@ -35,46 +37,47 @@ std::string_view SectionText(const std::string& section) {
 
 }  // namespace
 
-std::string frmTumblor::GetDataItemText(const std::string& section) {
+std::string GameData::GetDataItemText(const std::string& section) {
     // One reading position serves every section: a caller reads a section to its end, and the
     // position is then back at the start for the next one.
     const std::string_view text = SectionText(section);
     if (text.empty()) return {};
     std::string item;
     for (;;) {
-        if (DataCursor >= static_cast<int16>(text.size())) {
-            DataCursor = 0;
+        if (dataCursor_ >= static_cast<int16>(text.size())) {
+            dataCursor_ = 0;
             break;
         }
-        const char c = text[static_cast<size_t>(DataCursor)];
-        ++DataCursor;
+        const char c = text[static_cast<size_t>(dataCursor_)];
+        ++dataCursor_;
         if (c == ',') break;
         item += c;
     }
-    if (DataCursor == static_cast<int16>(text.size())) DataCursor = 0;
+    if (dataCursor_ == static_cast<int16>(text.size())) dataCursor_ = 0;
     return item;
 }
 
-double frmTumblor::GetDataItem(const std::string& section) {
+double GameData::GetDataItem(const std::string& section) {
     const std::string item = GetDataItemText(section);
     return item.empty() ? 0.0 : std::stod(item);
 }
 
-void frmTumblor::BuildGameTables() {
+void GameData::BuildGameTables(TablesPart& tables) {
     auto next = [this](const char* section) {
         return static_cast<int16>(std::lround(GetDataItem(section)));
     };
-    for (int k = 0; k < 15; ++k) m.SymbolLeft[k] = static_cast<int16>(29 * k);
+    for (int k = 0; k < theme::kSymbols; ++k)
+        tables.SymbolLeft[k] = static_cast<int16>(theme::Symbol(k).x);
     for (int j = 0; j < 2; ++j)
-        for (int w = 0; w < 3; ++w) m.WheelCoords[w][j] = next("WheelCordinates");
+        for (int w = 0; w < 3; ++w) tables.WheelCoords[w][j] = next("WheelCordinates");
     for (int w = 0; w < 3; ++w)
-        for (int p = 0; p < 20; ++p) m.Strip[p][w] = next("WheelObjects");
-    for (PayLine& row : m.PayTable) {
+        for (int p = 0; p < 20; ++p) tables.Strip[p][w] = next("WheelObjects");
+    for (PayLine& row : tables.PayTable) {
         row.Pattern = GetDataItemText("ObjectData");
         row.Pay = next("ObjectData");
         row.Level = next("ObjectData");
     }
-    m.ManiaSymbols = {"9", "10", "12"};
+    tables.ManiaSymbols = {"9", "10", "12"};
 }
 
 }  // namespace tumblor

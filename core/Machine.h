@@ -11,6 +11,9 @@ namespace tumblor {
 using int16 = std::int16_t;
 using int32 = std::int32_t;
 
+// What the glass shows (ScreenMode).
+enum class Glass : int16 { Wheels = 0, HighScores = 1, Stats = 2, NoMoney = 3, Congrats = 4 };
+
 struct PlayerRecord {
     std::string Name;
     int16 Score = 0;
@@ -27,67 +30,125 @@ struct PayLine {
     int16 Level = 0;  // win category 2 .. 11
 };
 
-struct Machine {
-    // Program identity and folders.
+// The machine state comes in parts, one for each room that changes it; a room is handed the parts
+// it may change by reference and the parts it only reads by const reference. Machine joins the
+// parts into the one plain record that the settings store mirrors and a test sets up in a line.
+
+// Program identity and folders (the start-up).
+struct ProgramPart {
     std::string ProgramVersion;
     std::string ProgramDate;
     std::string ProductName;
     std::string GfxPath;        // with the trailing separator
     std::string SfxPath;        // with the trailing separator
     std::string ProgramFolder;  // without a trailing separator: where manual.txt is
+};
 
-    // Settings and sound.
+// What the player set in the Configuration dialog.
+struct PreferencesPart {
     int16 SoundSetting = 0;  // 1 = on
     int32 Speed = 0;         // 0 .. 500, larger is slower
-    int16 ThemeIndex = 0;    // 1 .. ThemeCount
-    int16 ThemeCount = 0;    // 0 .. 10
+    bool ResetHighScoreRequest = false;
+};
+
+// The player's options beyond the machine's own settings, kept in the store's [Options] section.
+// At their defaults the game looks, sounds and times exactly as the machine always did.
+inline constexpr int kMaxScale = 64;  // the largest Scale a store may hold
+
+struct OptionsPart {
+    int16 Scale = 0;              // pixels of the screen per pixel of the machine; 0 = fit
+    bool FullScreen = false;      // the machine alone on the screen
+    bool ReduceFlashing = false;  // every flash shows its lit state steadily
+    int16 Volume = 80;            // the whole mix, 0 .. 100
+    bool HoldHint = false;        // a marker beside the hold buttons of the best holds
+};
+
+// The themes found and the one chosen.
+struct ThemePart {
+    int16 ThemeIndex = 0;  // 1 .. ThemeCount
+    int16 ThemeCount = 0;  // 0 .. 10
     std::vector<std::string> ThemeNames =
         std::vector<std::string>(1);  // 1 .. ThemeCount; [0] unused
-    bool SoundAvailable = false;
-    bool ResetHighScoreRequest = false;
+};
 
-    // Game tables, built once.
+struct SoundPart {
+    bool SoundAvailable = false;
+};
+
+// The game tables, built once at start and only read after.
+struct TablesPart {
     std::array<int16, 15> SymbolLeft{};
     int16 WheelCoords[3][2]{};  // [w][0] left edge, [w][1] width to the right edge of wheel 2
     int16 Strip[20][3]{};       // Strip[p][w]
     std::array<PayLine, 38> PayTable{};
     std::array<std::string, 3> ManiaSymbols;
+};
 
-    // Wheels and the spin.
+// The wheels and the pay line the last spin left.
+struct WheelsPart {
     std::array<int16, 3> Stop{};
+    std::string LineText;
+};
+
+// The hold buttons.
+struct HoldsPart {
     std::array<int16, 3> Held{};
     int16 HeldCount = 0;
     std::array<int16, 3> HoldLock{};
     bool HoldAllowed = false;
-    std::string LineText;
+};
+
+// The last spin's win.
+struct WinPart {
     std::array<int16, 3> WinWheels{};
     bool MarkedWin = false;
     int16 WinAmount = 0;
-
-    // Money, credits and panels.
-    int16 Credits = 0;
-    int16 CoinsInHand = 0;
-    std::array<int16, 4> MoneyDigits{};  // [0] = units
-    int16 ScreenMode = 0;  // 0 wheels, 1 high scores, 2 statistics, 3 no money, 4 congratulations
-    int16 InfoRecord = 0;
-    int16 PlayerRank = 0;
-    bool ManiaActive = false;
-    int16 ManiaTicks = 0;
     bool CongratsPending = false;
     bool CongratsShown = false;
-    int32 GameStartTick = 0;
+};
 
+// Coins in the machine and in the hand.
+struct CoinsPart {
+    int16 Credits = 0;
+    int16 CoinsInHand = 0;
+};
+
+struct CounterPart {
+    std::array<int16, 4> MoneyDigits{};  // [0] = units
+};
+
+// What the glass shows and which entry of the list.
+struct GlassPart {
+    Glass ScreenMode = Glass::Wheels;
+    int16 InfoRecord = 0;
+    int16 PlayerRank = 0;
+};
+
+struct ManiaPart {
+    bool ManiaActive = false;
+    int16 ManiaTicks = 0;
+};
+
+// The current game and the high-score list.
+struct RecordsPart {
+    int32 GameStartTick = 0;
     // Player(0) is the current game; Player(1 .. 10) the high-score list, best first.
     std::array<PlayerRecord, 11> Player{};
 };
 
-// What the glass shows (ScreenMode).
-enum : int16 {
-    kModeWheels = 0,
-    kModeHighScores = 1,
-    kModeStats = 2,
-    kModeNoMoney = 3,
-    kModeCongrats = 4,
-};
+struct Machine : ProgramPart,
+                 PreferencesPart,
+                 OptionsPart,
+                 ThemePart,
+                 SoundPart,
+                 TablesPart,
+                 WheelsPart,
+                 HoldsPart,
+                 WinPart,
+                 CoinsPart,
+                 CounterPart,
+                 GlassPart,
+                 ManiaPart,
+                 RecordsPart {};
 
 }  // namespace tumblor

@@ -40,7 +40,7 @@ void Scheduler::OnWake() {
 }
 
 void Scheduler::EnableTimer(TimerId id, bool enabled, int intervalMs) {
-    Timer& t = timers_[id];
+    Timer& t = timers_[static_cast<int>(id)];
     if (enabled && (!t.enabled || t.intervalNs != intervalMs * kMs)) {
         t.intervalNs = std::int64_t{intervalMs} * kMs;
         t.dueNs = clock_.NowNs() + t.intervalNs;

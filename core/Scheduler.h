@@ -9,34 +9,20 @@
 #include <optional>
 #include <utility>
 
+#include "base/Event.h"
 #include "core/Task.h"
 #include "platform/Clock.h"
 #include "platform/Wake.h"
-#include "platform/Windowing.h"
 
 namespace tumblor {
 
-// What the platform hands the game.
-struct Event {
-    enum class Kind { MouseDown, DragEnd, Menu, Close, Activate, Paint };
-    Kind kind = Kind::Paint;
-    int button = 0;  // 1 left, 2 right, 4 middle
-    int x = 0;       // pixels of the 320 x 256 picture
-    int y = 0;
-    bool inWindow = true;  // DragEnd: released over the window's client area
-    MenuRef menu{Menu::mnuGame, 0};
+// Pacing: one delay step of the spin's and the falling coin's counting loops, in nanoseconds.
+inline constexpr std::int64_t kDelayStep = 10;
 
-    static Event MouseDown(int button, int x, int y) { return {Kind::MouseDown, button, x, y}; }
-    static Event DragEnd(int x, int y, bool inWindow = true) {
-        return {Kind::DragEnd, 0, x, y, inWindow};
-    }
-    static Event MenuCommand(MenuRef item) { return {Kind::Menu, 0, 0, 0, true, item}; }
-    static Event Close() { return {Kind::Close}; }
-    static Event Activate() { return {Kind::Activate}; }
-    static Event Paint() { return {Kind::Paint}; }
-};
-
-enum TimerId { tmrElapsedTime = 0, tmrMultiCheck = 1, kTimerCount = 2 };
+// The two window timers, named as the game names them.
+enum class TimerId { tmrElapsedTime = 0, tmrMultiCheck = 1 };
+using enum TimerId;
+inline constexpr int kTimerCount = 2;
 
 class Scheduler {
   public:
@@ -60,7 +46,7 @@ class Scheduler {
 
     // Window timers: a tick that falls due during an action runs after it.
     void EnableTimer(TimerId id, bool enabled, int intervalMs);
-    bool TimerEnabled(TimerId id) const { return timers_[id].enabled; }
+    bool TimerEnabled(TimerId id) const { return timers_[static_cast<int>(id)].enabled; }
 
     // Virtual time without waiting: every wait moves the clock straight to its deadline through
     // advance, and no action ever suspends for time (the simulator plays this way).
@@ -91,6 +77,10 @@ class Scheduler {
         void await_resume() noexcept {}
     };
     SleepAwaiter Wait(std::int64_t ns) { return SleepAwaiter{*this, ns}; }
+    // The game's Pause(ms): a wait of whole milliseconds (a negative one is none).
+    SleepAwaiter Pause(int ms) { return Wait(std::int64_t{ms < 0 ? 0 : ms} * 1'000'000); }
+    // The counting loops of the spin and the falling coin: steps of kDelayStep.
+    SleepAwaiter DelaySteps(std::int64_t steps) { return Wait(steps * kDelayStep); }
 
     // Suspend forever: the program is ending and the awaiting procedure does not return.
     struct NeverAwaiter {

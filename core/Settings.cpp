@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/Game.h"
+#include "core/Settings.h"
+
 #include "core/SettingsValues.h"
 
 namespace tumblor {
@@ -23,29 +24,29 @@ std::string TwoDigits(int n) {
 
 }  // namespace
 
-void frmTumblor::LoadSettings() {
+void Settings::LoadSettings() {
     const std::string& app = m.ProductName;
     auto number = [&](const std::string& section, const std::string& key, std::int64_t fallback,
                       std::int64_t lowest, std::int64_t highest) {
-        const std::string text = sv.settings.ReadText(app, section, key, std::to_string(fallback));
+        const std::string text = store_.ReadText(app, section, key, std::to_string(fallback));
         return ParseWhole(text, lowest, highest).value_or(fallback);
     };
 
     m.SoundSetting = static_cast<int16>(number("GameCfg", "Sound", 1, -kInt16Max - 1, kInt16Max));
     m.ThemeIndex = static_cast<int16>(number("GameCfg", "Theme", 1, -kInt16Max - 1, kInt16Max));
     const auto savedCount = number("GameCfg", "ThmNr", 1, -kInt16Max - 1, kInt16Max);
-    m.Player[0].Name = sv.settings.ReadText(app, "GameCfg", "Name", "NoName");
+    m.Player[0].Name = store_.ReadText(app, "GameCfg", "Name", "NoName");
     // The dialog's slider spans 0 .. 500; an edited store may hold anything else. A speed far
     // outside would make a spin last for hours, so it is brought into the slider's range.
     m.Speed = static_cast<int32>(std::clamp<std::int64_t>(
         number("GameCfg", "Speed", 50, -kInt32Max - 1, kInt32Max), 0, 500));
 
     for (int n = 1; n <= 10; ++n) {
-        const std::string builtInName = GetDataItemText("HighScoreData");
-        const auto builtInScore = static_cast<std::int64_t>(GetDataItem("HighScoreData"));
+        const std::string builtInName = data_.GetDataItemText("HighScoreData");
+        const auto builtInScore = static_cast<std::int64_t>(data_.GetDataItem("HighScoreData"));
         const std::string section = "High-" + TwoDigits(n);
         PlayerRecord& r = m.Player[static_cast<size_t>(n)];
-        r.Name = sv.settings.ReadText(app, section, "Name", builtInName);
+        r.Name = store_.ReadText(app, section, "Name", builtInName);
         // Scores and counters are never negative in play.
         r.Score = static_cast<int16>(number(section, "Score", builtInScore, 0, kInt16Max));
         r.ETime = static_cast<int32>(number(section, "ETime", 0, 0, kInt32Max));
@@ -58,13 +59,46 @@ void frmTumblor::LoadSettings() {
 
     if (m.ThemeIndex > m.ThemeCount || savedCount != m.ThemeCount || m.ThemeIndex < 1)
         m.ThemeIndex = 1;
-    SetMenuChecked({Menu::MnuWheelTheme, m.ThemeIndex}, true);
+    menus_.SetChecked({Menu::MnuWheelTheme, m.ThemeIndex}, true);
+    LoadOptions();
 }
 
-bool frmTumblor::SaveSettings() {
+void Settings::LoadOptions() {
+    // An older store has no [Options]: every option reads as its default, and so does a value
+    // that is not one the option can take.
+    const OptionsPart defaults;
+    auto number = [&](const char* key, std::int64_t fallback, std::int64_t lowest,
+                      std::int64_t highest) {
+        const std::string text =
+            store_.ReadText(m.ProductName, "Options", key, std::to_string(fallback));
+        return ParseWhole(text, lowest, highest).value_or(fallback);
+    };
+    auto flag = [&](const char* key, bool fallback) { return number(key, fallback, 0, 1) == 1; };
+    m.Scale = static_cast<int16>(number("Scale", defaults.Scale, 0, kMaxScale));
+    m.FullScreen = flag("FullScreen", defaults.FullScreen);
+    m.ReduceFlashing = flag("ReduceFlashing", defaults.ReduceFlashing);
+    m.Volume = static_cast<int16>(number("Volume", defaults.Volume, 0, 100));
+    m.HoldHint = flag("HoldHint", defaults.HoldHint);
+    menus_.SetChecked({Menu::mnuFullScreen}, m.FullScreen);
+    menus_.SetChecked({Menu::mnuReduceFlashing}, m.ReduceFlashing);
+    menus_.SetChecked({Menu::mnuShowBestHolds}, m.HoldHint);
+}
+
+void Settings::SaveOptions() {
+    auto write = [&](const char* key, std::int64_t value) {
+        store_.WriteText(m.ProductName, "Options", key, std::to_string(value));
+    };
+    write("Scale", m.Scale);
+    write("FullScreen", m.FullScreen ? 1 : 0);
+    write("ReduceFlashing", m.ReduceFlashing ? 1 : 0);
+    write("Volume", m.Volume);
+    write("HoldHint", m.HoldHint ? 1 : 0);
+}
+
+bool Settings::SaveSettings() {
     const std::string& app = m.ProductName;
     auto write = [&](const std::string& section, const std::string& key, const std::string& v) {
-        sv.settings.WriteText(app, section, key, v);
+        store_.WriteText(app, section, key, v);
     };
     write("PrgInfo", "Version", m.ProgramVersion);
     write("PrgInfo", "Date", m.ProgramDate);
@@ -74,7 +108,7 @@ bool frmTumblor::SaveSettings() {
     write("GameCfg", "Name", m.Player[0].Name);
     write("GameCfg", "Speed", std::to_string(m.Speed));
 
-    if (m.Player[0].Score >= m.Player[10].Score) InsertIntoHighScores();
+    if (m.Player[0].Score >= m.Player[10].Score) highScores_.InsertIntoHighScores();
 
     for (int n = 1; n <= 10; ++n) {
         const std::string section = "High-" + TwoDigits(n);
@@ -87,7 +121,15 @@ bool frmTumblor::SaveSettings() {
         for (int k = 0; k < 12; ++k)
             write(section, "Stat-" + TwoDigits(k), std::to_string(r.Stat[static_cast<size_t>(k)]));
     }
-    return sv.settings.Commit();
+    SaveOptions();
+    return store_.Commit();
+}
+
+std::string Settings::SaveFailure() {
+    const std::string why = store_.WhyNotSaved();
+    return "Tumblor could not save your settings and high scores to " + store_.Describe() +
+           (why.empty() ? "" : " (" + why + ")") +
+           ". The settings saved before are kept unchanged.";
 }
 
 }  // namespace tumblor

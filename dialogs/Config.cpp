@@ -4,68 +4,74 @@
 #include <optional>
 #include <string>
 
-#include "core/Game.h"
+#include "dialogs/Config.h"
+
+#include "base/Map.h"
 #include "screen/BitmapText.h"
 
 namespace tumblor {
 
-ConfigDialogState frmTumblor::ConfigOpening() const {
+ConfigDialogState ConfigDialog::ConfigOpening() const {
     ConfigDialogState state;
-    state.name = m.Player[0].Name;
-    state.soundAvailable = m.SoundAvailable;
+    state.name = records_.Player[0].Name;
+    state.soundAvailable = sound_.SoundAvailable;
     // Without a sound device the box cannot be changed and stays unchecked.
-    state.soundChecked = m.SoundAvailable && m.SoundSetting == 1;
+    state.soundChecked = sound_.SoundAvailable && preferences_.SoundSetting == 1;
     // A speed from an edited store outside the slider's range shows at the nearer end; it is
     // saved as the player leaves the slider.
-    state.slider = 500 - std::clamp<int32>(m.Speed, 0, 500);
+    state.slider = 500 - std::clamp<int32>(preferences_.Speed, 0, 500);
     return state;
 }
 
-void frmTumblor::ApplyConfigOk(const ConfigDialogResult& result) {
-    m.Player[0].Name = result.name;
-    m.SoundSetting = result.soundChecked ? 1 : 0;
-    m.Speed = 500 - std::clamp(result.slider, 0, 500);
-    if (result.resetChecked) m.ResetHighScoreRequest = true;
+void ConfigDialog::ApplyConfigOk(const ConfigDialogResult& result) {
+    records_.Player[0].Name = result.name;
+    preferences_.SoundSetting = result.soundChecked ? 1 : 0;
+    preferences_.Speed = 500 - std::clamp(result.slider, 0, 500);
+    if (result.resetChecked) preferences_.ResetHighScoreRequest = true;
 }
 
-Task frmTumblor::ConfigCommand() {
-    const std::string oldName = m.Player[0].Name;
+Task ConfigDialog::ConfigCommand() {
+    const std::string oldName = records_.Player[0].Name;
     const ConfigDialogState opening = ConfigOpening();
     std::function<void(std::function<void(std::optional<ConfigDialogResult>)>)> open =
         [this, &opening](std::function<void(std::optional<ConfigDialogResult>)> done) {
-            sv.windowing.OpenConfigDialog(opening, std::move(done));
+            windowing_.OpenConfigDialog(opening, std::move(done));
         };
     const std::optional<ConfigDialogResult> result =
-        co_await scheduler.External<std::optional<ConfigDialogResult>>(std::move(open));
+        co_await scheduler_.External<std::optional<ConfigDialogResult>>(std::move(open));
     if (result) ApplyConfigOk(*result);
 
     // The window repaints what the dialog covered by itself; only a new name or list is drawn.
-    const std::string& name = m.Player[0].Name;
-    if (name != oldName && m.ScreenMode == kModeHighScores && m.PlayerRank < 11) {
+    const std::string& name = records_.Player[0].Name;
+    if (name != oldName && glass_.ScreenMode == Glass::HighScores && glass_.PlayerRank < 11) {
         // The spaces cover what is left of a longer old name.
         const std::string padded =
-            name + std::string(static_cast<size_t>(std::max(0, 10 - TextCells(name))), ' ');
-        DrawBitmapText(110, 78 + 8 * m.PlayerRank, padded, 1, ScreenDC, 0);
-        SaveScreen();
-    } else if (name != oldName && m.ScreenMode == kModeStats && m.InfoRecord == 0) {
-        Copy(ScreenDC, 86, 74, 131, 9, ItemsDC, 140, 221);
-        DrawBitmapText(RoundHalfEven((320 - 7 * TextCells(name)) / 2.0 - 8), 75, name, 1, ScreenDC,
-                       1);
-        SaveScreen();
+            name + std::string(static_cast<size_t>(
+                                   std::max(0, place::kHighScoreNameCells - TextCells(name))),
+                               ' ');
+        canvas_.DrawBitmapText(place::kHighScoreNameX, place::HighScoreTextY(glass_.PlayerRank),
+                               padded, Ink::Yellow, canvas_.ScreenDC, Backing::Opaque);
+        canvas_.SaveScreen();
+    } else if (name != oldName && glass_.ScreenMode == Glass::Stats && glass_.InfoRecord == 0) {
+        Draw(canvas_.ScreenDC, place::kStatsTitle.At(), canvas_.ItemsDC, sheet::kStatsTitle);
+        const int x = CentredX(TextCells(name), place::kStatsNameOffset);
+        canvas_.DrawBitmapText(x, place::kStatsNameY, name, Ink::Yellow, canvas_.ScreenDC,
+                               Backing::Transparent);
+        canvas_.SaveScreen();
     }
-    if (m.ResetHighScoreRequest) co_await ResetHighScoreList();
+    if (preferences_.ResetHighScoreRequest) co_await ResetHighScoreList();
 }
 
-Task frmTumblor::ResetHighScoreList() {
+Task ConfigDialog::ResetHighScoreList() {
     // The built-in list, name and score alternately; the current game is left alone.
     for (int k = 1; k <= 10; ++k) {
-        PlayerRecord& r = m.Player[static_cast<size_t>(k)];
+        PlayerRecord& r = records_.Player[static_cast<size_t>(k)];
         r = PlayerRecord{};
-        r.Name = GetDataItemText("HighScoreData");
-        r.Score = static_cast<int16>(GetDataItem("HighScoreData"));
+        r.Name = data_.GetDataItemText("HighScoreData");
+        r.Score = static_cast<int16>(data_.GetDataItem("HighScoreData"));
     }
-    m.ResetHighScoreRequest = false;
-    if (m.ScreenMode == kModeHighScores) co_await ShowHighScores();
+    preferences_.ResetHighScoreRequest = false;
+    if (glass_.ScreenMode == Glass::HighScores) co_await highScores_.ShowHighScores();
 }
 
 }  // namespace tumblor

@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "core/Game.h"
 #include "dialogs/Help.h"
 
 namespace tumblor {
@@ -19,26 +18,26 @@ std::string ManualWindowText(std::optional<std::string> content, const std::stri
         --cut;
     content->resize(cut);
     if (!content->empty() && content->back() != '\n') *content += '\n';
-    *content += "[The manual is longer than " + std::to_string(kManualLimit / (1024 * 1024)) +
+    *content += "[The manual is longer than " + std::to_string(kManualLimit / kMiB) +
                 " MiB; only its beginning is shown.]";
     return std::move(*content);
 }
 
-void frmTumblor::ManualCommand() {
-    const std::string path = m.ProgramFolder + "/manual.txt";
+void HelpWindows::ManualCommand() {
+    const std::string path = program_.ProgramFolder + "/manual.txt";
     // A few bytes past the limit tell a longer file, and where a character is cut; nothing more
     // of the file is read, however large it is.
-    sv.windowing.ShowManual(ManualWindowText(sv.files.ReadStart(path, kManualLimit + 4), path));
+    windowing_.ShowManual(ManualWindowText(files_.ReadStart(path, kManualLimit + 4), path));
 }
 
-Task frmTumblor::AboutCommand() {
-    const AboutContent content{"Version " + m.ProgramVersion + TUMBLOR_NOTICE, TUMBLOR_MAIL_LINK,
-                               TUMBLOR_WEB_LINK};
+Task HelpWindows::AboutCommand() {
+    const AboutContent content{"Version " + program_.ProgramVersion + TUMBLOR_NOTICE,
+                               TUMBLOR_MAIL_LINK, TUMBLOR_WEB_LINK};
     std::function<void(std::function<void(bool)>)> open =
-        [this, &content](std::function<void(bool)> done) {
-            sv.windowing.OpenAbout(content, [done] { done(true); });
+        [this, &content](const std::function<void(bool)>& done) {
+            windowing_.OpenAbout(content, [done] { done(true); });
         };
-    co_await scheduler.External<bool>(std::move(open));
+    co_await scheduler_.External<bool>(std::move(open));
 }
 
 }  // namespace tumblor

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "screen/Surface.h"
+#include "base/Surface.h"
 
 namespace tumblor {
 

@@ -13,6 +13,7 @@ class NullSound : public SoundDevice {
     void Play(int) override {}
     void PlayLoop(int) override {}
     void StopLoop(int) override {}
+    void SetVolume(int) override {}
     void Close() override {}
 };
 

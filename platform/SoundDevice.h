@@ -21,6 +21,9 @@ class SoundDevice {
     virtual void PlayLoop(int cue) = 0;
     // Stop the copy started by the last PlayLoop of that cue.
     virtual void StopLoop(int cue) = 0;
+    // The loudness of the whole mix, 0 (silent) .. 100 (full, where a device starts); a value
+    // outside counts as the nearer end. It applies at once, to the sounds already playing too.
+    virtual void SetVolume(int volume) = 0;
     // Close the device.
     virtual void Close() = 0;
 };

@@ -6,49 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "base/DialogData.h"
+#include "base/Event.h"
+
 namespace tumblor {
 
-// The menu bar's items. MnuWheelTheme is an array: index 1 .. 10.
-enum class Menu {
-    mnuGame,
-    mnuConfig,
-    mnuQuit,
-    mnuTheme,
-    MnuWheelTheme,
-    mnuHelp,
-    mnuAbout,
-    mnuManual
-};
-
-struct MenuRef {
-    Menu menu;
-    int index = 0;  // 1 .. 10 for MnuWheelTheme, 0 otherwise
-    bool operator==(const MenuRef&) const = default;
-};
-
 enum class Pointer { Default, Busy, CoinOne, CoinFive };
-
-// What the Configuration dialog opens with.
-struct ConfigDialogState {
-    std::string name;
-    bool soundAvailable = false;
-    bool soundChecked = false;
-    int slider = 450;  // 0 (slow) .. 500 (fast)
-};
-
-// What the player left in it when pressing OK.
-struct ConfigDialogResult {
-    std::string name;
-    bool soundChecked = false;
-    int slider = 450;
-    bool resetChecked = false;
-};
-
-struct AboutContent {
-    std::string text;      // "Version 5.1 - ..."
-    std::string mailLink;  // opened by the mail picture
-    std::string webLink;   // opened by the web picture
-};
 
 class Windowing {
   public:

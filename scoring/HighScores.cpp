@@ -1,7 +1,9 @@
 // The high-score list: the placement rule, the panel, the entry at quit.
 #include <string>
 
-#include "core/Game.h"
+#include "scoring/HighScores.h"
+
+#include "base/Map.h"
 
 namespace tumblor {
 
@@ -9,7 +11,7 @@ namespace {
 
 // The row the current game goes to: the first whose score it reaches (a tie goes above the
 // earlier game); 11 when it is below the tenth entry.
-int Placement(const Machine& m) {
+int Placement(const RecordsPart& m) {
     for (int i = 1; i <= 10; ++i)
         if (m.Player[0].Score >= m.Player[i].Score) return i;
     return 11;
@@ -17,43 +19,46 @@ int Placement(const Machine& m) {
 
 }  // namespace
 
-void frmTumblor::InsertIntoHighScores() {
-    const int i = Placement(m);
+void HighScores::InsertIntoHighScores() {
+    const int i = Placement(records_);
     if (i > 10) return;
-    for (int j = 10; j > i; --j) m.Player[j] = m.Player[j - 1];
-    PlayerRecord entry = m.Player[0];
+    for (int j = 10; j > i; --j) records_.Player[j] = records_.Player[j - 1];
+    PlayerRecord entry = records_.Player[0];
     // The play time since the end of start-up, right across a wrap of the tick counter.
     entry.ETime =
-        static_cast<int32>(sv.clock.Ticks() - static_cast<std::uint32_t>(m.GameStartTick));
-    m.Player[i] = entry;
+        static_cast<int32>(clock_.Ticks() - static_cast<std::uint32_t>(records_.GameStartTick));
+    records_.Player[i] = entry;
 }
 
-Task frmTumblor::ShowHighScores() {
+Task HighScores::ShowHighScores() {
     struct Row {
         std::string Name;
         int16 Score = 0;
     };
     Row rows[11];  // 1 .. 10
-    for (int i = 1; i <= 10; ++i) rows[i] = {m.Player[i].Name, m.Player[i].Score};
-    m.PlayerRank = static_cast<int16>(Placement(m));
-    if (m.PlayerRank <= 10) {
-        for (int j = 10; j > m.PlayerRank; --j) rows[j] = rows[j - 1];
-        rows[m.PlayerRank] = {m.Player[0].Name, m.Player[0].Score};
+    for (int i = 1; i <= 10; ++i) rows[i] = {records_.Player[i].Name, records_.Player[i].Score};
+    glass_.PlayerRank = static_cast<int16>(Placement(records_));
+    if (glass_.PlayerRank <= 10) {
+        for (int j = 10; j > glass_.PlayerRank; --j) rows[j] = rows[j - 1];
+        rows[glass_.PlayerRank] = {records_.Player[0].Name, records_.Player[0].Score};
     }
 
-    Copy(BufferDC, 83, 71, 137, 98, ItemsDC, 0, 218);
+    Draw(canvas_.BufferDC, place::kGlass.At(), canvas_.ItemsDC, sheet::kHighScorePanel);
     for (int i = 1; i <= 10; ++i) {
-        const int y = 78 + 8 * i;
-        const int colour = i == m.PlayerRank ? 1 : 0;
+        const int y = place::HighScoreTextY(i);
+        const Ink colour = i == glass_.PlayerRank ? Ink::Yellow : Ink::White;
         const std::string rank = std::to_string(i);
         const std::string score = std::to_string(rows[i].Score);
-        DrawBitmapText(RoundHalfEven((320 - 7 * static_cast<int>(rank.size())) / 2.0 - 65), y, rank,
-                       colour, BufferDC, 0);
-        DrawBitmapText(110, y, rows[i].Name, colour, BufferDC, 0);
-        DrawBitmapText(216 - 7 * static_cast<int>(score.size()), y, score, colour, BufferDC, 0);
+        const int rankX = CentredX(static_cast<int>(rank.size()), place::kHighScoreRankOffset);
+        canvas_.DrawBitmapText(rankX, y, rank, colour, canvas_.BufferDC, Backing::Opaque);
+        canvas_.DrawBitmapText(place::kHighScoreNameX, y, rows[i].Name, colour, canvas_.BufferDC,
+                               Backing::Opaque);
+        canvas_.DrawBitmapText(
+            place::kHighScoreScoreRight - sheet::kCellAdvance * static_cast<int>(score.size()), y,
+            score, colour, canvas_.BufferDC, Backing::Opaque);
     }
-    co_await BlindWipe(1);
-    m.ScreenMode = kModeHighScores;
+    co_await canvas_.BlindWipe(Wipe::Reveal);
+    glass_.ScreenMode = Glass::HighScores;
 }
 
 }  // namespace tumblor

@@ -16,16 +16,16 @@ std::array<std::string, 3> SplitLine(const std::string& line) {
     return out;
 }
 
-Judgement JudgeLine(const Machine& m, const std::string& line, bool maniaActive) {
+Judgement JudgeLine(const TablesPart& m, const std::string& line, bool maniaActive) {
     Judgement j;
     // The fixed rules look at the start of the line: symbol 2 on wheel 0, or on wheels 0 and 1.
     if (line.compare(0, 3, "2-2") == 0) {
-        j.won = j.markedWin = true;
+        j.won = j.ruleWon = j.markedWin = true;
         j.category = 1;
         j.amount = 5;
         j.winWheels[0] = j.winWheels[1] = 1;
     } else if (!line.empty() && line[0] == '2') {
-        j.won = j.markedWin = true;
+        j.won = j.ruleWon = j.markedWin = true;
         j.category = 0;
         j.amount = 2;
         j.winWheels[0] = 1;
@@ -35,7 +35,7 @@ Judgement JudgeLine(const Machine& m, const std::string& line, bool maniaActive)
             const PayLine& p = m.PayTable[row];
             if (p.Pattern.size() != line.size() || p.Pattern[0] != line[0] || p.Pattern != line)
                 continue;
-            j.won = true;
+            j.won = j.ruleWon = true;
             j.amount = p.Pay;
             j.category = p.Level;
             j.payRow = static_cast<int>(row);

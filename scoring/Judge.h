@@ -1,5 +1,6 @@
 // What a pay line wins, decided without drawing anything: the two fixed rules, the pay table and
-// the Mania symbols, exactly as the win evaluation applies them.
+// the Mania symbols. The one rule of the game: the win evaluation, the pay sheet and the simulator
+// all ask it.
 #pragma once
 
 #include <array>
@@ -10,10 +11,11 @@
 namespace tumblor {
 
 struct Judgement {
-    bool won = false;
-    int16 amount = 0;   // coins won before any Mania prize
-    int category = -1;  // 0 .. 11, the Stat counter the win counts in; -1 none
-    int payRow = -1;    // 0 .. 37, the pay-table row that matched; -1 none
+    bool won = false;      // by a fixed rule, the pay table or a Mania symbol
+    bool ruleWon = false;  // by a fixed rule or the pay table: the win counts in the statistics
+    int16 amount = 0;      // coins won before any Mania prize
+    int category = -1;     // 0 .. 11, the Stat counter the win counts in; -1 none
+    int payRow = -1;       // 0 .. 37, the pay-table row that matched; -1 none
     bool bigWin = false;
     int bigLamp = 0;      // 0 .. 2: the 50, 75 or 100 lamp
     int sirenRounds = 0;  // 0, 4 or 8
@@ -23,7 +25,7 @@ struct Judgement {
 };
 
 // line is the pay line as the spin writes it ("9-10-12"); maniaActive whether a Mania period runs.
-Judgement JudgeLine(const Machine& m, const std::string& line, bool maniaActive);
+Judgement JudgeLine(const TablesPart& tables, const std::string& line, bool maniaActive);
 
 // The three symbol numbers of a pay line, as text.
 std::array<std::string, 3> SplitLine(const std::string& line);

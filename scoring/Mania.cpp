@@ -1,68 +1,66 @@
 // The Mania period: the thermometer, the lamp wheel, the menus and the topmost window.
-#include "core/Game.h"
+#include "scoring/Mania.h"
+
+#include "base/Map.h"
 
 namespace tumblor {
 
-namespace {
-
 // The lamp wheel at the top right: images 0 .. 3 light the ring worth 20, 30, 40, 50;
-// 4 lights every ring (a period runs), 5 none (idle).
-void DrawLampWheel(frmTumblor& g, int image) {
-    g.Copy(g.ScreenDC, 201, 7, 53, 53, g.ItemsDC, 144 + 53 * image, 0);
+// kLampsAll lights every ring (a period runs), kLampsDark none (idle).
+void ManiaPeriod::DrawLampWheel(int image) {
+    Draw(canvas_.ScreenDC, place::kLampWheel.At(), canvas_.ItemsDC, sheet::LampWheel(image));
 }
 
-void DrawEmptyThermometer(frmTumblor& g) {
-    g.Copy(g.ScreenDC, 175, 13, 9, 40, g.ItemsDC, 274, 253);
+void ManiaPeriod::DrawEmptyThermometer() {
+    Draw(canvas_.ScreenDC, place::kThermometer.At(), canvas_.ItemsDC, sheet::kThermometer);
 }
 
-void EnableTopMenus(frmTumblor& g, bool enabled) {
-    g.SetMenuEnabled({Menu::mnuGame}, enabled);
-    g.SetMenuEnabled({Menu::mnuTheme}, enabled);
-    g.SetMenuEnabled({Menu::mnuHelp}, enabled);
+void ManiaPeriod::EnableTopMenus(bool enabled) {
+    menus_.SetEnabled({Menu::mnuGame}, enabled);
+    menus_.SetEnabled({Menu::mnuTheme}, enabled);
+    menus_.SetEnabled({Menu::mnuHelp}, enabled);
 }
 
-}  // namespace
-
-void frmTumblor::StartMania() {
-    DrawLampWheel(*this, 4);
-    DrawEmptyThermometer(*this);
-    PlaySfx(Mania, 0);
-    m.ManiaActive = true;
+void ManiaPeriod::StartMania() {
+    DrawLampWheel(sheet::kLampsAll);
+    DrawEmptyThermometer();
+    sound_.PlaySfx(Mania, CueMode::Once);
+    mania_.ManiaActive = true;
     // A jackpot during a running period gives the whole 140 seconds again: the timer starts
     // its ten seconds afresh together with the emptied thermometer.
-    scheduler.EnableTimer(tmrMultiCheck, false, 10000);
-    scheduler.EnableTimer(tmrMultiCheck, true, 10000);
-    m.ManiaTicks = 0;
-    EnableTopMenus(*this, false);
-    sv.windowing.SetTopmost(true);  // where the window system cannot, the period runs all the same
+    scheduler_.EnableTimer(tmrMultiCheck, false, 10000);
+    scheduler_.EnableTimer(tmrMultiCheck, true, 10000);
+    mania_.ManiaTicks = 0;
+    EnableTopMenus(false);
+    windowing_.SetTopmost(true);  // where the window system cannot, the period runs all the same
 }
 
-void frmTumblor::MultiCheckTick() {
-    if (!m.ManiaActive) return;
-    const int y = 50 - 3 * m.ManiaTicks;
-    ++m.ManiaTicks;
-    if (m.ManiaTicks < 8)
-        Copy(ScreenDC, 176, y, 7, 2, ItemsDC, 274, 296);  // green
-    else if (m.ManiaTicks < 12)
-        Copy(ScreenDC, 176, y, 7, 2, ItemsDC, 274, 298);  // yellow
-    else if (m.ManiaTicks < 14)
-        Copy(ScreenDC, 176, y, 7, 2, ItemsDC, 274, 300);  // red
+void ManiaPeriod::MultiCheckTick() {
+    if (!mania_.ManiaActive) return;
+    const Point cell = place::ThermometerCell(mania_.ManiaTicks).At();
+    ++mania_.ManiaTicks;
+    if (mania_.ManiaTicks < 8)
+        Draw(canvas_.ScreenDC, cell, canvas_.ItemsDC, sheet::ThermometerCell(0));  // green
+    else if (mania_.ManiaTicks < 12)
+        Draw(canvas_.ScreenDC, cell, canvas_.ItemsDC, sheet::ThermometerCell(1));  // yellow
+    else if (mania_.ManiaTicks < 14)
+        Draw(canvas_.ScreenDC, cell, canvas_.ItemsDC, sheet::ThermometerCell(2));  // red
 
-    if (m.ManiaTicks >= 14) {
-        m.ManiaActive = false;
-        scheduler.EnableTimer(tmrMultiCheck, false, 10000);
-        m.ManiaTicks = 0;
-        DrawLampWheel(*this, 5);
-        DrawEmptyThermometer(*this);
-        EnableTopMenus(*this, true);
-        sv.windowing.SetTopmost(false);
+    if (mania_.ManiaTicks >= 14) {
+        mania_.ManiaActive = false;
+        scheduler_.EnableTimer(tmrMultiCheck, false, 10000);
+        mania_.ManiaTicks = 0;
+        DrawLampWheel(sheet::kLampsDark);
+        DrawEmptyThermometer();
+        EnableTopMenus(true);
+        windowing_.SetTopmost(false);
     }
-    SaveScreen();
+    canvas_.SaveScreen();
 }
 
-Task frmTumblor::ManiaWheel() {
-    sv.random.Reseed(sv.clock.SecondsSinceMidnight());
-    int r = static_cast<int>(sv.random.Next() * 4);
+Task ManiaPeriod::ManiaWheel() {
+    random_.Reseed(clock_.SecondsSinceMidnight());
+    int r = static_cast<int>(random_.Next() * 4);
     if (r < 0) r = 0;
     if (r > 3) r = 3;
 
@@ -70,9 +68,9 @@ Task frmTumblor::ManiaWheel() {
     for (int pass = 1;; ++pass) {
         bool stop = false;
         for (int k = 0; k < 4; ++k) {
-            DrawLampWheel(*this, k);
-            PlaySfx(Tick, 0);
-            co_await Pause(120);
+            DrawLampWheel(k);
+            sound_.PlaySfx(Tick, CueMode::Once);
+            co_await scheduler_.Pause(120);
             if (pass == 5 && k == r) {
                 stop = true;
                 break;
@@ -81,16 +79,16 @@ Task frmTumblor::ManiaWheel() {
         if (stop) break;
     }
     for (int i = 0; i < 8; ++i) {
-        DrawLampWheel(*this, 5);
-        PlaySfx(CircLow, 0);
-        co_await Pause(100);
-        DrawLampWheel(*this, r);
-        PlaySfx(CircHigh, 0);
-        co_await Pause(100);
+        DrawLampWheel(sheet::kLampsDark);
+        sound_.PlaySfx(CircLow, CueMode::Once);
+        co_await scheduler_.Pause(100);
+        DrawLampWheel(r);
+        sound_.PlaySfx(CircHigh, CueMode::Once);
+        co_await scheduler_.Pause(100);
     }
-    co_await Pause(400);
-    DrawLampWheel(*this, 4);
-    m.WinAmount = static_cast<int16>(m.WinAmount + (r + 2) * 10);
+    co_await scheduler_.Pause(400);
+    DrawLampWheel(sheet::kLampsAll);
+    win_.WinAmount = static_cast<int16>(win_.WinAmount + (r + 2) * 10);
 }
 
 }  // namespace tumblor

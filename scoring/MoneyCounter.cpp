@@ -2,24 +2,22 @@
 //
 // The money stops at 32767 coins and never goes below 0. The counter has four digits: from 10000
 // coins up it stands at 9999, full, rather than rolling over to a number smaller than the money.
-#include "core/Game.h"
+#include "scoring/MoneyCounter.h"
+
+#include "base/Map.h"
 #include "core/Limits.h"
 
 namespace tumblor {
 
 namespace {
-constexpr int kDigitY = 158;
-constexpr int kGlyphX = 274, kGlyphY = 229, kDark = 10;
-// Digit k (0 = units) of the counter.
-constexpr int DigitX(int k) {
-    return 243 - 6 * k;
-}
+constexpr int kDark = sheet::kDigitDark;
 }  // namespace
 
-Task frmTumblor::UpdateMoney(int amount) {
-    int16& money = m.Player[0].Score;
+Task MoneyCounter::UpdateMoney(int amount) {
+    int16& money = records_.Player[0].Score;
     auto drawDigit = [this](int k, int glyph) {
-        Copy(ScreenDC, DigitX(k), kDigitY, 5, 9, ItemsDC, kGlyphX + 5 * glyph, kGlyphY);
+        Draw(canvas_.ScreenDC, place::CounterDigit(k).At(), canvas_.ItemsDC,
+             sheet::CounterDigit(glyph));
     };
 
     if (amount == 1) {
@@ -30,10 +28,10 @@ Task frmTumblor::UpdateMoney(int amount) {
             const bool lit = k == 0 || rest > 0;
             const int digit = rest % 10;
             drawDigit(k, lit ? digit : kDark);
-            m.MoneyDigits[static_cast<size_t>(k)] = static_cast<int16>(lit ? digit : 0);
+            counter_.MoneyDigits[static_cast<size_t>(k)] = static_cast<int16>(lit ? digit : 0);
             rest /= 10;
         }
-        SaveScreen();
+        canvas_.SaveScreen();
         co_return;
     }
 
@@ -42,10 +40,10 @@ Task frmTumblor::UpdateMoney(int amount) {
     int t = 50;
     int c = 0;
     for (int n = 0; n < coins; ++n) {
-        const bool full = m.MoneyDigits[0] == 9 && m.MoneyDigits[1] == 9 && m.MoneyDigits[2] == 9 &&
-                          m.MoneyDigits[3] == 9;
+        const bool full = counter_.MoneyDigits[0] == 9 && counter_.MoneyDigits[1] == 9 &&
+                          counter_.MoneyDigits[2] == 9 && counter_.MoneyDigits[3] == 9;
         for (int k = 0; k < 4 && !full; ++k) {
-            int16& d = m.MoneyDigits[static_cast<size_t>(k)];
+            int16& d = counter_.MoneyDigits[static_cast<size_t>(k)];
             d = static_cast<int16>((d + 1) % 10);
             drawDigit(k, d);
             if (d != 0) break;  // no carry into the next digit
@@ -55,10 +53,10 @@ Task frmTumblor::UpdateMoney(int amount) {
             t -= 5;
             c = 0;
         }
-        co_await Pause(t);
+        co_await pace_.Pause(t);
     }
     money = AddWithin0AndMost(money, amount);
-    SaveScreen();
+    canvas_.SaveScreen();
 }
 
 }  // namespace tumblor

@@ -1,7 +1,9 @@
 // Judging a spin, the win show and the payout.
 #include <string>
 
-#include "core/Game.h"
+#include "scoring/WinEvaluation.h"
+
+#include "base/Map.h"
 #include "core/Limits.h"
 #include "scoring/Judge.h"
 
@@ -21,137 +23,115 @@ int CoinsFor(int amount) {
 
 }  // namespace
 
-Task frmTumblor::EvaluateSpin() {
+Task WinEvaluation::EvaluateSpin() {
     // 1. A fresh judgement.
-    m.WinWheels = {0, 0, 0};
-    m.MarkedWin = false;
-    m.WinAmount = 0;
+    win_.WinWheels = {0, 0, 0};
+    win_.MarkedWin = false;
+    win_.WinAmount = 0;
     bool Won = false;
     bool BigWin = false;
     int BigLamp = 0;
     int SirenRounds = 0;
     bool ManiaHit = false;
-    PlayerRecord& me = m.Player[0];
+    PlayerRecord& me = records_.Player[0];
 
-    // 2., 3. The two rules of symbol 2 on the first wheels, else the pay table: the whole line,
-    // character for character, the first row wins.
-    const Judgement judged = JudgeLine(m, m.LineText, false);
-    if (judged.won) {
+    // 2., 3., 4. The two rules of symbol 2 on the first wheels, else the pay table (the whole
+    // line, character for character, the first row wins), and the Mania symbols anywhere on the
+    // line while a period runs (not for the jackpot itself).
+    const Judgement judged = JudgeLine(tables_, wheels_.LineText, mania_.ManiaActive);
+    if (judged.ruleWon) {
         if (judged.category >= 0 && judged.category < 12)
             CountOne(me.Stat[static_cast<size_t>(judged.category)]);
         CountOne(me.Wun);
+    }
+    if (judged.won) {
         Won = true;
-        m.MarkedWin = judged.markedWin;
-        m.WinAmount = judged.amount;
-        m.WinWheels = judged.winWheels;
+        win_.MarkedWin = judged.markedWin;
+        win_.WinAmount = judged.amount;
+        win_.WinWheels = judged.winWheels;
         BigWin = judged.bigWin;
         BigLamp = judged.bigLamp;
         SirenRounds = judged.sirenRounds;
-    }
-
-    // 4. Mania symbols anywhere on the line, while a period runs (not for the jackpot itself).
-    if (m.ManiaActive && BigLamp != 2) {
-        for (int w = 0; w < 3; ++w) {
-            const std::string symbol = NextSymbolToken(m.LineText);
-            for (const std::string& mania : m.ManiaSymbols) {
-                if (symbol != mania) continue;
-                Won = ManiaHit = m.MarkedWin = true;
-                SirenRounds = 4;
-                m.WinWheels[w] = 1;
-            }
-        }
+        ManiaHit = judged.maniaHit;
     }
 
     // 5., 6. The win show.
     if (SirenRounds > 0) co_await RunSiren(SirenRounds);
     if (Won) {
         // Holds stay available only after a marked win of at most 5 coins.
-        if (!m.MarkedWin || m.WinAmount > 5) m.HoldAllowed = false;
-        PlaySfx(WinLow, 0);
+        if (!win_.MarkedWin || win_.WinAmount > 5) holds_.HoldAllowed = false;
+        sound_.PlaySfx(WinLow, CueMode::Once);
         for (int i = 0; i < 16; ++i) {
-            Copy(ScreenDC, 80, 199, 145, 14, ItemsDC, 144, 53 + 14 * (i % 3));
-            co_await Pause(80);
+            Draw(canvas_.ScreenDC, place::kBanner.At(), canvas_.ItemsDC, sheet::Banner(i % 3));
+            co_await pace_.Pause(80);
         }  // the sixteenth frame is image 0 again
         if (BigWin) {
-            co_await Pause(100);
-            PlaySfx(WinHigh, 0);
+            co_await pace_.Pause(100);
+            sound_.PlaySfx(WinHigh, CueMode::Once);
             for (int i = 0; i < 14; ++i) {
-                Copy(ScreenDC, 52, 73 + 37 * BigLamp, 29, 20, ItemsDC, 289 + 29 * BigLamp,
-                     53 + 20 * (i % 2));
-                co_await Pause(80);
+                Draw(canvas_.ScreenDC, place::BigWinLamp(BigLamp).At(), canvas_.ItemsDC,
+                     sheet::BigWinLamp(BigLamp, i % 2 == 0));
+                co_await pace_.Pause(80);
             }
         }
-        co_await Pause(150);
+        co_await pace_.Pause(150);
     }
 
     // 7. The lamp wheel's prize is added to the win.
-    if (ManiaHit) co_await ManiaWheel();
+    if (ManiaHit) co_await maniaPeriod_.ManiaWheel();
 
     // 8. Pay.
-    if (m.WinAmount > 0) {
-        co_await PayOut(m.WinAmount);
-        co_await UpdateMoney(m.WinAmount);  // the money stops at 32767
-        if (!m.CongratsShown && me.Score >= 1000) m.CongratsPending = true;
+    if (win_.WinAmount > 0) {
+        co_await PayOut(win_.WinAmount);
+        co_await money_.UpdateMoney(win_.WinAmount);  // the money stops at 32767
+        if (!win_.CongratsShown && me.Score >= 1000) win_.CongratsPending = true;
     }
 
     // 9. The jackpot starts the Mania period, or starts it again.
-    if (BigLamp == 2) StartMania();
-    if (Won) co_await Pause(150);
+    if (BigLamp == 2) maniaPeriod_.StartMania();
+    if (Won) co_await pace_.Pause(150);
 
     // 11., 12. The credit this spin used.
-    ChangeCredit(false);
-    if (m.Credits == 0) Copy(ScreenDC, 221, 67, 31, 3, ItemsDC, 368, 218);
+    coinRoom_.ChangeCredit(false);
+    if (coins_.Credits == 0)
+        Draw(canvas_.ScreenDC, place::kSlotBar.At(), canvas_.ItemsDC, sheet::kSlotBarOff);
 
     // 13. The hold buttons for the next spin: the wheels of a marked win cannot be held.
-    const bool holdsFree = m.Credits > 0 && m.HoldAllowed;
-    for (int w = 0; w < 3; ++w) SetHoldLock(w, holdsFree && m.WinWheels[w] == 0 ? 0 : 1);
+    const bool holdsFree = coins_.Credits > 0 && holds_.HoldAllowed;
+    for (int w = 0; w < 3; ++w)
+        holdButtons_.SetHoldLock(w,
+                                 holdsFree && win_.WinWheels[w] == 0 ? Lock::Free : Lock::Locked);
 }
 
-std::string frmTumblor::NextSymbolToken(const std::string& text) {
-    // Reads from the kept position up to the next "-" or the end of the line.
-    std::string result;
-    std::string previous;
-    for (;;) {
-        ++TokenPos;
-        result += previous;
-        previous = TokenPos >= 1 && TokenPos <= static_cast<int>(text.size())
-                       ? text.substr(static_cast<size_t>(TokenPos - 1), 1)
-                       : std::string();
-        if (previous == "-" || previous.empty()) break;
-    }
-    // At the end of the line the next reading starts from the beginning again.
-    if (TokenPos >= static_cast<int>(text.size()) + 1) TokenPos = 0;
-    return result;
-}
-
-Task frmTumblor::RunSiren(int cycles) {
-    PlaySfx(cycles == 8 ? Siren8 : Siren4, 0);
+Task WinEvaluation::RunSiren(int cycles) {
+    sound_.PlaySfx(cycles == 8 ? Siren8 : Siren4, CueMode::Once);
     for (int c = 0; c < cycles; ++c)
-        for (int f = 0; f < 8; ++f) {
-            Copy(ScreenDC, 16, 23, 26, 20, ItemsDC, 208 + 26 * f, 95);
-            co_await Pause(49);
+        for (int f = 0; f < sheet::kSirenFrames; ++f) {
+            Draw(canvas_.ScreenDC, place::kSiren.At(), canvas_.ItemsDC, sheet::Siren(f));
+            co_await pace_.Pause(49);
         }
-    Copy(ScreenDC, 16, 23, 26, 20, ItemsDC, 416, 95);
+    Draw(canvas_.ScreenDC, place::kSiren.At(), canvas_.ItemsDC, sheet::kSirenOff);
 }
 
-Task frmTumblor::PayOut(int amount) {
+Task WinEvaluation::PayOut(int amount) {
     const int coins = CoinsFor(amount);
     for (int n = 0; n < coins; ++n) {
-        int offset = static_cast<int>(sv.random.Next() * 21);
+        int offset = static_cast<int>(random_.Next() * (place::kPayoutSpread + 1));
         if (offset < 0) offset = 0;
-        if (offset > 20) offset = 20;
-        const int x = 135 + offset;
-        for (int f = 0; f <= 12; ++f) {
-            Copy(ScreenDC, x, 221, 16, 25, ItemsDC, 16 * f, 95);
-            co_await Pause(10);
+        if (offset > place::kPayoutSpread) offset = place::kPayoutSpread;
+        for (int f = 0; f <= sheet::kPayoutLastFrame; ++f) {
+            Draw(canvas_.ScreenDC, place::PayoutCoin(offset).At(), canvas_.ItemsDC,
+                 sheet::PayoutCoin(f));
+            co_await pace_.Pause(10);
         }
-        co_await Pause(15);
-        PlaySfx(Pay, 0);
+        co_await pace_.Pause(15);
+        sound_.PlaySfx(Pay, CueMode::Once);
     }
     // The amount stands over the tray.
     const std::string text = std::to_string(amount);
-    const int x = RoundHalfEven((320 - 7 * static_cast<int>(text.size())) / 2.0 - 7);
-    DrawBitmapText(x, 231, text, 1, ScreenDC, 1);
+    const int x = CentredX(static_cast<int>(text.size()), place::kPayoutTextOffset);
+    canvas_.DrawBitmapText(x, place::kPayoutTextY, text, Ink::Yellow, canvas_.ScreenDC,
+                           Backing::Transparent);
 }
 
 }  // namespace tumblor

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/Game.h"
+#include "base/Map.h"
+#include "screen/Canvas.h"
 
 namespace tumblor {
 
@@ -13,9 +14,6 @@ namespace {
 // The 41 characters of the font, in glyph order; the space is the last glyph.
 constexpr std::u32string_view kFontChars =
     U"ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00C5\u00C4\u00D6:0123456789 ";
-
-constexpr int kFontY = 316;      // colour 0 (white); colour 1 (yellow) 7 rows lower
-constexpr int kFontMaskY = 330;  // the inverse of each glyph
 
 // Reads one character from a UTF-8 text; a malformed byte reads as U+FFFD and counts as one.
 char32_t DecodeOne(const std::string& s, size_t& i) {
@@ -159,20 +157,20 @@ int TextCells(const std::string& utf8) {
     return static_cast<int>(UpperCaseCells(utf8).size());
 }
 
-void frmTumblor::DrawBitmapText(int x, int y, const std::string& text, int colour, Surface& surface,
-                                int transparent) {
-    const int glyphY = kFontY + 7 * (colour != 0 ? 1 : 0);
+void Canvas::DrawBitmapText(int x, int y, const std::string& text, Ink colour, Surface& surface,
+                            Backing backing) {
+    const int glyphY = colour != Ink::White ? sheet::kFontYellowY : sheet::kFontWhiteY;
     const std::u32string cells = UpperCaseCells(text);
     for (size_t i = 0; i < cells.size(); ++i) {
         const size_t g = kFontChars.find(cells[i]);
         if (g == std::u32string_view::npos) continue;  // not in the font: the cell stays as it is
-        const int cx = x + 7 * static_cast<int>(i);
-        const int gx = 6 * static_cast<int>(g);
-        if (transparent != 0) {
-            Copy(surface, cx, y, 6, 7, ItemsDC, gx, kFontMaskY, SRCAND);
-            Copy(surface, cx, y, 6, 7, ItemsDC, gx, glyphY, SRCINVERT);
+        const Point at{x + sheet::kCellAdvance * static_cast<int>(i), y};
+        const int glyph = static_cast<int>(g);
+        if (backing != Backing::Opaque) {
+            Draw(surface, at, ItemsDC, sheet::Glyph(glyph, sheet::kFontMaskY), SRCAND);
+            Draw(surface, at, ItemsDC, sheet::Glyph(glyph, glyphY), SRCINVERT);
         } else {
-            Copy(surface, cx, y, 6, 7, ItemsDC, gx, glyphY, SRCCOPY);
+            Draw(surface, at, ItemsDC, sheet::Glyph(glyph, glyphY), SRCCOPY);
         }
     }
 }

@@ -1,5 +1,7 @@
 // Presses on the machine: click areas by screen mode, and what each press does.
-#include "core/Game.h"
+#include "screen/ClickDispatch.h"
+
+#include "base/Map.h"
 
 namespace tumblor {
 
@@ -7,24 +9,35 @@ namespace {
 
 struct Area {
     int16 number;
-    int x0, x1, y0, y1;  // inclusive bounds
+    Rect where;
 };
 
 bool Inside(const Area& a, int x, int y) {
-    return x >= a.x0 && x <= a.x1 && y >= a.y0 && y <= a.y1;
+    return a.where.Contains(x, y);
+}
+
+// The areas of the wheel view, numbered 1 .. 5, and the end panels' two buttons.
+enum class WheelArea : int16 { None = 0, Hold0 = 1, Hold1 = 2, Hold2 = 3, Lever = 4, Glass = 5 };
+enum class PanelButton : int16 { None = 0, Door = 1, Coins = 2 };
+
+constexpr int16 Number(WheelArea a) {
+    return static_cast<int16>(a);
+}
+constexpr int16 Number(PanelButton b) {
+    return static_cast<int16>(b);
 }
 
 constexpr Area kWheelView[] = {
-    {1, 97, 118, 180, 191},   // hold button of wheel 0
-    {2, 141, 162, 180, 191},  // hold button of wheel 1
-    {3, 185, 206, 180, 191},  // hold button of wheel 2
-    {4, 265, 284, 36, 52},    // knob of the lever
-    {5, 82, 220, 70, 169},    // the glass
+    {Number(WheelArea::Hold0), place::HoldButtonPress(0)},
+    {Number(WheelArea::Hold1), place::HoldButtonPress(1)},
+    {Number(WheelArea::Hold2), place::HoldButtonPress(2)},
+    {Number(WheelArea::Lever), place::kLeverKnob},  // knob of the lever
+    {Number(WheelArea::Glass), place::kGlassPress},
 };
-constexpr Area kStatsPanel[] = {{1, 83, 219, 71, 168}};
+constexpr Area kStatsPanel[] = {{1, place::kStatsPress}};
 constexpr Area kEndPanel[] = {
-    {1, 94, 110, 146, 162},   // door: quit
-    {2, 192, 208, 146, 162},  // coins: continue
+    {Number(PanelButton::Door), place::kDoorButton},    // quit
+    {Number(PanelButton::Coins), place::kCoinsButton},  // continue
 };
 
 template <size_t N>
@@ -36,99 +49,102 @@ int16 FirstMatch(const Area (&areas)[N], int x, int y) {
 
 }  // namespace
 
-int16 frmTumblor::HitTest(int x, int y) const {
-    switch (m.ScreenMode) {
-        case kModeWheels:
+int16 ClickDispatch::HitTest(int x, int y) const {
+    switch (glass_.ScreenMode) {
+        case Glass::Wheels:
             return FirstMatch(kWheelView, x, y);
-        case kModeHighScores:
+        case Glass::HighScores:
             for (int16 k = 1; k <= 10; ++k)
-                if (x >= 86 && x <= 216 && y >= 77 + 8 * k && y <= 85 + 8 * k) return k;
+                if (place::HighScoreRow(k).Contains(x, y)) return k;
             return 0;
-        case kModeStats:
+        case Glass::Stats:
             return FirstMatch(kStatsPanel, x, y);
-        case kModeNoMoney:
-        case kModeCongrats:
+        case Glass::NoMoney:
+        case Glass::Congrats:
             return FirstMatch(kEndPanel, x, y);
         default:
             return 0;
     }
 }
 
-Task frmTumblor::FormMouseDown(int button, int x, int y) {
+Task ClickDispatch::FormMouseDown(int button, int x, int y) {
     const int16 area = HitTest(x, y);
     if (area == 0) co_return;
-    Repaint();
+    canvas_.Repaint();
     const bool left = button == 1;
 
-    switch (m.ScreenMode) {
-        case kModeWheels:
-            if (area >= 1 && area <= 3) {
+    switch (glass_.ScreenMode) {
+        case Glass::Wheels: {
+            const auto pressed = static_cast<WheelArea>(area);
+            if (pressed == WheelArea::Hold0 || pressed == WheelArea::Hold1 ||
+                pressed == WheelArea::Hold2) {
                 if (!left) break;
-                if (m.HoldAllowed && m.Credits > 0)
-                    ToggleHold(area - 1);
+                if (holds_.HoldAllowed && coins_.Credits > 0)
+                    rooms_.holds.ToggleHold(area - Number(WheelArea::Hold0));
                 else
-                    PlaySfx(Wrong, 0);
-            } else if (area == 4) {
+                    sound_.PlaySfx(Wrong, CueMode::Once);
+            } else if (pressed == WheelArea::Lever) {
                 if (!left) break;
-                if (m.Credits <= 0) {
-                    PlaySfx(Wrong, 0);
+                if (coins_.Credits <= 0) {
+                    sound_.PlaySfx(Wrong, CueMode::Once);
                     break;
                 }
-                sv.windowing.SetPointer(Pointer::Busy);
+                windowing_.SetPointer(Pointer::Busy);
                 co_await PullLever();
-                co_await SpinWheels();
-                co_await EvaluateSpin();
-                sv.windowing.SetPointer(Pointer::Default);
-                if (m.CongratsPending) co_await ShowCongratsPanel();
-            } else if (area == 5) {
-                SetMenuEnabled({Menu::mnuTheme}, false);
-                PlaySfx(Click, 0);
+                co_await rooms_.spin.SpinWheels();
+                co_await rooms_.evaluation.EvaluateSpin();
+                windowing_.SetPointer(Pointer::Default);
+                if (win_.CongratsPending) co_await rooms_.coins.ShowCongratsPanel();
+            } else if (pressed == WheelArea::Glass) {
+                menus_.SetEnabled({Menu::mnuTheme}, false);
+                sound_.PlaySfx(Click, CueMode::Once);
                 if (left)
-                    co_await ShowHighScores();
+                    co_await rooms_.highScores.ShowHighScores();
                 else
-                    co_await ShowStatsPanel(0);
+                    co_await rooms_.stats.ShowStatsPanel(0);
             }
             break;
-        case kModeHighScores:
-            PlaySfx(Click, 0);
+        }
+        case Glass::HighScores:
+            sound_.PlaySfx(Click, CueMode::Once);
             if (left)
-                co_await ShowStatsPanel(area);
+                co_await rooms_.stats.ShowStatsPanel(area);
             else
                 co_await ClosePanel();
             break;
-        case kModeStats:
+        case Glass::Stats:
             if (!left) break;
-            PlaySfx(Click, 0);
-            scheduler.EnableTimer(tmrElapsedTime, false, 1000);
+            sound_.PlaySfx(Click, CueMode::Once);
+            scheduler_.EnableTimer(tmrElapsedTime, false, 1000);
             co_await ClosePanel();
             break;
-        case kModeNoMoney:
-        case kModeCongrats:
+        case Glass::NoMoney:
+        case Glass::Congrats:
             if (!left) break;
-            if (area == 1) co_await PanelQuit();
-            if (area == 2) co_await PanelContinue();
+            if (area == Number(PanelButton::Door)) co_await rooms_.coins.PanelQuit();
+            if (area == Number(PanelButton::Coins)) co_await rooms_.coins.PanelContinue();
             break;
         default:
             break;
     }
-    SaveScreen();
+    canvas_.SaveScreen();
 }
 
-Task frmTumblor::ClosePanel() {
-    co_await RestoreWheelWindow();
-    if (!m.ManiaActive) SetMenuEnabled({Menu::mnuTheme}, true);
-    m.ScreenMode = kModeWheels;
+Task ClickDispatch::ClosePanel() {
+    co_await rooms_.themes.RestoreWheelWindow();
+    if (!mania_.ManiaActive) menus_.SetEnabled({Menu::mnuTheme}, true);
+    glass_.ScreenMode = Glass::Wheels;
 }
 
-Task frmTumblor::PullLever() {
-    PlaySfx(Lever, 0);
+Task ClickDispatch::PullLever() {
+    sound_.PlaySfx(Lever, CueMode::Once);
     for (int i = 0; i <= 5; ++i) {
-        BlockCopy(ScreenDC, 262, 36, 23, 93, ItemsDC, 24 * i, 0, SRCCOPY);
-        co_await Pause(75);
+        Draw(canvas_.ScreenDC, place::kLever.At(), canvas_.ItemsDC, sheet::Lever(i));
+        co_await scheduler_.Pause(75);
     }
     for (int i = 5; i >= 0; --i) {
-        BlockCopy(ScreenDC, 262, 36, 23, 93, ItemsDC, 24 * i, 0, SRCCOPY);
-        co_await Pause(70);
+        Draw(canvas_.ScreenDC, place::kLever.At(), canvas_.ItemsDC, sheet::Lever(i));
+        co_await scheduler_.Pause(70);
     }
 }
 

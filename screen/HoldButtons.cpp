@@ -1,52 +1,52 @@
 // The hold buttons under the wheels: up to two wheels held for the next spin.
-#include "core/Game.h"
+#include "screen/HoldButtons.h"
+
+#include "base/Map.h"
 
 namespace tumblor {
 
 namespace {
-constexpr int kButtonX = 97, kButtonY = 180, kButtonW = 21, kButtonH = 11;
-constexpr int kHeldImageX = 274, kFreeImageX = 295, kImageY = 218;
 bool IsWheel(int wheel) {
     return wheel >= 0 && wheel < 3;
 }
 }  // namespace
 
-void frmTumblor::ToggleHold(int w) {
+void HoldButtons::ToggleHold(int w) {
     if (!IsWheel(w)) return;
     const auto wheel = static_cast<size_t>(w);
     // A locked button refuses, and so does a third hold (the machine turns at least one wheel).
-    if (m.HoldLock[wheel] != 0 || (m.Held[wheel] == 0 && m.HeldCount >= 2)) {
-        PlaySfx(Wrong, 0);
+    if (holds_.HoldLock[wheel] != 0 || (holds_.Held[wheel] == 0 && holds_.HeldCount >= 2)) {
+        sound_.PlaySfx(Wrong, CueMode::Once);
         return;
     }
-    const int x = kButtonX + 44 * w;
-    if (m.Held[wheel] == 0) {
-        Copy(ScreenDC, x, kButtonY, kButtonW, kButtonH, ItemsDC, kHeldImageX, kImageY);
-        PlaySfx(Click, 0);
-        m.Held[wheel] = 1;
+    const Point button = place::HoldButton(w).At();
+    if (holds_.Held[wheel] == 0) {
+        Draw(canvas_.ScreenDC, button, canvas_.ItemsDC, sheet::kHoldHeld);
+        sound_.PlaySfx(Click, CueMode::Once);
+        holds_.Held[wheel] = 1;
         // The second hold locks the button that is left.
-        if (m.HeldCount == 1 && !m.MarkedWin)
+        if (holds_.HeldCount == 1 && !win_.MarkedWin)
             for (int j = 0; j < 3; ++j)
-                if (m.Held[static_cast<size_t>(j)] == 0) SetHoldLock(j, 1);
-        ++m.HeldCount;
+                if (holds_.Held[static_cast<size_t>(j)] == 0) SetHoldLock(j, Lock::Locked);
+        ++holds_.HeldCount;
     } else {
-        Copy(ScreenDC, x, kButtonY, kButtonW, kButtonH, ItemsDC, kFreeImageX, kImageY);
-        PlaySfx(Click, 0);
+        Draw(canvas_.ScreenDC, button, canvas_.ItemsDC, sheet::kHoldFree);
+        sound_.PlaySfx(Click, CueMode::Once);
         // Releasing a hold frees the others again (this wheel still counts as held here).
-        if (!m.MarkedWin)
+        if (!win_.MarkedWin)
             for (int j = 0; j < 3; ++j)
-                if (m.Held[static_cast<size_t>(j)] == 0) SetHoldLock(j, 0);
-        m.Held[wheel] = 0;
-        --m.HeldCount;
+                if (holds_.Held[static_cast<size_t>(j)] == 0) SetHoldLock(j, Lock::Free);
+        holds_.Held[wheel] = 0;
+        --holds_.HeldCount;
     }
 }
 
-void frmTumblor::SetHoldLock(int w, int state) {
+void HoldButtons::SetHoldLock(int w, Lock state) {
     if (!IsWheel(w)) return;
-    const int s = state != 0 ? 1 : 0;
-    Copy(ScreenDC, kButtonX + 44 * w, kButtonY, kButtonW, kButtonH, ItemsDC, kFreeImageX + 21 * s,
-         kImageY);
-    m.HoldLock[static_cast<size_t>(w)] = static_cast<int16>(s);
+    const int s = state == Lock::Locked ? 1 : 0;
+    Draw(canvas_.ScreenDC, place::HoldButton(w).At(), canvas_.ItemsDC,
+         s != 0 ? sheet::kHoldLocked : sheet::kHoldFree);
+    holds_.HoldLock[static_cast<size_t>(w)] = static_cast<int16>(s);
 }
 
 }  // namespace tumblor

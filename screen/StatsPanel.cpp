@@ -1,7 +1,9 @@
 // The statistics panel on the glass and its running play-time clock.
 #include <string>
 
-#include "core/Game.h"
+#include "screen/StatsPanel.h"
+
+#include "base/Map.h"
 #include "screen/BitmapText.h"
 
 namespace tumblor {
@@ -10,70 +12,74 @@ namespace {
 
 // x of a text of this many cells centred on the machine, moved by offset.
 int Centred(const std::string& text, double offset) {
-    return RoundHalfEven((320 - 7 * TextCells(text)) / 2.0 + offset);
+    return CentredX(TextCells(text), offset);
 }
 
 }  // namespace
 
-Task frmTumblor::ShowStatsPanel(int row) {
+Task StatsPanel::ShowStatsPanel(int row) {
     // The pressed row of the list blinks: XOR its saved pixels onto it, ten times.
     if (row > 0) {
-        const int y = 78 + 8 * row;
-        Copy(ItemsDC, 274, 309, 131, 7, ScreenDC, 86, y);
+        const Rect strip = place::HighScoreBlink(row);
+        Draw(canvas_.ItemsDC, sheet::kRowScratch.At(), canvas_.ScreenDC, strip);
         for (int i = 0; i < 10; ++i) {
-            Copy(ScreenDC, 86, y, 131, 7, ItemsDC, 274, 309, SRCINVERT);
-            co_await Pause(70);
+            Draw(canvas_.ScreenDC, strip.At(), canvas_.ItemsDC, sheet::kRowScratch, SRCINVERT);
+            co_await scheduler_.Pause(70);
         }
-        co_await Pause(150);
+        co_await scheduler_.Pause(150);
     }
 
-    Copy(BufferDC, 83, 71, 137, 98, ItemsDC, 137, 218);
-    for (int c = 0; c < 2; ++c)
-        for (int i = 0; i < 6; ++i) {
-            const int k = 6 * c + i;
-            Copy(BufferDC, 87 + 69 * c, 86 + 10 * i, 33, 7, ThemeDC, 33 * k, 30);
-        }
+    Draw(canvas_.BufferDC, place::kGlass.At(), canvas_.ItemsDC, sheet::kStatsPanel);
+    for (int k = 0; k < theme::kPayLabels; ++k)
+        Draw(canvas_.BufferDC, place::StatsLabel(k).At(), canvas_.ThemeDC, theme::PayLabel(k));
 
     // The list on the glass has the current game inserted at PlayerRank.
-    if (row == m.PlayerRank)
-        m.InfoRecord = 0;
-    else if (row < m.PlayerRank)
-        m.InfoRecord = static_cast<int16>(row);
+    if (row == glass_.PlayerRank)
+        glass_.InfoRecord = 0;
+    else if (row < glass_.PlayerRank)
+        glass_.InfoRecord = static_cast<int16>(row);
     else
-        m.InfoRecord = static_cast<int16>(row - 1);
-    if (m.InfoRecord < 0 || m.InfoRecord > 10) m.InfoRecord = 0;
-    const PlayerRecord& r = m.Player[m.InfoRecord];
+        glass_.InfoRecord = static_cast<int16>(row - 1);
+    if (glass_.InfoRecord < 0 || glass_.InfoRecord > 10) glass_.InfoRecord = 0;
+    const PlayerRecord& r = records_.Player[glass_.InfoRecord];
 
-    DrawBitmapText(Centred(r.Name, -8), 75, r.Name, 1, BufferDC, 1);
+    canvas_.DrawBitmapText(Centred(r.Name, place::kStatsNameOffset), place::kStatsNameY, r.Name,
+                           Ink::Yellow, canvas_.BufferDC, Backing::Transparent);
     const auto count = [this](int value, double offset, int y) {
         const std::string text = std::to_string(value);
-        DrawBitmapText(Centred(text, offset), y, text, value <= 0 ? 1 : 0, BufferDC, 0);
+        canvas_.DrawBitmapText(Centred(text, offset), y, text,
+                               value <= 0 ? Ink::Yellow : Ink::White, canvas_.BufferDC,
+                               Backing::Opaque);
     };
-    for (int c = 0; c < 2; ++c)
-        for (int i = 0; i < 6; ++i) count(r.Stat[6 * c + i], -25 + 69 * c, 86 + 10 * i);
-    count(r.Played, -22, 158);
-    count(r.Wun, 41, 158);
+    for (int k = 0; k < theme::kPayLabels; ++k)
+        count(r.Stat[static_cast<size_t>(k)], place::StatsCountOffset(k), place::StatsCountY(k));
+    count(r.Played, place::kStatsPlayedOffset, place::kStatsTotalsY);
+    count(r.Wun, place::kStatsWonOffset, place::kStatsTotalsY);
 
-    if (m.InfoRecord == 0) {
+    if (glass_.InfoRecord == 0) {
         const auto now =
-            static_cast<int32>(sv.clock.Ticks() - static_cast<std::uint32_t>(m.GameStartTick));
-        DrawBitmapText(159, 147, FormatElapsed(now), 0, BufferDC, 0);
-        scheduler.EnableTimer(tmrElapsedTime, true, 1000);
+            static_cast<int32>(clock_.Ticks() - static_cast<std::uint32_t>(records_.GameStartTick));
+        canvas_.DrawBitmapText(place::kStatsTime.x, place::kStatsTime.y, FormatElapsed(now),
+                               Ink::White, canvas_.BufferDC, Backing::Opaque);
+        scheduler_.EnableTimer(tmrElapsedTime, true, 1000);
     } else {
-        DrawBitmapText(159, 147, FormatElapsed(r.ETime), r.ETime <= 0 ? 1 : 0, BufferDC, 0);
+        canvas_.DrawBitmapText(place::kStatsTime.x, place::kStatsTime.y, FormatElapsed(r.ETime),
+                               r.ETime <= 0 ? Ink::Yellow : Ink::White, canvas_.BufferDC,
+                               Backing::Opaque);
     }
 
-    m.PlayerRank = 0;
-    co_await BlindWipe(1);
-    m.ScreenMode = kModeStats;
+    glass_.PlayerRank = 0;
+    co_await canvas_.BlindWipe(Wipe::Reveal);
+    glass_.ScreenMode = Glass::Stats;
 }
 
-void frmTumblor::ElapsedTimeTick() {
+void StatsPanel::ElapsedTimeTick() {
     // Only the current game's own panel has a running clock.
-    if (m.ScreenMode != kModeStats || m.InfoRecord != 0) return;
+    if (glass_.ScreenMode != Glass::Stats || glass_.InfoRecord != 0) return;
     const auto now =
-        static_cast<int32>(sv.clock.Ticks() - static_cast<std::uint32_t>(m.GameStartTick));
-    DrawBitmapText(159, 147, FormatElapsed(now), 0, ScreenDC, 0);
+        static_cast<int32>(clock_.Ticks() - static_cast<std::uint32_t>(records_.GameStartTick));
+    canvas_.DrawBitmapText(place::kStatsTime.x, place::kStatsTime.y, FormatElapsed(now), Ink::White,
+                           canvas_.ScreenDC, Backing::Opaque);
 }
 
 }  // namespace tumblor

@@ -3,9 +3,11 @@
 //   bench_sound_latency [plays]
 //
 // Runs the game's own sound device on SDL's dummy driver (or on the driver named by
-// SDL_AUDIODRIVER), plays a short cue many times from silence, notes in the mixer's post-mix hook
-// the moment the first buffer that is not silent is mixed, and prints the median and the spread.
-// On a real sound card the card's own buffer comes on top of this.
+// SDL_AUDIODRIVER), plays a short cue many times from silence, watches the finished mix (after
+// the volume and the limiter, whose look-ahead delays every sound a little) for the first sample
+// that is not silent, and prints the median and the spread of the time from Play() to that
+// sample: the moment its buffer is mixed plus its place in the buffer. On a real sound card the
+// card's own buffer comes on top of this.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -35,12 +37,16 @@ std::atomic<bool> armed{false};
 std::atomic<std::int64_t> firstSoundNs{0};
 std::atomic<std::int64_t> mixes{0};
 
-void PostMix(void*, Uint8* stream, int len) {
+std::atomic<int> rate{44100};
+
+void Watch(const float* samples, std::size_t frames, int channels, std::uint64_t) {
     mixes.fetch_add(1);
     if (!armed.load()) return;
-    for (int i = 0; i < len; ++i) {
-        if (stream[i] != 0) {
-            firstSoundNs.store(NowNs());
+    const std::size_t n = frames * static_cast<std::size_t>(channels);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (samples[i] != 0.0f) {
+            const auto frame = static_cast<std::int64_t>(i / static_cast<std::size_t>(channels));
+            firstSoundNs.store(NowNs() + frame * 1'000'000'000 / rate.load());
             armed.store(false);
             return;
         }
@@ -120,7 +126,8 @@ int main(int argc, char** argv) {
     Uint16 format = 0;
     Mix_QuerySpec(&freq, &format, &channels);
     const std::string driver = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?";
-    Mix_SetPostMix(PostMix, nullptr);
+    rate.store(std::max(freq, 1));
+    device.SetMonitor(Watch);
 
     std::vector<std::int64_t> delays;
     int lost = 0;
@@ -143,7 +150,7 @@ int main(int argc, char** argv) {
         }
         delays.push_back(firstSoundNs.load() - pressed);
     }
-    Mix_SetPostMix(nullptr, nullptr);
+    device.SetMonitor(nullptr);
     device.Close();
     std::filesystem::remove_all(folder);
 
@@ -155,9 +162,11 @@ int main(int argc, char** argv) {
     auto at = [&](double q) {
         return delays[static_cast<size_t>(q * static_cast<double>(delays.size() - 1))];
     };
-    std::printf("driver %s, %d Hz, %d channels, buffer %d frames (%.1f ms)\n", driver.c_str(), freq,
-                channels, tumblor::SdlSoundDevice::kBufferFrames,
-                1000.0 * tumblor::SdlSoundDevice::kBufferFrames / std::max(freq, 1));
+    std::printf(
+        "driver %s, %d Hz, %d channels, buffer %d frames (%.1f ms), limiter look-ahead %.1f ms\n",
+        driver.c_str(), freq, channels, tumblor::SdlSoundDevice::kBufferFrames,
+        1000.0 * tumblor::SdlSoundDevice::kBufferFrames / std::max(freq, 1),
+        1000.0 * tumblor::MixBus::kLookAheadSeconds);
     std::printf(
         "Play() to first mixed samples over %zu plays: median %.2f ms, 90%% %.2f ms, "
         "min %.2f ms, max %.2f ms%s\n",

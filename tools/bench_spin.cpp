@@ -18,7 +18,10 @@
 #include "core/Game.h"
 #include "platform/NullSound.h"
 #include "platform/StdRandom.h"
-#include "tools/sim/Headless.h"
+#include "platform/headless/CountingDisplay.h"
+#include "platform/headless/MemoryFiles.h"
+#include "platform/headless/MemorySettings.h"
+#include "platform/headless/QuietWindowing.h"
 
 using namespace tumblor;
 
@@ -80,18 +83,18 @@ double CpuSeconds() {
 struct Rig {
     RealClock clock;
     SleepingWake wake;
-    sim::NoDisplay display;
+    headless::CountingDisplay display;
     NullSound sound;
-    sim::MemoryStore store;
-    sim::NoFiles files;
-    sim::NoWindows windows;
+    headless::MemorySettings store;
+    headless::MemoryFiles files;
+    headless::QuietWindowing windows;
     WatchedRandom random;
     frmTumblor game{Services{clock, wake, display, sound, store, files, windows, random},
                     "/nowhere"};
 
     // Let the game run on real time until it has nothing left to do.
     void RunUntilIdle() {
-        while (!game.scheduler.Halted() && game.scheduler.Busy()) {
+        while (!game.Ended() && game.Busy()) {
             if (!wake.next) break;
             const std::int64_t at = *wake.next;
             wake.next.reset();
@@ -129,15 +132,16 @@ int main(int argc, char** argv) {
                 "off %", "cpu s", "cpu %");
     bool allWithin = true;
     for (int k = 0; k < 3; ++k) {
-        rig.game.m.Speed = speeds[k];
+        GameSeam seam(rig.game);
+        seam.m.Speed = speeds[k];
         double predicted = 0, real = 0, cpu = 0;
         for (int n = 0; n < counts[k]; ++n) {
-            rig.game.m.Held = {0, 0, 0};
-            rig.game.m.HeldCount = 0;
+            seam.m.Held = {0, 0, 0};
+            seam.m.HeldCount = 0;
             rig.random.draws.clear();
             const double cpu0 = CpuSeconds();
             const std::int64_t t0 = rig.clock.NowNs();
-            rig.game.scheduler.Run(rig.game.SpinWheels());
+            seam.scheduler.Run(seam.spin.SpinWheels());
             rig.RunUntilIdle();
             real += static_cast<double>(rig.clock.NowNs() - t0) / 1e9;
             cpu += CpuSeconds() - cpu0;

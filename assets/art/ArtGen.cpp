@@ -25,8 +25,8 @@ namespace tumblor::art {
 
 namespace {
 
-constexpr int kSheetWidth = 474;
-constexpr int kSheetHeight = 337;
+constexpr int kSheetWidth = sheet::kWidth;
+constexpr int kSheetHeight = sheet::kHeight;
 
 void Put(QImage& dst, QPoint at, const QImage& src) {
     QPainter p(&dst);
@@ -85,21 +85,21 @@ Art PaintArt() {
         art.entries.push_back({QRect(sheetAt, img.size()), name});
     };
 
-    part(kGlassRect, {274, 120}, "WHEELS", true, PaintWheelWindow);
+    part(kGlassRect, ToQPoint(sheet::kWheelWindow), "WHEELS", true, PaintWheelWindow);
     for (int f = 0; f < 6; ++f)
-        part(kLeverRect, {24 * f, 0}, QString("LEVER%1").arg(f), f == 0,
+        part(kLeverRect, ToQPoint(sheet::Lever(f)), QString("LEVER%1").arg(f), f == 0,
              [f](QImage& t) { PaintLever(t, f); });
     for (int k = 0; k < 6; ++k) {
         static const char* names[] = {"R20", "R30", "R40", "R50", "ALL", "DARK"};
-        part(kLampWheelRect, {144 + 53 * k, 0}, names[k], k == 5,
+        part(kLampWheelRect, ToQPoint(sheet::LampWheel(k)), names[k], k == 5,
              [k](QImage& t) { PaintLampWheel(t, k); });
     }
     for (int f = 0; f < 3; ++f)
-        part(kBannerRect, {144, 53 + 14 * f}, QString("BANNER%1").arg(f), f == 0,
+        part(kBannerRect, ToQPoint(sheet::Banner(f)), QString("BANNER%1").arg(f), f == 0,
              [f](QImage& t) { PaintBanner(t, f); });
     for (int k = 0; k < 3; ++k)
         for (int j = 0; j < 2; ++j)
-            part(BigWinLampRect(k), {289 + 29 * k, 53 + 20 * j},
+            part(BigWinLampRect(k), ToQPoint(sheet::BigWinLamp(k, j == 0)),
                  QString("%1%2")
                      .arg(k == 0   ? "50"
                           : k == 1 ? "75"
@@ -115,53 +115,57 @@ Art PaintArt() {
         QPainter pc(&coins);
         DrawCoinsButton(pc, QRect(0, 0, 17, 17), true);
         pc.end();
-        loose({376, 53}, door, "DOOR");
-        loose({393, 53}, coins, "COINS");
+        loose(ToQPoint(sheet::kDoorPressed), door, "DOOR");
+        loose(ToQPoint(sheet::kCoinsPressed), coins, "COINS");
     }
     for (int f = 0; f < 4; ++f)
-        part(kCoinSlotRect, {f < 3 ? 410 + 16 * f : 458, 53},
+        part(kCoinSlotRect, ToQPoint(f < 3 ? sheet::CoinSlot(f) : sheet::kCoinSlotRest),
              f < 3 ? QString("SL%1").arg(f) : "REST", f == 3,
              [f](QImage& t) { PaintCoinSlot(t, f); });
     for (int f = 0; f < 13; ++f)
-        part(kPayoutCellRect, {16 * f, 95}, QString("P%1").arg(f), false,
+        part(kPayoutCellRect, ToQPoint(sheet::PayoutCoin(f)), QString("P%1").arg(f), false,
              [f](QImage& t) { PaintPayoutCoin(t, f); });
     for (int f = 0; f < 9; ++f)
-        part(kSirenRect, {f < 8 ? 208 + 26 * f : 416, 95}, f < 8 ? QString("SIR%1").arg(f) : "OFF",
-             f == 8, [f](QImage& t) { PaintSiren(t, f); });
+        part(kSirenRect, ToQPoint(f < 8 ? sheet::Siren(f) : sheet::kSirenOff),
+             f < 8 ? QString("SIR%1").arg(f) : "OFF", f == 8, [f](QImage& t) { PaintSiren(t, f); });
     for (int s = 0; s < 3; ++s) {
         static const char* names[] = {"HELD", "FREE", "LOCK"};
         for (int w = 0; w < 3; ++w) {
             const QRect place = HoldButtonRect(w);
             QImage tile = cabinet.copy(HoldButtonRect(0));
             PaintHoldButton(tile, s);
-            if (w == 0) loose({274 + 21 * s, 218}, tile, names[s]);
+            static constexpr Rect cells[] = {sheet::kHoldHeld, sheet::kHoldFree,
+                                             sheet::kHoldLocked};
+            if (w == 0) loose(ToQPoint(cells[s]), tile, names[s]);
             if (s == 2) Put(art.machine, place.topLeft(), tile);
         }
     }
-    part(kSlotBarRect, {337, 218}, "BARON", false, [](QImage& t) { PaintSlotBar(t, true); });
-    part(kSlotBarRect, {368, 218}, "BAROFF", true, [](QImage& t) { PaintSlotBar(t, false); });
+    part(kSlotBarRect, ToQPoint(sheet::kSlotBarOn), "BARON", false,
+         [](QImage& t) { PaintSlotBar(t, true); });
+    part(kSlotBarRect, ToQPoint(sheet::kSlotBarOff), "BAROFF", true,
+         [](QImage& t) { PaintSlotBar(t, false); });
     {
         QImage lit(4, 3, QImage::Format_RGB32);
         QImage dark(4, 3, QImage::Format_RGB32);
         PaintCreditLamp(lit, true);
         PaintCreditLamp(dark, false);
-        loose({274, 293}, lit, "C");
-        loose({278, 293}, dark, "");
+        loose(ToQPoint(sheet::kCreditLit), lit, "C");
+        loose(ToQPoint(sheet::kCreditDark), dark, "");
         for (int n = 0; n < 10; ++n) Put(art.machine, CreditLampRect(n).topLeft(), dark);
     }
-    part(kThermometerRect, {274, 253}, "TH", true, PaintThermometer);
+    part(kThermometerRect, ToQPoint(sheet::kThermometer), "TH", true, PaintThermometer);
     for (int c = 0; c < 3; ++c) {
         QImage cell(7, 2, QImage::Format_RGB32);
         PaintThermometerCell(cell, c);
-        loose({274, 296 + 2 * c}, cell, "");
+        loose(ToQPoint(sheet::ThermometerCell(c)), cell, "");
     }
     {
         const QImage one = CoinPicture(1);
         const QImage five = CoinPicture(5);
-        loose({274, 238}, one, "C1");
-        loose({290, 238}, MaskOf(one), "M1");
-        loose({306, 238}, five, "C5");
-        loose({334, 238}, MaskOf(five), "M5");
+        loose(ToQPoint(sheet::kCoinOne), one, "C1");
+        loose(ToQPoint(sheet::kCoinOneMask), MaskOf(one), "M1");
+        loose(ToQPoint(sheet::kCoinFive), five, "C5");
+        loose(ToQPoint(sheet::kCoinFiveMask), MaskOf(five), "M5");
     }
 
     // The panels, their title bar, the counter digits and the bitmap font.
@@ -175,24 +179,24 @@ Art PaintArt() {
     for (int d = 0; d <= 10; ++d) {
         QImage digit(5, 9, QImage::Format_RGB32);
         PaintCounterDigit(digit, d);
-        Put(art.sheet, {274 + 5 * d, 229}, digit);
+        Put(art.sheet, ToQPoint(sheet::CounterDigit(d)), digit);
     }
 #endif
     art.sheet = art.sheet.convertToFormat(QImage::Format_RGB32);
-    art.entries.push_back({QRect(0, 120, 137, 98), "NO MONEY"});
-    art.entries.push_back({QRect(137, 120, 137, 98), "CONGRATS"});
-    art.entries.push_back({QRect(0, 218, 137, 98), "HISCORE"});
-    art.entries.push_back({QRect(137, 218, 137, 98), "STATS"});
-    art.entries.push_back({QRect(140, 221, 131, 9), "TITLE"});
-    art.entries.push_back({QRect(274, 229, 55, 9), "DIGITS"});
-    art.entries.push_back({QRect(362, 289, 28, 15), "SCR"});
-    art.entries.push_back({QRect(274, 309, 131, 7), "SCRATCH ROW"});
-    art.entries.push_back({QRect(0, 316, 246, 7), "FONT WHITE"});
-    art.entries.push_back({QRect(0, 323, 246, 7), "FONT YELLOW"});
-    art.entries.push_back({QRect(0, 330, 246, 7), "FONT MASK"});
+    art.entries.push_back({ToQRect(sheet::kNoMoneyPanel), "NO MONEY"});
+    art.entries.push_back({ToQRect(sheet::kCongratsPanel), "CONGRATS"});
+    art.entries.push_back({ToQRect(sheet::kHighScorePanel), "HISCORE"});
+    art.entries.push_back({ToQRect(sheet::kStatsPanel), "STATS"});
+    art.entries.push_back({ToQRect(sheet::kStatsTitle), "TITLE"});
+    art.entries.push_back({ToQRect(sheet::kDigits), "DIGITS"});
+    art.entries.push_back({ToQRect(sheet::kCoinScratch), "SCR"});
+    art.entries.push_back({ToQRect(sheet::kRowScratch), "SCRATCH ROW"});
+    art.entries.push_back({ToQRect(sheet::kFontWhite), "FONT WHITE"});
+    art.entries.push_back({ToQRect(sheet::kFontYellow), "FONT YELLOW"});
+    art.entries.push_back({ToQRect(sheet::kFontMask), "FONT MASK"});
 
     // The money counter starts with every segment dark: the digit painter's dark glyph.
-    const QImage darkDigit = art.sheet.copy(274 + 5 * 10, 229, 5, 9);
+    const QImage darkDigit = art.sheet.copy(ToQRect(sheet::CounterDigit(sheet::kDigitDark)));
     for (int i = 0; i < 4; ++i) Put(art.machine, CounterDigitRect(i).topLeft(), darkDigit);
     return art;
 }

@@ -324,7 +324,7 @@ void PaintDeck(QPainter& p) {
         DrawPixelText(p, r.left() + 3, 174, "HOLD", QColor(0xd8, 0xd8, 0xe4));
     }
     p.setRenderHint(QPainter::Antialiasing, true);
-    // Maker's badge on the left and a hint towards the lever on the right.
+    // Maker's badge on the left.
     p.setPen(QPen(QColor(0x40, 0x28, 0x00), 0.8));
     p.setBrush(GoldGradient(QPointF(0, 176), QPointF(0, 192)));
     p.drawRoundedRect(QRectF(14.5, 177.5, 66, 14), 3, 3);
@@ -332,11 +332,18 @@ void PaintDeck(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(QRectF(16.5, 179.5, 62, 10), 2, 2);
     DrawPixelTextShadowed(p, 20, 180, "TUMBLOR", kGoldInk, QColor(0x60, 0x20, 0x00), 2);
-    DrawPixelText(p, 221, 182, "PULL", QColor(0xff, 0xd0, 0x40));
-    p.setPen(QPen(QColor(0xff, 0xd0, 0x40), 1.0));
-    p.drawLine(QPointF(238.5, 181.5), QPointF(247.5, 172.5));
-    p.drawLine(QPointF(247.5, 172.5), QPointF(243.5, 172.5));
-    p.drawLine(QPointF(247.5, 172.5), QPointF(247.5, 176.5));
+    // The lever hint stands on the wall beside the knob, the only part of the lever that
+    // answers a press, and points straight at it.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QColor hintShadow(0x20, 0x0c, 0x00);
+    for (int i = 0; i < 3; ++i) {
+        p.fillRect(QRect(286 + i + 1, 45 - i + 1, 1, 2 * i + 1), hintShadow);
+        p.fillRect(QRect(286 + i, 45 - i, 1, 2 * i + 1), kGoldInk);
+    }
+    p.fillRect(QRect(290, 46, 3, 1), hintShadow);
+    p.fillRect(QRect(289, 45, 3, 1), kGoldInk);
+    DrawPixelTextShadowed(p, 294, 43, "PULL", kGoldInk, hintShadow);
+    p.setRenderHint(QPainter::Antialiasing, true);
 }
 
 void PaintFront(QPainter& p) {

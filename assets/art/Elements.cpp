@@ -556,6 +556,9 @@ void PaintWheelWindow(QImage& tile) {
 
 // ---------------------------------------------------------------- hold buttons
 
+// The three states must tell themselves apart without their colours: held is the brightest
+// face, pressed in and lettered dark; ready stands out lit with white lettering; locked is an
+// unlit face that shows only a padlock.
 void PaintHoldButton(QImage& tile, int state) {
     QPainter p(&tile);
     p.fillRect(QRect(0, 0, 21, 11), QColor(0x08, 0x08, 0x0a));
@@ -564,37 +567,32 @@ void PaintHoldButton(QImage& tile, int state) {
     p.setBrush(ChromeGradient(QPointF(0, 0), QPointF(0, 11)));
     p.drawRoundedRect(QRectF(0.5, 0.5, 20, 10), 2.5, 2.5);
     p.setRenderHint(QPainter::Antialiasing, false);
-    QColor face;
-    QString text;
-    QColor ink;
-    QColor shadow;
-    if (state == 0) {
-        face = QColor(0xf0, 0x18, 0x18);
-        text = "STOP";
-        ink = QColor(0xff, 0xff, 0xff);
-        shadow = QColor(0x60, 0x00, 0x00);
-    } else if (state == 1) {
-        face = QColor(0x20, 0xc8, 0x38);
-        text = "GO";
-        ink = QColor(0xff, 0xff, 0xff);
-        shadow = QColor(0x04, 0x40, 0x0c);
-    } else {
-        face = QColor(0x1c, 0x3c, 0xa0);
-        text = "GO";
-        ink = QColor(0x88, 0xa0, 0xe8);
-        shadow = QColor(0x06, 0x10, 0x38);
-    }
     const QRect f(2, 2, 17, 7);
-    p.fillRect(f, EnamelGradient(f.topLeft(), f.bottomLeft(), face));
     if (state == 0) {
-        // Held: the button is down and lit from inside.
-        p.fillRect(QRect(2, 2, 17, 1), QColor(0x80, 0x00, 0x00));
-        p.fillRect(QRect(2, 2, 1, 7), QColor(0x90, 0x00, 0x00));
+        // Held: an amber lamp behind a pressed-in face, dark letters sunk with it.
+        p.fillRect(f, QColor(0xff, 0xc4, 0x1c));
+        p.fillRect(QRect(3, 4, 15, 4), QColor(0xff, 0xe2, 0x6a));
+        p.fillRect(QRect(2, 2, 17, 1), QColor(0x70, 0x40, 0x00));
+        p.fillRect(QRect(2, 3, 1, 6), QColor(0x9a, 0x60, 0x00));
+        DrawPixelText(p, 3, 4, "HELD", QColor(0x20, 0x10, 0x00));
+    } else if (state == 1) {
+        // Ready to hold: a lit green face standing out, white letters with a dark edge; the face
+        // stays darker than the held one so that the two differ without their colours too.
+        const QColor face(0x12, 0x84, 0x26);
+        p.fillRect(f, face);
+        p.fillRect(QRect(2, 2, 17, 1), QColor(0x4c, 0xc8, 0x5c));
+        p.fillRect(QRect(2, 8, 17, 1), QColor(0x0a, 0x5a, 0x18));
+        DrawPixelTextShadowed(p, 3, 3, "HOLD", QColor(0xff, 0xff, 0xff), QColor(0x02, 0x30, 0x08));
     } else {
-        p.fillRect(QRect(3, 2, 15, 1), face.lighter(170));
+        // Cannot be held now: the lamp is out and the face shows a padlock.
+        p.fillRect(f, QColor(0x24, 0x26, 0x2c));
+        p.fillRect(QRect(2, 8, 17, 1), QColor(0x1a, 0x1b, 0x20));
+        static const char* kPadlock[] = {".###.", "#...#", "#...#", "#####", "##.##", "#####"};
+        const QColor metal(0x8c, 0x90, 0x9c);
+        for (int row = 0; row < 6; ++row)
+            for (int col = 0; col < 5; ++col)
+                if (kPadlock[row][col] == '#') p.fillRect(QRect(8 + col, 3 + row, 1, 1), metal);
     }
-    const int tx = 2 + (17 - PixelTextWidth(text)) / 2 + (state == 0 ? 1 : 0);
-    DrawPixelTextShadowed(p, tx, 3, text, ink, shadow);
 }
 
 // ---------------------------------------------------------------- slot bar and credit lamps

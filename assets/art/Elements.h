@@ -7,34 +7,44 @@
 #include <QImage>
 #include <QRect>
 
+#include "base/Map.h"
+
 namespace tumblor::art {
 
-// Where the parts stand on the 320 x 256 machine.
-inline const QRect kSirenRect(16, 23, 26, 20);
-inline const QRect kThermometerRect(175, 13, 9, 40);
-inline const QRect kLampWheelRect(201, 7, 53, 53);
+inline QRect ToQRect(const Rect& r) {
+    return QRect(r.x, r.y, r.w, r.h);
+}
+inline QPoint ToQPoint(const Rect& r) {
+    return QPoint(r.x, r.y);
+}
+
+// Where the parts stand on the 320 x 256 machine: the machine's map.
+inline const QRect kSirenRect = ToQRect(place::kSiren);
+inline const QRect kThermometerRect = ToQRect(place::kThermometer);
+inline const QRect kLampWheelRect = ToQRect(place::kLampWheel);
 inline QRect BigWinLampRect(int k) {
-    return QRect(52, 73 + 37 * k, 29, 20);
+    return ToQRect(place::BigWinLamp(k));
 }
-inline const QRect kLeverRect(262, 36, 23, 93);
+inline const QRect kLeverRect = ToQRect(place::kLever);
 inline QRect CreditLampRect(int n) {
-    return QRect(214 - 6 * n, 67, 4, 3);
+    return ToQRect(place::CreditLamp(n));
 }
-inline const QRect kSlotBarRect(221, 67, 31, 3);
-inline const QRect kCoinSlotRect(229, 77, 16, 15);
-inline const QRect kSlotEmblemRect(221, 71, 31, 26);
-inline const QRect kCoinPileRect(296, 174, 21, 21);
-inline const QRect kGlassRect(83, 71, 137, 98);
+inline const QRect kSlotBarRect = ToQRect(place::kSlotBar);
+inline const QRect kCoinSlotRect = ToQRect(place::kCoinSlot);
+inline const QRect kSlotEmblemRect = ToQRect(place::kSlot);
+inline const QRect kCoinPileRect = ToQRect(place::kCoinPile);
+inline const QRect kGlassRect = ToQRect(place::kGlass);
+// Digit i of the counter from the left (the map counts from the units).
 inline QRect CounterDigitRect(int i) {
-    return QRect(225 + 6 * i, 158, 5, 9);
+    return ToQRect(place::CounterDigit(3 - i));
 }
 inline QRect HoldButtonRect(int w) {
-    return QRect(97 + 44 * w, 180, 21, 11);
+    return ToQRect(place::HoldButton(w));
 }
-inline const QRect kBannerRect(80, 199, 145, 14);
-inline const QRect kPayoutCellRect(137, 221, 16, 25);  // the tray is alike from x 135 to 171
+inline const QRect kBannerRect = ToQRect(place::kBanner);
+inline const QRect kPayoutCellRect = ToQRect(place::PayoutTray(0));  // alike from x 135 to 171
 inline QRect PayLabelRect(int c, int i) {
-    return QRect(55 + 55 * c, 10 + 8 * i, 33, 7);
+    return ToQRect(place::PayLabel(6 * c + i));
 }
 
 // Lever: frame 0 at rest .. 5 fully pulled.
@@ -53,7 +63,8 @@ void PaintPayoutCoin(QImage& tile, int frame);
 void PaintSiren(QImage& tile, int frame);
 // The glass over the wheels with black wheel columns and two dividers.
 void PaintWheelWindow(QImage& tile);
-// Hold button: 0 held (red STOP), 1 free (green GO), 2 locked (blue GO).
+// Hold button: 0 held (amber, pressed in, HELD), 1 free (lit green, HOLD), 2 locked (unlit,
+// a padlock).
 void PaintHoldButton(QImage& tile, int state);
 void PaintSlotBar(QImage& tile, bool lit);
 void PaintCreditLamp(QImage& tile, bool lit);

@@ -1,4 +1,4 @@
-// Review pictures: 1x, 3x and the named contact sheet.
+// Review pictures: 1x, 3x and the sheet with every image named (the top of the contact sheet).
 #include "assets/art/Review.h"
 
 #include <QDir>
@@ -42,7 +42,7 @@ void WriteReview(const QString& dir, const QImage& machine, const QImage& sheet,
         DrawPixelText(p, r.left() + 2, r.top() + 2, e.name, c);
     }
     p.end();
-    contact.save(dir + "/contact-sheet.png");
+    contact.save(dir + "/sheet-named.png");
 }
 
 }  // namespace tumblor::art

@@ -1,5 +1,5 @@
-// Review pictures for people checking the artwork: the pictures at 1x and 3x and a contact
-// sheet of the sprite sheet with every image outlined and named.
+// Review pictures for people checking the artwork: the pictures at 1x and 3x and the sprite
+// sheet with every image outlined and named (tumblor-reviewgen puts it atop the contact sheet).
 #pragma once
 
 #include <QImage>

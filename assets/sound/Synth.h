@@ -108,4 +108,44 @@ void AddNoise(Track& t, double start, double length, Rng& rng, std::vector<Biqua
 // A feedback echo (delay in seconds, feedback 0 .. 1, mix of the echo).
 void Echo(Track& t, double delay, double feedback, double mix);
 
+// A body struck and left to ring, as metal, wood and plastic ring: a short burst of noise (length
+// seconds, its first sample the hardest) excites one resonator for each mode at f0 * ratio, which
+// rings with the mode's amplitude and decays with the mode's time. Unlike AddStrike the modes
+// start with the phases the strike gives them, so no two strikes sound quite alike.
+void AddModal(Track& t, double start, double f0, const std::vector<Partial>& modes, double strike,
+              Rng& rng, double gain = 1.0);
+
+// The same for a body struck again and again (a bell under its hammer): the excitation holds
+// every strike, samples from start, and the body rings through all of them as one.
+void Resonate(Track& t, double start, double f0, const std::vector<Partial>& modes,
+              const std::vector<double>& excitation, double gain = 1.0);
+// A strike for Resonate: a burst of noise of that length whose first sample is the hardest,
+// added into the excitation at the given time.
+void AddBurst(std::vector<double>& excitation, double at, double length, double amp, Rng& rng);
+
+// Noise through a band-pass filter whose centre follows a curve, as air through a turning
+// siren rotor does.
+void AddSweptNoise(Track& t, double start, double length, Rng& rng, const Curve& centre, double q,
+                   const Curve& env, double gain = 1.0);
+
+// Loose parts buzzing as the sound shakes them: noise between lo and hi Hz that follows the
+// track's own envelope (it dies away over release seconds after each peak) where that envelope
+// stands above gate times the track's peak, amount times as loud: the parts rattle only while
+// they are shaken hard. A loop track gets it round its loop.
+void Rattle(Track& t, Rng& rng, double amount, double lo, double hi, double release = 0.008,
+            double gate = 0.2);
+
+// Gentle saturation that keeps the peak where it was: rounds off the sharpest edges and gives a
+// knock more body.
+void Drive(Track& t, double drive);
+
+// The sound inside the machine's cabinet: a small dense room (four delay lines fed back through
+// a gentle damping), size 1 for the cabinet, decay its reverberation time in seconds, mix the
+// share of the room that is added. A loop track is given the room round its loop.
+void Cabinet(Track& t, double size, double decay, double mix);
+
+// A soft knee: samples up to knee pass unchanged, louder ones bend smoothly towards ceiling and
+// never pass it.
+void SoftLimit(std::vector<float>& s, double knee, double ceiling);
+
 }  // namespace tumblor::sfx

@@ -17,6 +17,9 @@ inline constexpr int kSymbols = 15;
 inline constexpr int kLabelW = 33;
 inline constexpr int kLabelH = 7;
 inline constexpr int kLabels = 12;
+// The three little reel places of a pay label: 7 x 7 pictograms, 8 pixels apart.
+inline constexpr int kLabelWindow = 7;
+inline constexpr int kLabelWindowStep = 8;
 inline constexpr int kThemeW = kCellW * kSymbols;  // 435
 inline constexpr int kThemeH = kCellH + kLabelH;   // 37
 

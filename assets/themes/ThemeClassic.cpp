@@ -187,6 +187,29 @@ void Bar(QPainter& p, QRectF r, const QColor& body, const QColor& edge, const QC
     PixelText(p, x, y, s, text, scale);
 }
 
+// Three gold bars on whole pixels, each lettered in dark brown so that "BAR" reads at 1x:
+// a dark rim with rounded corners, a bright top edge and a light gold face.
+void TripleGoldBar(QPainter& p) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QColor rim(90, 48, 0), top(255, 244, 170), face(255, 214, 72), low(236, 178, 36),
+        ink(58, 26, 0);
+    for (int i = 0; i < 3; ++i) {
+        const int y = 2 + 9 * i;
+        p.fillRect(3, y, 23, 1, rim);
+        p.fillRect(3, y + 7, 23, 1, rim);
+        p.fillRect(2, y + 1, 1, 6, rim);
+        p.fillRect(26, y + 1, 1, 6, rim);
+        p.fillRect(3, y + 1, 23, 1, top);
+        p.fillRect(3, y + 2, 23, 4, face);
+        p.fillRect(3, y + 6, 23, 1, low);
+        p.fillRect(3, y + 2, 1, 4, low);
+        p.fillRect(25, y + 2, 1, 4, low);
+        PixelText(p, 9, y + 2, "BAR", ink);
+    }
+    p.restore();
+}
+
 void Seven(QPainter& p) {
     QPolygonF seven;
     seven << QPointF(4.5, 3.5) << QPointF(25, 3.5) << QPointF(25, 8.5) << QPointF(16, 26.5)
@@ -352,9 +375,7 @@ void ClassicSymbol(QPainter& p, int s) {
                 QColor(255, 255, 255), 1);
             break;
         case 12:
-            for (int i = 0; i < 3; ++i)
-                Bar(p, QRectF(2, 1.8 + 9 * i, 25, 8.4), QColor(230, 170, 20), QColor(250, 210, 70),
-                    QColor(90, 40, 0), 1);
+            TripleGoldBar(p);
             Sparkle(p, QPointF(25.5, 2.5), 2.6, QColor(255, 255, 230));
             break;
         case 13:
@@ -371,45 +392,98 @@ void ClassicSymbol(QPainter& p, int s) {
 }  // namespace
 
 ThemeStyle ClassicStyle() {
-    ThemeStyle t{"Classic",
-                 ClassicBackground,
-                 ClassicSymbol,
-                 QColor(20, 12, 8),
-                 QColor(250, 244, 226),
-                 QColor(255, 210, 60),
-                 QColor(150, 130, 100)};
+    ThemeStyle t{"Classic",          ClassicBackground,     ClassicSymbol,
+                 QColor(20, 12, 8),  QColor(250, 244, 226), QColor(255, 210, 60),
+                 QColor(105, 90, 70)};
+    // The pay-label pictograms: each fruit by its outline and colour, the bars by their count.
+    t.miniArt[0] =  // grapes: a bunch of beads on its stalk
+        "....nG."
+        ".lglglg"
+        ".gGgGgG"
+        "..lglg."
+        "..gGgG."
+        "...lg.."
+        "...gG..";
+    t.miniArt[2] =  // cherries: two on forked stalks
+        "....GG."
+        "...G.G."
+        "..G..G."
+        ".kk.kk."
+        "kwrkwrk"
+        "krrkrrk"
+        ".kk.kk.";
+    t.miniArt[3] =  // lemon: pointed at both ends
+        "......."
+        "..kkk.."
+        ".kLyyk."
+        "kyyyyyk"
+        ".kyyok."
+        "..kkk.."
+        ".......";
     t.miniArt[4] =  // one black bar
         "......."
-        "sssssss"
-        "skkkkks"
-        "skwwwks"
-        "skkkkks"
-        "sssssss"
+        ".kkkkk."
+        "kkkkkkk"
+        "kkwwwkk"
+        "kkkkkkk"
+        ".kkkkk."
         ".......";
+    t.miniArt[5] =  // a melon slice: red flesh with pips, pale band, green rind
+        "kkkkkkk"
+        "krrrrrk"
+        "krkrkrk"
+        "kwrrrwk"
+        "kgwwwgk"
+        ".kgggk."
+        "..kkk..";
+    t.miniArt[7] =  // orange: round, with a leaf
+        "....GG."
+        "..kGkk."
+        ".kyOOOk"
+        "kOOOOOk"
+        "kOOOORk"
+        ".kORRk."
+        "..kkk..";
+    t.miniArt[8] =  // plum: an upright oval with its stalk
+        "...n..."
+        "..knk.."
+        ".kVvvk."
+        "kvVvvuk"
+        "kvvvvuk"
+        ".kvuuk."
+        "..kkk..";
     t.miniArt[9] =  // the red seven
-        "rrrrrrr"
-        "dddddrd"
-        "....rd."
-        "...rd.."
-        "...rd.."
-        "..rd..."
-        "..rd...";
+        "kkkkkkk"
+        "krrrrrk"
+        "kkkkrrk"
+        "...krk."
+        "..krrk."
+        "..krk.."
+        "..kkk..";
+    t.miniArt[10] =  // the golden bell with its clapper
+        "...k..."
+        "..kyk.."
+        ".kLyyk."
+        ".kLyyk."
+        "kyyyyYk"
+        "kkkkkkk"
+        "..kYk..";
     t.miniArt[11] =  // two red bars
-        "sssssss"
-        "srrrrrs"
-        "sssssss"
+        "kkkkkkk"
+        "krrrrrk"
+        "kkkkkkk"
         "......."
-        "sssssss"
-        "srrrrrs"
-        "sssssss";
+        "kkkkkkk"
+        "krrrrrk"
+        "kkkkkkk";
     t.miniArt[12] =  // three gold bars
-        "yyyyyyy"
-        "ooooooo"
-        "yyyyyyy"
-        "ooooooo"
-        "yyyyyyy"
-        "ooooooo"
-        ".......";
+        "kkkkkkk"
+        "kyyyyyk"
+        "kkkkkkk"
+        "kyyyyyk"
+        "kkkkkkk"
+        "kyyyyyk"
+        "kkkkkkk";
     return t;
 }
 

@@ -270,13 +270,95 @@ void GemsSymbol(QPainter& p, int s) {
 }  // namespace
 
 ThemeStyle GemsStyle() {
-    return {"Gems",
-            GemsBackground,
-            GemsSymbol,
-            QColor(8, 2, 14),
-            QColor(50, 24, 68),
-            QColor(120, 230, 255),
-            QColor(150, 120, 170)};
+    ThemeStyle t{"Gems",
+                 GemsBackground,
+                 GemsSymbol,
+                 QColor(8, 2, 14),
+                 QColor(105, 75, 135),
+                 QColor(120, 230, 255),
+                 QColor(230, 215, 245)};
+    // The pay-label pictograms: every stone by its cut and colour.
+    t.miniArt[0] =  // pearl: a white ball with a soft shade
+        "..kkk.."
+        ".kwwwk."
+        "kwwwssk"
+        "kwwsssk"
+        "kwssesk"
+        ".ksesk."
+        "..kkk..";
+    t.miniArt[2] =  // garnet pair: two red stones on a gold wire
+        "...y..."
+        "..y.y.."
+        ".y...y."
+        "kkk.kkk"
+        "kprkprk"
+        "krdkrdk"
+        "kkk.kkk";
+    t.miniArt[3] =  // citrine: a yellow oval cut
+        "......."
+        "..kkk.."
+        ".kLyyk."
+        "kyLyyYk"
+        ".kyYok."
+        "..kkk.."
+        ".......";
+    t.miniArt[4] =  // emerald: the green step cut, corners trimmed
+        ".kkkkk."
+        "klllggk"
+        "klgggGk"
+        "klgggGk"
+        "klgggGk"
+        "kgGGGGk"
+        ".kkkkk.";
+    t.miniArt[5] =  // sapphire: the blue triangle
+        "...k..."
+        "..kck.."
+        "..kbk.."
+        ".kcbbk."
+        ".kbbBk."
+        "kbbbBBk"
+        "kkkkkkk";
+    t.miniArt[7] =  // topaz: an orange cushion
+        "..kkk.."
+        ".kyOOk."
+        "kyOOOOk"
+        "kOOOORk"
+        "kOOORRk"
+        ".kORRk."
+        "..kkk..";
+    t.miniArt[8] =  // amethyst: a purple octagon with its table
+        ".kkkkk."
+        "kVVvvuk"
+        "kVwVvuk"
+        "kvVvvuk"
+        "kvvvuuk"
+        "kuuuuuk"
+        ".kkkkk.";
+    t.miniArt[9] =  // diamond: the brilliant, flat top and pointed foot
+        ".kkkkk."
+        "kwcwcck"
+        "kkkkkkk"
+        ".kcwck."
+        "..kck.."
+        "...k..."
+        ".......";
+    t.miniArt[10] =  // the gold crown with its jewels
+        "y..y..y"
+        "yy.y.yy"
+        "yyyyyyy"
+        "yrybyry"
+        "yyyyyyy"
+        "ooooooo"
+        ".......";
+    t.miniArt[12] =  // the ruby ring
+        "..krk.."
+        "..kpk.."
+        ".yykyy."
+        "yy...yy"
+        "y.....y"
+        "yy...yy"
+        ".yyyyy.";
+    return t;
 }
 
 }  // namespace tumblor::themegen

@@ -63,9 +63,10 @@ QImage Symbol(const ThemeStyle& t, int s, bool withBackground, int scale = 1) {
     return img;
 }
 
+// The flat colours of the hand-drawn pay-label pictograms ('.' lets the window ground show).
 QColor PaletteColour(char c) {
     switch (c) {
-        case 'k':
+        case 'k':  // the outline
             return QColor(20, 20, 25);
         case 'w':
             return QColor(255, 255, 255);
@@ -99,19 +100,43 @@ QColor PaletteColour(char c) {
             return QColor(160, 80, 215);
         case 'O':
             return QColor(255, 145, 25);
+        case 'l':  // light green
+            return QColor(160, 230, 90);
+        case 'L':  // pale yellow
+            return QColor(255, 248, 180);
+        case 'u':  // deep purple
+            return QColor(80, 25, 110);
+        case 'V':  // lilac
+            return QColor(210, 160, 250);
+        case 't':  // tan
+            return QColor(230, 185, 120);
+        case 'D':  // dark brown
+            return QColor(70, 35, 15);
+        case 'P':  // light pink
+            return QColor(255, 200, 225);
+        case 'R':  // rust
+            return QColor(190, 60, 20);
+        case 'C':  // teal
+            return QColor(20, 130, 170);
+        case 'W':  // cream
+            return QColor(255, 244, 222);
+        case 'Y':  // amber
+            return QColor(235, 165, 20);
         default:
             return QColor(0, 0, 0, 0);
     }
 }
 
-// A 7 x 7 copy of a symbol for the pay labels: drawn by hand where the theme has one,
-// otherwise painted large, cut to its outline, shrunk and given a firm edge.
+QImage FromArt(const char* art) {
+    QImage mini(7, 7, QImage::Format_ARGB32);
+    for (int i = 0; i < 49; ++i) mini.setPixelColor(i % 7, i / 7, PaletteColour(art[i]));
+    return mini;
+}
+
+// A 7 x 7 copy of a symbol for the pay labels: the theme's hand-drawn pictogram, or for a
+// symbol without one the picture painted large, cut to its outline, shrunk and given a firm edge.
 QImage Mini(const ThemeStyle& t, int s) {
-    if (const char* art = t.miniArt[s]) {
-        QImage mini(7, 7, QImage::Format_ARGB32);
-        for (int i = 0; i < 49; ++i) mini.setPixelColor(i % 7, i / 7, PaletteColour(art[i]));
-        return mini;
-    }
+    if (const char* art = t.miniArt[s]) return FromArt(art);
     const int scale = 4;
     gBodyOnly = true;
     QImage big = Symbol(t, s, false, scale);
@@ -151,23 +176,30 @@ QImage Mini(const ThemeStyle& t, int s) {
     return mini;
 }
 
+// "Any picture on this wheel": a question mark filling the little reel window.
+constexpr const char* kAnySign =
+    "..xxx.."
+    ".x...x."
+    ".....x."
+    "....x.."
+    "...x..."
+    "......."
+    "...x...";
+
+// A label reads like a tiny pay line: a strip with three reel places 8 pixels apart, each
+// showing its symbol's 7 x 7 pictogram (or the any sign), and the pay at the right.
 void PaintLabel(QPainter& p, const ThemeStyle& t, const LabelDesign& d,
                 const QImage minis[kSymbols]) {
     p.fillRect(0, 0, kLabelW, kLabelH, t.labelBackground);
-    QLinearGradient g(0, 0, 0, kLabelH);
-    g.setColorAt(0, Dark(t.slotColour, 0.25));
-    g.setColorAt(0.35, t.slotColour);
-    g.setColorAt(0.65, t.slotColour);
-    g.setColorAt(1, Dark(t.slotColour, 0.25));
-    p.fillRect(0, 0, 21, kLabelH, g);
+    p.fillRect(0, 0, kLabelWindowStep * 2 + kLabelWindow, kLabelH, t.slotColour);
     for (int w = 0; w < 3; ++w) {
+        const int x = kLabelWindowStep * w;
         const int s = d.reels[w];
         if (s >= 0) {
-            p.drawImage(7 * w, 0, minis[s]);
+            p.drawImage(x, 0, minis[s]);
         } else {
-            p.setPen(Qt::NoPen);
-            p.setBrush(t.anyColour);
-            p.drawEllipse(QPointF(7 * w + 3.5, 3.5), 1.1, 1.1);
+            for (int i = 0; i < 49; ++i)
+                if (kAnySign[i] == 'x') p.fillRect(x + i % 7, i / 7, 1, 1, t.anyColour);
         }
     }
     const QString pay = QString::number(d.pay);
@@ -185,7 +217,6 @@ QImage RenderTheme(const ThemeStyle& t) {
         p.save();
         p.translate(kLabelW * k, kCellH);
         p.setClipRect(0, 0, kLabelW, kLabelH);
-        p.setRenderHint(QPainter::Antialiasing);
         PaintLabel(p, t, kPayChart[k], minis);
         p.restore();
     }

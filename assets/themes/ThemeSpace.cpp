@@ -450,13 +450,95 @@ void SpaceSymbol(QPainter& p, int s) {
 }  // namespace
 
 ThemeStyle SpaceStyle() {
-    return {"Space",
-            SpaceBackground,
-            SpaceSymbol,
-            QColor(2, 3, 14),
-            QColor(16, 24, 60),
-            QColor(130, 255, 140),
-            QColor(110, 130, 190)};
+    ThemeStyle t{"Space",
+                 SpaceBackground,
+                 SpaceSymbol,
+                 QColor(2, 3, 14),
+                 QColor(40, 55, 110),
+                 QColor(130, 255, 140),
+                 QColor(180, 200, 245)};
+    // The pay-label pictograms: each body by its silhouette and colour.
+    t.miniArt[0] =  // comet: a bright head and its tail
+        "......w"
+        "....cww"
+        "..bcwww"
+        ".bccww."
+        "bbcc..."
+        "Bb....."
+        ".......";
+    t.miniArt[2] =  // the gold star
+        "...y..."
+        "..yyy.."
+        "yyyyyyy"
+        ".yyyyy."
+        "..yyy.."
+        ".yy.yy."
+        ".y...y.";
+    t.miniArt[3] =  // crescent moon
+        "..kkk.."
+        ".kLLk.."
+        "kLLk..."
+        "kLLk..."
+        "kLyk..."
+        ".kLLk.."
+        "..kkk..";
+    t.miniArt[4] =  // alien: the green head with its big black eyes
+        ".GGGGG."
+        "GlllllG"
+        "GkklkkG"
+        "GlklklG"
+        ".GlllG."
+        "..GlG.."
+        "...G...";
+    t.miniArt[5] =  // galaxy: a lilac spiral round a white core
+        "..VVV.."
+        ".V...V."
+        "V..VV.V"
+        "V.VwV.V"
+        "V.V..V."
+        ".V.VV.."
+        "..V....";
+    t.miniArt[7] =  // Mars: the red planet
+        "..kkk.."
+        ".kOORk."
+        "kOORRRk"
+        "kORRdRk"
+        "kRRRRdk"
+        ".kRddk."
+        "..kkk..";
+    t.miniArt[8] =  // Saturn, its ring passing in front
+        "..kkk.."
+        ".ktttk."
+        "WkttnkW"
+        ".WWWWW."
+        ".ktnnk."
+        "..kkk.."
+        ".......";
+    t.miniArt[9] =  // the sun and its rays
+        "O..O..O"
+        ".OyyyO."
+        ".yLyyy."
+        "OyyyyyO"
+        ".yyyyY."
+        ".OyyyO."
+        "O..O..O";
+    t.miniArt[10] =  // the rocket: red nose, window, fins and flame
+        "...r..."
+        "..kwk.."
+        "..wbw.."
+        "..www.."
+        ".rwwwr."
+        ".r.O.r."
+        "...O...";
+    t.miniArt[12] =  // the flying saucer: glass dome, silver rim, lights and its green beam
+        "......."
+        "..kkk.."
+        ".kcwck."
+        "kssssss"
+        "seyeyek"
+        ".kkkkk."
+        "..l.l..";
+    return t;
 }
 
 }  // namespace tumblor::themegen

@@ -438,13 +438,91 @@ void SweetsSymbol(QPainter& p, int s) {
 }  // namespace
 
 ThemeStyle SweetsStyle() {
-    return {"Sweets",
-            SweetsBackground,
-            SweetsSymbol,
-            QColor(60, 20, 40),
-            QColor(255, 225, 238),
-            QColor(255, 240, 120),
-            QColor(200, 130, 160)};
+    ThemeStyle t{"Sweets",           SweetsBackground,      SweetsSymbol,
+                 QColor(60, 20, 40), QColor(255, 225, 238), QColor(255, 240, 120),
+                 QColor(135, 50, 95)};
+    // The pay-label pictograms: each sweet by its outline and colour.
+    t.miniArt[0] =  // jelly beans, a green and a purple
+        ".kkk..."
+        "klggk.."
+        "kgggk.."
+        ".kkkkk."
+        "..kVvvk"
+        "..kvvuk"
+        "...kkk.";
+    t.miniArt[2] =  // peppermint: the red and white pinwheel
+        "..kkk.."
+        ".krrwk."
+        "kwwrwrk"
+        "krrwrrk"
+        "krwrwwk"
+        ".kwrrk."
+        "..kkk..";
+    t.miniArt[3] =  // the yellow gumdrop
+        "..kkk.."
+        ".kLyyk."
+        ".kyyyk."
+        "kyyyyyk"
+        "kyyyyyk"
+        "kyyyyYk"
+        "kkkkkkk";
+    t.miniArt[4] =  // a chocolate bar of four squares
+        "kkkkkkk"
+        "kntkntk"
+        "knnknnk"
+        "kkkkkkk"
+        "kntkntk"
+        "knnknnk"
+        "kkkkkkk";
+    t.miniArt[5] =  // ice cream: a scoop on a cone
+        "..kkk.."
+        ".kWWnk."
+        "kWWnnnk"
+        "kkkkkkk"
+        ".ktotk."
+        "..ktk.."
+        "...k...";
+    t.miniArt[7] =  // the orange sweet in its twisted wrapper
+        "......."
+        "k.kkk.k"
+        "kkOyOkk"
+        "kOOOOOk"
+        "kkOOOkk"
+        "k.kkk.k"
+        ".......";
+    t.miniArt[8] =  // the pink-iced donut with its hole
+        "..kkk.."
+        ".kpPpk."
+        "kpPkppk"
+        "kpk.kpk"
+        "kppkpnk"
+        ".knnnk."
+        "..kkk..";
+    t.miniArt[9] =  // the birthday cake and its candle
+        "...y..."
+        "...b..."
+        ".kkkkk."
+        "kPPPPPk"
+        "kpppppk"
+        "kPPPPPk"
+        "kkkkkkk";
+    t.miniArt[10] =  // the heart box with its gold ribbon
+        "......."
+        ".kk.kk."
+        "krrkrrk"
+        "kyyyyyk"
+        ".krrrk."
+        "..krk.."
+        "...k...";
+    t.miniArt[12] =  // the rainbow lollipop on its stick
+        "..kkk.."
+        ".krOyk."
+        "kvrOygk"
+        "kvbwggk"
+        ".kbbgk."
+        "..knk.."
+        "...n...";
+    return t;
 }
 
 }  // namespace tumblor::themegen

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
 #include <QMenu>
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#include "platform/qt/WaylandWindows.h"
 
 namespace tumblor::qt {
 
@@ -159,13 +162,26 @@ void PictureWidget::BeginCoinDrag(const QCursor& cursor) {
         return;
     }
     dragging_ = true;
+    if (OnWayland()) {
+        // The compositor already sends every pointer event to this window while a button is
+        // down (Wayland lets a program hold the pointer only for its pop-up menus): the coins
+        // are shown and the letting go comes here without a grab.
+        QGuiApplication::setOverrideCursor(cursor);
+        coinCursor_ = true;
+        return;
+    }
     grabMouse(cursor);
 }
 
 void PictureWidget::EndDrag(QPointF position) {
     if (!dragging_) return;
     dragging_ = false;
-    releaseMouse();
+    if (coinCursor_) {
+        QGuiApplication::restoreOverrideCursor();
+        coinCursor_ = false;
+    } else {
+        releaseMouse();
+    }
     const QPoint p = ToMachine(position);
     const bool inside = rect().contains(position.toPoint()) && p.x() >= 0 && p.y() >= 0 &&
                         p.x() < image_.width() && p.y() < image_.height();
@@ -183,6 +199,7 @@ MainWindow::MainWindow(int scale, QWidget* parent) : QMainWindow(parent) {
         if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
     }
     if (!icon.isNull()) setWindowIcon(icon);
+    UseGameTitleBarsOnWayland();
 
     PictureScale chosen = ChooseScale(screen());
     if (scale > 0) chosen.devicePixels = scale;
@@ -214,12 +231,31 @@ void MainWindow::BuildMenus() {
         AddItem(theme, name.constData(), {Menu::MnuWheelTheme, i}, true);
     }
 
+    // The View menu: how the machine is shown, nothing of the play.
+    QMenu* view = menuBar()->addMenu(QString());
+    view->setObjectName("mnuView");
+    view->menuAction()->setObjectName("mnuView");
+    actions_[static_cast<int>(Menu::mnuView)][0] = view->menuAction();
+    AddItem(view, "mnuZoomIn", {Menu::mnuZoomIn})
+        ->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    AddItem(view, "mnuZoomOut", {Menu::mnuZoomOut})
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    AddItem(view, "mnuFitToScreen", {Menu::mnuFitToScreen})
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    AddItem(view, "mnuFullScreen", {Menu::mnuFullScreen}, true)
+        ->setShortcut(QKeySequence(Qt::Key_F11));
+    view->addSeparator()->setObjectName("mnuViewLine");
+    AddItem(view, "mnuReduceFlashing", {Menu::mnuReduceFlashing}, true);
+    AddItem(view, "mnuShowBestHolds", {Menu::mnuShowBestHolds}, true);
+
     QMenu* help = menuBar()->addMenu(QString());
     help->setObjectName("mnuHelp");
     help->menuAction()->setObjectName("mnuHelp");
     actions_[static_cast<int>(Menu::mnuHelp)][0] = help->menuAction();
     AddItem(help, "mnuAbout", {Menu::mnuAbout});
     AddItem(help, "mnuManual", {Menu::mnuManual});
+    AddItem(help, "mnuPayTable", {Menu::mnuPayTable});
 }
 
 QAction* MainWindow::AddItem(QMenu* menu, const char* objectName, MenuRef item, bool checkable) {

@@ -7,10 +7,10 @@
 #include <array>
 #include <functional>
 
-#include "core/Scheduler.h"
+#include "base/Event.h"
+#include "base/Surface.h"
 #include "platform/Display.h"
 #include "platform/Windowing.h"
-#include "screen/Surface.h"
 
 class QAction;
 class QMenu;
@@ -71,6 +71,7 @@ class PictureWidget : public QWidget, public Display {
     std::function<void(const Event&)> post_;
     Qt::MouseButtons held_;
     bool dragging_ = false;
+    bool coinCursor_ = false;  // the coins are shown without a grab (Wayland)
 };
 
 class MainWindow : public QMainWindow {
@@ -106,8 +107,8 @@ class MainWindow : public QMainWindow {
     std::function<void(const Event&)> post_;
     bool ending_ = false;
     // [menu][index]: the actions of the game's menu items; top menus are their menus' actions.
-    std::array<std::array<QAction*, 11>, 8> actions_{};
-    std::array<std::array<bool, 11>, 8> checked_{};
+    std::array<std::array<QAction*, kThemeItems + 1>, kMenuCount> actions_{};
+    std::array<std::array<bool, kThemeItems + 1>, kMenuCount> checked_{};
 };
 
 // A caption of the game's ("&" marks the access key) as Qt shows it: the first "&" still marks

@@ -11,8 +11,9 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "dialogs/qt/DialogViews.h"
+#include "platform/qt/DialogViews.h"
 #include "platform/qt/MainWindow.h"
+#include "platform/qt/WaylandWindows.h"
 
 namespace tumblor::qt {
 
@@ -76,6 +77,9 @@ void QtWindowing::SetPointer(Pointer pointer) {
 }
 
 bool QtWindowing::SetTopmost(bool topmost) {
+    // Wayland has no window above the others for an ordinary program: the compositor alone
+    // orders its windows.
+    if (OnWayland()) return false;
     QWindow* handle = window_.windowHandle();
     if (!handle || !window_.isVisible()) {
         // Not on the screen yet: the flag goes with the window when it is shown.

@@ -5,12 +5,18 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace tumblor {
 
@@ -36,17 +42,25 @@ void PutLe32(std::string& b, std::size_t at, std::uint32_t v) {
 // sound need a few megabytes.
 constexpr std::uint64_t kMaxDecodedBytes = 64u * 1024u * 1024u;
 
-// The file's bytes made safe to hand to the mixer, or nothing when it is not a WAV file the game
-// can hold. The mixer believes the sizes a file states: a chunk that claims more than the file
-// has would make it reserve gigabytes for a 50-byte file. Sizes are cut to what the file holds,
-// and a file whose sound would decode to more than a cue ever needs is refused.
-std::optional<std::string> CheckedWav(std::string b, int deviceRate, int deviceFrameBytes) {
+// What a WAV file holds that the device needs besides the sound itself.
+struct WavFacts {
+    std::string bytes;                 // made safe to hand to SDL
+    std::vector<std::uint32_t> takes;  // the frames the cue points mark, in order
+};
+
+// The file's bytes made safe to hand to SDL, or nothing when it is not a WAV file the game can
+// hold. SDL believes the sizes a file states: a chunk that claims more than the file has would
+// make it reserve gigabytes for a 50-byte file. Sizes are cut to what the file holds, and a file
+// whose sound would decode to more than a cue ever needs is refused. The cue points of a "cue "
+// chunk before the sound mark its takes.
+std::optional<WavFacts> CheckedWav(std::string b, int deviceRate, int deviceFrameBytes) {
     if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0)
         return std::nullopt;
     PutLe32(b, 4, static_cast<std::uint32_t>(b.size() - 8));
     std::uint32_t rate = 0;
     std::uint32_t bitsPerFrame = 0;
     bool format = false;
+    std::vector<std::uint32_t> takes;
     std::size_t at = 12;
     while (at + 8 <= b.size()) {
         const std::uint64_t room = b.size() - at - 8;
@@ -62,6 +76,10 @@ std::optional<std::string> CheckedWav(std::string b, int deviceRate, int deviceF
             const std::uint32_t bits = Le16(b, at + 22);
             bitsPerFrame = channels * (bits == 0 ? 4 : bits);
             format = true;
+        } else if (b.compare(at, 4, "cue ") == 0 && size >= 4) {
+            const std::uint64_t points = std::min<std::uint64_t>(Le32(b, at + 8), (size - 4) / 24);
+            for (std::uint64_t k = 0; k < points && takes.size() < SdlSoundDevice::kMaxTakes; ++k)
+                takes.push_back(Le32(b, at + 12 + 24 * static_cast<std::size_t>(k) + 20));
         } else if (b.compare(at, 4, "data") == 0) {
             if (!format || rate == 0 || bitsPerFrame == 0) return std::nullopt;
             const std::uint64_t frames = size * 8 / bitsPerFrame;
@@ -69,11 +87,66 @@ std::optional<std::string> CheckedWav(std::string b, int deviceRate, int deviceF
                                           (static_cast<std::uint64_t>(deviceRate) / rate + 1);
             if (decoded > kMaxDecodedBytes) return std::nullopt;
             b.resize(at + 8 + static_cast<std::size_t>(size));  // nothing after the sound
-            return b;
+            std::sort(takes.begin(), takes.end());
+            takes.erase(std::unique(takes.begin(), takes.end()), takes.end());
+            takes.erase(std::remove_if(takes.begin(), takes.end(),
+                                       [frames](std::uint32_t t) { return t >= frames; }),
+                        takes.end());
+            if (takes.empty() || takes.front() != 0) takes.insert(takes.begin(), 0);
+            return WavFacts{std::move(b), std::move(takes)};
         }
         at += 8 + static_cast<std::size_t>(size) + (size & 1);
     }
     return std::nullopt;  // no sound in it
+}
+
+// Decodes the WAV and converts it to the mix's format in one block of exactly its size.
+std::uint8_t* Convert(const std::string& wav, int rate, Uint16 format, int channels,
+                      std::size_t& bytes, SDL_AudioSpec& source) {
+    Uint8* decoded = nullptr;
+    Uint32 length = 0;
+    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    if (!SDL_LoadWAV_RW(rw, 1, &source, &decoded, &length)) return nullptr;
+    if (!decoded || length == 0) {  // a sound of no samples at all
+        SDL_FreeWAV(decoded);
+        return nullptr;
+    }
+    SDL_AudioCVT cvt;
+    const int built = SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, format,
+                                        static_cast<Uint8>(channels), rate);
+    if (built < 0) {
+        SDL_FreeWAV(decoded);
+        return nullptr;
+    }
+    if (built == 0) {  // already in the mix's format
+        bytes = length;
+        return decoded;
+    }
+    cvt.len = static_cast<int>(length);
+    cvt.buf = static_cast<Uint8*>(
+        SDL_malloc(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult)));
+    if (!cvt.buf) {
+        SDL_FreeWAV(decoded);
+        return nullptr;
+    }
+    std::memcpy(cvt.buf, decoded, length);
+    SDL_FreeWAV(decoded);
+    if (SDL_ConvertAudio(&cvt) < 0 || cvt.len_cvt <= 0) {
+        SDL_free(cvt.buf);
+        return nullptr;
+    }
+    bytes = static_cast<std::size_t>(cvt.len_cvt);
+    // The conversion needed room to work in; what is kept is the sound alone.
+    auto* kept = static_cast<Uint8*>(SDL_realloc(cvt.buf, bytes));
+    return kept ? kept : cvt.buf;
+}
+
+// Freed decoding buffers go back to the system rather than stay in the heap: the cues are loaded
+// once, and the memory they passed through is not needed again.
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t bytes) {
@@ -94,7 +167,17 @@ int SdlSoundDevice::Open() {
     // ending the game.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return 1;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) < 0) {
+    // Float, so the cues add up beyond full scale and the limiter can bring them back; one
+    // channel, the cues' own. SDL fills the card's channels from it and converts to the card's
+    // sample format; only the rate may follow the card.
+    if (Mix_OpenAudioDevice(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 1, kBufferFrames, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) < 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return 2;
+    }
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate_, &format, &channels_) || format != AUDIO_F32SYS) {
+        Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return 2;
     }
@@ -103,18 +186,57 @@ int SdlSoundDevice::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return 3;
     }
+    {
+        std::lock_guard<std::mutex> lock(mix_);
+        bus_ = std::make_unique<MixBus>(rate_, channels_);
+        bus_->SetVolume(volume_);
+        mixedFrames_ = 0;
+    }
+    Mix_SetPostMix(&SdlSoundDevice::PostMix, this);
     next_.fill(0);
     loop_.fill(-1);
     open_ = true;
     return 0;
 }
 
+void SdlSoundDevice::PostMix(void* self, std::uint8_t* stream, int bytes) {
+    auto* device = static_cast<SdlSoundDevice*>(self);
+    std::lock_guard<std::mutex> lock(device->mix_);
+    if (!device->bus_) return;
+    const auto channels = static_cast<std::size_t>(std::max(1, device->channels_));
+    const std::size_t frames = static_cast<std::size_t>(bytes) / (sizeof(float) * channels);
+    auto* samples = reinterpret_cast<float*>(stream);
+    device->bus_->Process(samples, frames);
+    if (device->monitor_)
+        device->monitor_(samples, frames, device->channels_, device->mixedFrames_);
+    device->mixedFrames_ += frames;
+}
+
+void SdlSoundDevice::SetMonitor(Monitor monitor) {
+    std::lock_guard<std::mutex> lock(mix_);
+    monitor_ = std::move(monitor);
+}
+
+void SdlSoundDevice::SetVolume(int volume) {
+    volume_ = std::clamp(volume, 0, 100);
+    std::lock_guard<std::mutex> lock(mix_);
+    if (bus_) bus_->SetVolume(volume_);
+}
+
+void SdlSoundDevice::Free(HeldCue& cue) {
+    for (Mix_Chunk* take : cue.takes) Mix_FreeChunk(take);  // also halts the copies sounding
+    cue.takes.clear();
+    if (cue.samples) SDL_free(cue.samples);
+    cue.samples = nullptr;
+    cue.bytes = 0;
+    cue.lastTake = -1;
+}
+
 void SdlSoundDevice::Load(int cue, const std::string& path) {
     if (!open_ || !Valid(cue)) return;
-    Mix_Chunk*& chunk = chunks_[static_cast<size_t>(cue)];
-    if (chunk) {
-        Mix_FreeChunk(chunk);  // also halts the copies still sounding
-        chunk = nullptr;
+    HeldCue& held = cues_[static_cast<size_t>(cue)];
+    if (!held.takes.empty()) {
+        Free(held);
         loop_[static_cast<size_t>(cue)] = -1;
     }
     std::error_code error;
@@ -122,16 +244,42 @@ void SdlSoundDevice::Load(int cue, const std::string& path) {
     if (!std::filesystem::is_regular_file(file, error)) return;
     const std::uintmax_t bytes = std::filesystem::file_size(file, error);
     if (error || bytes > kMaxFileBytes) return;
-    std::optional<std::string> content = ReadFile(path, bytes);
-    if (!content) return;
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate, &format, &channels)) return;
-    const int frameBytes = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
-    std::optional<std::string> wav = CheckedWav(std::move(*content), rate, frameBytes);
-    if (!wav) return;
-    // nullptr for anything that is still not a readable WAV
-    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size())), 1);
+    const std::size_t frameBytes = static_cast<std::size_t>(channels_) * sizeof(float);
+    std::vector<std::uint32_t> takes;
+    std::uint8_t* samples = nullptr;
+    std::size_t size = 0;
+    SDL_AudioSpec source{};
+    if (std::optional<std::string> content = ReadFile(path, bytes)) {
+        if (std::optional<WavFacts> wav =
+                CheckedWav(std::move(*content), rate_, static_cast<int>(frameBytes))) {
+            takes = std::move(wav->takes);
+            samples = Convert(wav->bytes, rate_, AUDIO_F32SYS, channels_, size, source);
+        }
+    }
+    const std::size_t frames = size / frameBytes;
+    if (samples && frames > 0 && source.freq > 0) {
+        held.samples = samples;
+        held.bytes = frames * frameBytes;
+        // Each take runs from its cue point to the next, counted in the mix's frames.
+        std::vector<std::size_t> starts;
+        for (std::uint32_t t : takes) {
+            const auto at = static_cast<std::size_t>(static_cast<std::uint64_t>(t) *
+                                                     static_cast<std::uint64_t>(rate_) /
+                                                     static_cast<std::uint64_t>(source.freq));
+            if (at < frames && (starts.empty() || at > starts.back())) starts.push_back(at);
+        }
+        for (std::size_t k = 0; k < starts.size(); ++k) {
+            const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : frames;
+            Mix_Chunk* take =
+                Mix_QuickLoad_RAW(held.samples + starts[k] * frameBytes,
+                                  static_cast<Uint32>((end - starts[k]) * frameBytes));
+            if (take) held.takes.push_back(take);
+        }
+        if (held.takes.empty()) Free(held);
+    } else if (samples) {
+        SDL_free(samples);
+    }
+    GiveBackFreedMemory();
 }
 
 int SdlSoundDevice::NextChannel(int cue) {
@@ -146,10 +294,26 @@ int SdlSoundDevice::NextChannel(int cue) {
     return channel;
 }
 
+Mix_Chunk* SdlSoundDevice::NextTake(int cue) {
+    HeldCue& held = cues_[static_cast<size_t>(cue)];
+    const int n = static_cast<int>(held.takes.size());
+    int take = 0;
+    if (n > 1) {
+        // Any take but the one before (xorshift: no two runs of the game need the same order).
+        shuffle_ ^= shuffle_ << 13;
+        shuffle_ ^= shuffle_ >> 17;
+        shuffle_ ^= shuffle_ << 5;
+        take = static_cast<int>(shuffle_ % static_cast<std::uint32_t>(n - 1));
+        if (held.lastTake >= 0 && take >= held.lastTake) ++take;
+    }
+    held.lastTake = take;
+    return held.takes[static_cast<size_t>(take)];
+}
+
 void SdlSoundDevice::Play(int cue) {
     if (!open_ || !Loaded(cue)) return;
     // Playing on a channel that still sounds restarts it: the oldest copy gives way.
-    Mix_PlayChannel(NextChannel(cue), chunks_[static_cast<size_t>(cue)], 0);
+    Mix_PlayChannel(NextChannel(cue), NextTake(cue), 0);
 }
 
 void SdlSoundDevice::PlayLoop(int cue) {
@@ -159,8 +323,7 @@ void SdlSoundDevice::PlayLoop(int cue) {
     StopLoop(cue);
     if (!Loaded(cue)) return;
     const int channel = NextChannel(cue);
-    if (Mix_PlayChannel(channel, chunks_[static_cast<size_t>(cue)], -1) >= 0)
-        loop_[static_cast<size_t>(cue)] = channel;
+    if (Mix_PlayChannel(channel, NextTake(cue), -1) >= 0) loop_[static_cast<size_t>(cue)] = channel;
 }
 
 void SdlSoundDevice::StopLoop(int cue) {
@@ -177,21 +340,38 @@ int SdlSoundDevice::CopiesSounding(int cue) const {
     return n;
 }
 
-void SdlSoundDevice::FreeChunks() {
-    for (Mix_Chunk*& chunk : chunks_) {
-        if (chunk) Mix_FreeChunk(chunk);
-        chunk = nullptr;
-    }
+const std::uint8_t* SdlSoundDevice::Samples(int cue) const {
+    return Valid(cue) ? cues_[static_cast<size_t>(cue)].samples : nullptr;
+}
+
+std::size_t SdlSoundDevice::SampleBytes(int cue) const {
+    return Valid(cue) ? cues_[static_cast<size_t>(cue)].bytes : 0;
+}
+
+int SdlSoundDevice::Takes(int cue) const {
+    return Valid(cue) ? static_cast<int>(cues_[static_cast<size_t>(cue)].takes.size()) : 0;
+}
+
+const std::uint8_t* SdlSoundDevice::PlayingFrom(int channel) const {
+    if (!open_ || !Mix_Playing(channel)) return nullptr;
+    const Mix_Chunk* chunk = Mix_GetChunk(channel);
+    return chunk ? chunk->abuf : nullptr;
 }
 
 void SdlSoundDevice::Close() {
     if (!open_) return;
     Mix_HaltChannel(-1);
-    FreeChunks();
+    Mix_SetPostMix(nullptr, nullptr);
+    for (HeldCue& cue : cues_) Free(cue);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    {
+        std::lock_guard<std::mutex> lock(mix_);
+        bus_.reset();
+    }
     loop_.fill(-1);
     open_ = false;
+    GiveBackFreedMemory();
 }
 
 std::unique_ptr<SoundDevice> MakeSoundDevice() {

@@ -1,14 +1,25 @@
 // The game's sound device on SDL2_mixer: 22 numbered cues, 25 copies of each so quick repeats
 // overlap, one repeating copy per cue, and a small mixing buffer so a cue follows its press at
 // once.
+//
+// The mix is made in 32-bit float, mono (the cues are mono; the sound card's own channels are
+// filled from it), so cues that sound together add up without clipping on the way; the volume
+// and a limiter (MixBus) then bring it under -1 dBFS in the mixer's post-mix hook. Each cue is
+// held once, converted to that format when it is loaded, and all its copies play from those same
+// samples. A cue file with cue points holds several takes; each copy plays one of them, never the
+// same one twice running.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/SoundDevice.h"
+#include "platform/sdl/MixBus.h"
 
 struct Mix_Chunk;
 
@@ -22,6 +33,7 @@ class SdlSoundDevice : public SoundDevice {
     // A cue is a short effect; a file this large is not one of ours (or not a sound at all), and
     // decoding it whole into memory would stall the game's first activation.
     static constexpr std::uintmax_t kMaxFileBytes = 16u * 1024u * 1024u;
+    static constexpr int kMaxTakes = 32;
 
     SdlSoundDevice() { loop_.fill(-1); }
     ~SdlSoundDevice() override { Close(); }
@@ -35,27 +47,63 @@ class SdlSoundDevice : public SoundDevice {
     void Play(int cue) override;
     void PlayLoop(int cue) override;
     void StopLoop(int cue) override;
+    // Kept while the device is closed, and applied when it opens.
+    void SetVolume(int volume) override;
     void Close() override;
 
     // What the device holds and plays, for tests and tools.
     bool IsOpen() const { return open_; }
     bool Loaded(int cue) const {
-        return Valid(cue) && chunks_[static_cast<size_t>(cue)] != nullptr;
+        return Valid(cue) && !cues_[static_cast<size_t>(cue)].takes.empty();
     }
     int CopiesSounding(int cue) const;  // channels of this cue that are playing now
     int LoopChannel(int cue) const { return Valid(cue) ? loop_[static_cast<size_t>(cue)] : -1; }
     static int FirstChannel(int cue) { return cue * kCopies; }
+    int Volume() const { return volume_; }
+    // The one block of samples a cue is held in, in the mix's format, and its takes.
+    const std::uint8_t* Samples(int cue) const;
+    std::size_t SampleBytes(int cue) const;
+    int Takes(int cue) const;
+    // The samples the copy on this channel plays, or nullptr when the channel is silent.
+    const std::uint8_t* PlayingFrom(int channel) const;
+    // The mix's format once open.
+    int Rate() const { return rate_; }
+    int Channels() const { return channels_; }
+    // Sees every buffer of the finished mix (after the volume and the limiter) on the audio
+    // thread, with its first frame's number since the device opened; nullptr to stop. It runs
+    // with the mix locked, so it must not call back into the device.
+    using Monitor = std::function<void(const float* samples, std::size_t frames, int channels,
+                                       std::uint64_t firstFrame)>;
+    void SetMonitor(Monitor monitor);
 
   private:
+    struct HeldCue {
+        std::uint8_t* samples = nullptr;  // from SDL_malloc
+        std::size_t bytes = 0;
+        std::vector<Mix_Chunk*> takes;  // each plays part of samples
+        int lastTake = -1;
+    };
+
     static bool Valid(int cue) { return cue >= 0 && cue < kCues; }
     int NextChannel(int cue);
-    void FreeChunks();
+    Mix_Chunk* NextTake(int cue);
+    void Free(HeldCue& cue);
+    static void PostMix(void* self, std::uint8_t* stream, int bytes);
 
     bool open_ = false;
     std::uintptr_t window_ = 0;
-    std::array<Mix_Chunk*, kCues> chunks_{};
-    std::array<int, kCues> next_{};  // the copy a cue takes next, 0 .. kCopies - 1
-    std::array<int, kCues> loop_{};  // channel of the cue's last PlayLoop, -1 for none
+    int rate_ = 0, channels_ = 0;
+    int volume_ = 100;
+    std::array<HeldCue, kCues> cues_{};
+    std::array<int, kCues> next_{};        // the copy a cue takes next, 0 .. kCopies - 1
+    std::array<int, kCues> loop_{};        // channel of the cue's last PlayLoop, -1 for none
+    std::uint32_t shuffle_ = 0x2545F491u;  // picks the takes
+
+    // Shared with the audio thread.
+    std::mutex mix_;
+    std::unique_ptr<MixBus> bus_;
+    Monitor monitor_;
+    std::uint64_t mixedFrames_ = 0;
 };
 
 // The sound device the program plays through.

@@ -1,6 +1,8 @@
 // The sound cues the game loads from its Sfx folder, and the manual shown by the Help menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -19,7 +21,24 @@ struct Wav {
     std::uint16_t format = 0, channels = 0, bits = 0, blockAlign = 0;
     std::uint32_t rate = 0, byteRate = 0;
     std::vector<std::int16_t> samples;
+    std::vector<std::size_t> cuePoints;  // sample offsets of the "cue " chunk's points
     double Seconds() const { return rate ? static_cast<double>(samples.size()) / rate : 0.0; }
+    // The takes of a cue made of several, one after the other; a cue without cue points is one.
+    std::vector<Wav> Takes() const {
+        std::vector<std::size_t> starts = cuePoints;
+        std::sort(starts.begin(), starts.end());
+        if (starts.empty() || starts.front() != 0) starts.insert(starts.begin(), 0);
+        std::vector<Wav> out;
+        for (std::size_t k = 0; k < starts.size(); ++k) {
+            Wav t = *this;
+            t.cuePoints.clear();
+            const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : samples.size();
+            t.samples.assign(samples.begin() + static_cast<std::ptrdiff_t>(starts[k]),
+                             samples.begin() + static_cast<std::ptrdiff_t>(end));
+            out.push_back(std::move(t));
+        }
+        return out;
+    }
 };
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
@@ -55,6 +74,12 @@ std::string ParseWav(const std::vector<std::uint8_t>& b, Wav& w) {
             w.blockAlign = static_cast<std::uint16_t>(Le(b, body + 12, 2));
             w.bits = static_cast<std::uint16_t>(Le(b, body + 14, 2));
             fmt = true;
+        } else if (id == "cue " && size >= 4) {
+            const std::uint32_t points = Le(b, body, 4);
+            if (4 + 24 * static_cast<std::uint64_t>(points) > size)
+                return "cue points past the chunk";
+            for (std::uint32_t k = 0; k < points; ++k)
+                w.cuePoints.push_back(Le(b, body + 4 + 24 * k + 20, 4));
         } else if (id == "data" && fmt) {
             for (std::size_t i = 0; i + 1 < size; i += 2)
                 w.samples.push_back(static_cast<std::int16_t>(Le(b, body + i, 2)));
@@ -143,9 +168,10 @@ TEST_P(SoundCue, IsA16BitMonoPcmWave) {
 
 TEST_P(SoundCue, LastsAsLongAsItsMomentInTheGame) {
     const CueCase& c = GetParam();
-    Wav w = Load(c.file);
-    EXPECT_GE(w.Seconds(), c.minSeconds) << c.file;
-    EXPECT_LE(w.Seconds(), c.maxSeconds) << c.file;
+    for (const Wav& take : Load(c.file).Takes()) {
+        EXPECT_GE(take.Seconds(), c.minSeconds) << c.file;
+        EXPECT_LE(take.Seconds(), c.maxSeconds) << c.file;
+    }
 }
 
 TEST_P(SoundCue, NeverReachesFullScale) {
@@ -157,30 +183,32 @@ TEST_P(SoundCue, NeverReachesFullScale) {
 }
 
 TEST_P(SoundCue, SoundsWithinFiveMillisecondsOfItsStart) {
-    Wav w = Load(GetParam().file);
-    const std::size_t window = w.rate * 5 / 1000;
-    std::size_t first = w.samples.size();
-    for (std::size_t i = 0; i < w.samples.size(); ++i) {
-        if (std::abs(static_cast<int>(w.samples[i])) >= 328) {  // -40 dBFS
-            first = i;
-            break;
+    for (const Wav& w : Load(GetParam().file).Takes()) {
+        const std::size_t window = w.rate * 5 / 1000;
+        std::size_t first = w.samples.size();
+        for (std::size_t i = 0; i < w.samples.size(); ++i) {
+            if (std::abs(static_cast<int>(w.samples[i])) >= 328) {  // -40 dBFS
+                first = i;
+                break;
+            }
         }
+        EXPECT_LE(first, window);
     }
-    EXPECT_LE(first, window);
 }
 
 // A cue played once fades to silence; the repeating wheel run instead carries on from its last
 // sample into its first as smoothly as from any sample to the next.
 TEST_P(SoundCue, EndsWithoutAClick) {
     const CueCase& c = GetParam();
-    Wav w = Load(c.file);
-    ASSERT_GT(w.samples.size(), 2u);
-    if (c.loops) {
-        Seam seam = LoopSeam(w);
-        EXPECT_LE(seam.jump, 2 * seam.typicalStep)
-            << "last sample " << w.samples.back() << ", first " << w.samples.front();
-    } else {
-        EXPECT_LE(std::abs(static_cast<int>(w.samples.back())), 100);
+    for (const Wav& w : Load(c.file).Takes()) {
+        ASSERT_GT(w.samples.size(), 2u);
+        if (c.loops) {
+            Seam seam = LoopSeam(w);
+            EXPECT_LE(seam.jump, 2 * seam.typicalStep)
+                << "last sample " << w.samples.back() << ", first " << w.samples.front();
+        } else {
+            EXPECT_LE(std::abs(static_cast<int>(w.samples.back())), 100);
+        }
     }
 }
 
@@ -215,6 +243,50 @@ TEST(SoundCues, TheWheelStopsClimbFromWheelZeroToWheelTwo) {
     EXPECT_LT(p2 * 1.05, p3);
 }
 
+// The strongest frequency between 2 and 8 kHz of the first 50 ms: the coin's ring.
+double RingPitch(const Wav& w) {
+    const std::size_t n = std::min<std::size_t>(w.samples.size(), w.rate / 20);
+    double best = -1, bestF = 0;
+    for (double f = 2000; f <= 8000; f += 10) {
+        double re = 0, im = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double ph = 2 * 3.141592653589793 * f * static_cast<double>(i) / w.rate;
+            re += w.samples[i] * std::cos(ph);
+            im += w.samples[i] * std::sin(ph);
+        }
+        if (re * re + im * im > best) {
+            best = re * re + im * im;
+            bestF = f;
+        }
+    }
+    return bestF;
+}
+
+// Coins paid out one after another are not one sound over and over: the payout cue holds several
+// takes, each another coin, with its own pitch and its own bounces.
+TEST(SoundCues, EveryPaidCoinIsATakeOfItsOwn) {
+    const std::vector<Wav> takes = Load("Pay.wav").Takes();
+    ASSERT_GE(takes.size(), 4u);
+    std::vector<double> pitches;
+    for (const Wav& t : takes) pitches.push_back(RingPitch(t));
+    for (std::size_t a = 0; a < takes.size(); ++a) {
+        for (std::size_t b = a + 1; b < takes.size(); ++b) {
+            // No two takes are the same samples, nor the same coin a little louder or softer.
+            const std::size_t n = std::min(takes[a].samples.size(), takes[b].samples.size());
+            double ab = 0, aa = 0, bb = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                const double x = takes[a].samples[i], y = takes[b].samples[i];
+                ab += x * y;
+                aa += x * x;
+                bb += y * y;
+            }
+            EXPECT_LT(ab / std::sqrt(aa * bb), 0.9) << "takes " << a << " and " << b;
+        }
+    }
+    const auto [low, high] = std::minmax_element(pitches.begin(), pitches.end());
+    EXPECT_GT(*high / *low, 1.03) << "the coins ring at different pitches";
+}
+
 TEST(SoundCues, EveryBuildWritesTheSameFiles) {
     const auto again = std::filesystem::path(testing::TempDir()) / "tumblor-sfx-again";
     std::filesystem::remove_all(again);
@@ -230,21 +302,52 @@ TEST(SoundCues, EveryBuildWritesTheSameFiles) {
     std::filesystem::remove_all(again);
 }
 
-TEST(Manual, IsPlainAsciiThatFitsTheManualWindow) {
+// The Manual window wraps the text at its own width, so the manual is written as paragraphs: one
+// line each, blank lines between them, list items as lines of their own. A line broken by hand in
+// the middle of a sentence would end in a ragged short line in the window.
+TEST(Manual, IsPlainAsciiWrittenAsParagraphsThatTheWindowWraps) {
     std::ifstream in(TUMBLOR_MANUAL, std::ios::binary);
     ASSERT_TRUE(in) << TUMBLOR_MANUAL;
+    std::vector<std::string> lines;
     std::string line;
-    std::size_t number = 0, characters = 0;
+    std::size_t characters = 0;
     while (std::getline(in, line)) {
-        ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         characters += line.size();
-        EXPECT_LE(line.size(), 60u) << "line " << number << ": " << line;
         for (unsigned char c : line)
             EXPECT_TRUE(c >= 0x20 && c < 0x7F)
-                << "line " << number << " has byte " << static_cast<int>(c);
+                << "line " << lines.size() + 1 << " has byte " << static_cast<int>(c);
+        lines.push_back(line);
     }
     EXPECT_GT(characters, 0u);
+
+    auto isHeading = [](const std::string& l) {
+        // "CONTENTS", "5. WHAT PAYS", "TUMBLOR": no small letters.
+        return std::none_of(l.begin(), l.end(), [](unsigned char c) { return std::islower(c); });
+    };
+    auto isItem = [](const std::string& l) {
+        // " - a point", " 1. a step", "10. a part of the contents"
+        std::size_t i = l.find_first_not_of(' ');
+        if (i == std::string::npos) return false;
+        if (l.compare(i, 2, "- ") == 0) return true;
+        std::size_t j = l.find_first_not_of("0123456789", i);
+        return j != i && j != std::string::npos && l.compare(j, 2, ". ") == 0;
+    };
+    for (std::size_t n = 0; n + 1 < lines.size(); ++n) {
+        const std::string& a = lines[n];
+        const std::string& b = lines[n + 1];
+        if (a.empty() || b.empty()) continue;
+        const std::string where = "lines " + std::to_string(n + 1) + " and " +
+                                  std::to_string(n + 2) + ": \"" + a + "\" / \"" + b + "\"";
+        // A sentence never goes on in the next line.
+        EXPECT_FALSE(std::islower(static_cast<unsigned char>(b[0]))) << where;
+        // A list item is one line: nothing indented follows it but the next item.
+        if (isItem(a) && b[0] == ' ') EXPECT_TRUE(isItem(b)) << where;
+        // A paragraph ends its line with its last sentence, or leads into what follows with a
+        // colon.
+        if (!isHeading(a) && !isItem(a) && a[0] != ' ')
+            EXPECT_NE(std::string(".!?:").find(a.back()), std::string::npos) << where;
+    }
 }
 
 }  // namespace

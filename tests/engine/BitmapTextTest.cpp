@@ -16,11 +16,12 @@ struct TextRig {
     Harness h;
     Surface paper{80, 12, kPaper};
     TextRig() {
-        h.game->ItemsDC = Surface(474, 337);
-        InstallFont(h.game->ItemsDC);
+        h.seam().ItemsDC = Surface(474, 337);
+        InstallFont(h.seam().ItemsDC);
     }
     void Draw(const std::string& text, int colour = 0, int transparent = 0) {
-        h.game->DrawBitmapText(2, 3, text, colour, paper, transparent);
+        h.seam().canvas.DrawBitmapText(2, 3, text, static_cast<tumblor::Ink>(colour), paper,
+                                       static_cast<Backing>(transparent));
     }
     bool CellUntouched(int cell) const {
         for (int y = 0; y < 12; ++y)

@@ -1,7 +1,7 @@
 // The block copy: its four operations, clipping, and copies of a surface onto itself.
 #include <gtest/gtest.h>
 
-#include "screen/Surface.h"
+#include "base/Surface.h"
 
 namespace tumblor {
 namespace {
@@ -34,7 +34,8 @@ TEST(BlockCopy, CombinesSourceAndDestinationByItsOperation) {
                 const bool inside = x >= 2 && x < 6 && y >= 3 && y < 5;
                 const std::uint32_t want =
                     inside ? c.expect(base.At(x, y), src.At(x - 1, y + 2)) : base.At(x, y);
-                ASSERT_EQ(dst.At(x, y), want) << "op " << c.op << " at " << x << "," << y;
+                ASSERT_EQ(dst.At(x, y), want)
+                    << "op " << static_cast<int>(c.op) << " at " << x << "," << y;
             }
     }
 }
@@ -65,7 +66,8 @@ TEST(BlockCopy, ACopyOfASurfaceOntoItselfReadsTheWholeSourceFirst) {
                 Surface expected = s;
                 BlockCopy(expected, 3 + dx, 3 + dy, 6, 6, original, 3, 3, op);
                 BlockCopy(s, 3 + dx, 3 + dy, 6, 6, s, 3, 3, op);
-                ASSERT_EQ(s, expected) << "op " << op << " shift " << dx << "," << dy;
+                ASSERT_EQ(s, expected)
+                    << "op " << static_cast<int>(op) << " shift " << dx << "," << dy;
             }
 }
 

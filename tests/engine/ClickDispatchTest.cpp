@@ -10,34 +10,34 @@ using testing::Harness;
 using testing::RecordingSound;
 
 struct Hit {
-    int16 mode;
+    Glass mode;
     int x, y;
     int16 area;
 };
 
 TEST(ClickDispatch, HitTestUsesInclusiveBoundsAndTheScreenMode) {
     const Hit cases[] = {
-        {kModeWheels, 97, 180, 1},      {kModeWheels, 118, 191, 1},
-        {kModeWheels, 119, 191, 0},     {kModeWheels, 141, 185, 2},
-        {kModeWheels, 206, 191, 3},     {kModeWheels, 207, 191, 0},
-        {kModeWheels, 265, 36, 4},      {kModeWheels, 284, 52, 4},
-        {kModeWheels, 284, 53, 0},      {kModeWheels, 82, 70, 5},
-        {kModeWheels, 220, 169, 5},     {kModeWheels, 221, 120, 0},
-        {kModeHighScores, 86, 85, 1},   {kModeHighScores, 150, 93, 1},
-        {kModeHighScores, 150, 94, 2},  {kModeHighScores, 216, 165, 10},
-        {kModeHighScores, 150, 166, 0}, {kModeHighScores, 85, 100, 0},
-        {kModeHighScores, 150, 84, 0},  {kModeStats, 83, 71, 1},
-        {kModeStats, 219, 168, 1},      {kModeStats, 220, 168, 0},
-        {kModeNoMoney, 94, 146, 1},     {kModeNoMoney, 110, 162, 1},
-        {kModeNoMoney, 111, 162, 0},    {kModeCongrats, 192, 146, 2},
-        {kModeCongrats, 208, 162, 2},   {kModeCongrats, 150, 150, 0},
-        {kModeNoMoney, 100, 120, 0},
+        {Glass::Wheels, 97, 180, 1},      {Glass::Wheels, 118, 191, 1},
+        {Glass::Wheels, 119, 191, 0},     {Glass::Wheels, 141, 185, 2},
+        {Glass::Wheels, 206, 191, 3},     {Glass::Wheels, 207, 191, 0},
+        {Glass::Wheels, 265, 36, 4},      {Glass::Wheels, 284, 52, 4},
+        {Glass::Wheels, 284, 53, 0},      {Glass::Wheels, 82, 70, 5},
+        {Glass::Wheels, 220, 169, 5},     {Glass::Wheels, 221, 120, 0},
+        {Glass::HighScores, 86, 85, 1},   {Glass::HighScores, 150, 93, 1},
+        {Glass::HighScores, 150, 94, 2},  {Glass::HighScores, 216, 165, 10},
+        {Glass::HighScores, 150, 166, 0}, {Glass::HighScores, 85, 100, 0},
+        {Glass::HighScores, 150, 84, 0},  {Glass::Stats, 83, 71, 1},
+        {Glass::Stats, 219, 168, 1},      {Glass::Stats, 220, 168, 0},
+        {Glass::NoMoney, 94, 146, 1},     {Glass::NoMoney, 110, 162, 1},
+        {Glass::NoMoney, 111, 162, 0},    {Glass::Congrats, 192, 146, 2},
+        {Glass::Congrats, 208, 162, 2},   {Glass::Congrats, 150, 150, 0},
+        {Glass::NoMoney, 100, 120, 0},
     };
     Harness h;
     for (const Hit& c : cases) {
         h.m().ScreenMode = c.mode;
-        EXPECT_EQ(h.game->HitTest(c.x, c.y), c.area)
-            << "mode " << c.mode << " at " << c.x << "," << c.y;
+        EXPECT_EQ(h.seam().dispatch.HitTest(c.x, c.y), c.area)
+            << "mode " << static_cast<int>(c.mode) << " at " << c.x << "," << c.y;
     }
 }
 
@@ -48,13 +48,13 @@ TEST(ClickDispatch, ARightPressOnAHoldButtonOrTheLeverOnlyRepaintsAndSaves) {
         h.m().Credits = 3;
         h.m().HoldAllowed = true;
         // Something drawn on the window but not saved: the press repaints it away, then saves.
-        BlockCopy(h.game->ScreenDC, 0, 0, 10, 10, h.game->ItemsDC, 0, 0, BLACKNESS);
-        const Surface backing = h.game->BufferDC;
+        BlockCopy(h.seam().ScreenDC, 0, 0, 10, 10, h.seam().ItemsDC, 0, 0, BLACKNESS);
+        const Surface backing = h.seam().BufferDC;
         const Machine before = h.m();
         h.sound.calls.clear();
         h.Press(2, x, y);
-        EXPECT_EQ(h.game->ScreenDC, backing);
-        EXPECT_EQ(h.game->BufferDC, backing);
+        EXPECT_EQ(h.seam().ScreenDC, backing);
+        EXPECT_EQ(h.seam().BufferDC, backing);
         EXPECT_TRUE(h.sound.calls.empty());
         EXPECT_EQ(h.m().Held, before.Held);
         EXPECT_EQ(h.m().Credits, 3);
@@ -65,22 +65,22 @@ TEST(ClickDispatch, ARightPressOnAHoldButtonOrTheLeverOnlyRepaintsAndSaves) {
 TEST(ClickDispatch, ALeftPressOnTheLeverWithoutCreditIsRefusedWithoutTheLever) {
     Harness h;
     h.StartGame();
-    const Surface before = h.game->ScreenDC;
+    const Surface before = h.seam().ScreenDC;
     h.sound.calls.clear();
     h.PullLever();
     EXPECT_EQ(h.sound.Played(), std::vector<int>{Wrong});
-    EXPECT_EQ(h.game->ScreenDC, before);
+    EXPECT_EQ(h.seam().ScreenDC, before);
     EXPECT_EQ(h.m().Player[0].Played, 0);
 }
 
 TEST(ClickDispatch, APressInNoAreaDoesNothingAtAll) {
     Harness h;
     h.StartGame();
-    BlockCopy(h.game->ScreenDC, 0, 0, 10, 10, h.game->ItemsDC, 0, 0, BLACKNESS);
-    const Surface window = h.game->ScreenDC;
+    BlockCopy(h.seam().ScreenDC, 0, 0, 10, 10, h.seam().ItemsDC, 0, 0, BLACKNESS);
+    const Surface window = h.seam().ScreenDC;
     h.sound.calls.clear();
     h.Press(1, 5, 5);
-    EXPECT_EQ(h.game->ScreenDC, window);  // not even repainted
+    EXPECT_EQ(h.seam().ScreenDC, window);  // not even repainted
     EXPECT_TRUE(h.sound.calls.empty());
 }
 
@@ -91,14 +91,14 @@ TEST(ClickDispatch, TheLeverPullAnimatesSixFramesOutAndBackWithTheBusyPointer) {
     h.windowing.pointers.clear();
     h.sound.calls.clear();
     const std::int64_t start = h.NowMs();
-    h.game->scheduler.Run(h.game->PullLever());
+    h.seam().scheduler.Run(h.seam().dispatch.PullLever());
     h.RunUntilIdle();
     EXPECT_EQ(h.NowMs() - start, 6 * 75 + 6 * 70);
     ASSERT_FALSE(h.sound.calls.empty());
     EXPECT_EQ(h.sound.calls.front(),
               (RecordingSound::Call{start, Lever, RecordingSound::Op::Play}));
     // The lever is back at rest.
-    EXPECT_TRUE(SameRect(h.game->ScreenDC, 262, 36, 23, 93, h.game->ItemsDC, 0, 0));
+    EXPECT_TRUE(SameRect(h.seam().ScreenDC, 262, 36, 23, 93, h.seam().ItemsDC, 0, 0));
 
     h.Press(1, 270, 40);
     ASSERT_GE(h.windowing.pointers.size(), 2u);
@@ -111,11 +111,11 @@ TEST(ClickDispatch, TheThemeMenuIsDisabledWhileAGlassPanelIsOpen) {
         Harness h;
         h.StartGame();
         h.Press(button, 150, 120);
-        EXPECT_EQ(h.m().ScreenMode, button == 1 ? kModeHighScores : kModeStats);
+        EXPECT_EQ(h.m().ScreenMode, button == 1 ? Glass::HighScores : Glass::Stats);
         EXPECT_FALSE(h.game->MenuState({Menu::mnuTheme}).enabled);
         // Close it: a right press on a list row, or a left press on the statistics panel.
         h.Press(button == 1 ? 2 : 1, 150, 100);
-        EXPECT_EQ(h.m().ScreenMode, kModeWheels);
+        EXPECT_EQ(h.m().ScreenMode, Glass::Wheels);
         EXPECT_TRUE(h.game->MenuState({Menu::mnuTheme}).enabled);
     }
 }
@@ -123,10 +123,10 @@ TEST(ClickDispatch, TheThemeMenuIsDisabledWhileAGlassPanelIsOpen) {
 TEST(ClickDispatch, ClosingAPanelDuringManiaLeavesTheThemeMenuDisabled) {
     Harness h;
     h.StartGame();
-    h.game->StartMania();
+    h.seam().mania.StartMania();
     h.Press(1, 150, 120);
     h.Press(2, 150, 100);
-    EXPECT_EQ(h.m().ScreenMode, kModeWheels);
+    EXPECT_EQ(h.m().ScreenMode, Glass::Wheels);
     EXPECT_FALSE(h.game->MenuState({Menu::mnuTheme}).enabled);
 }
 
@@ -134,10 +134,10 @@ TEST(ClickDispatch, APressBesideTheStatisticsPanelNeitherClosesItNorSounds) {
     Harness h;
     h.StartGame();
     h.Press(2, 150, 120);
-    ASSERT_EQ(h.m().ScreenMode, kModeStats);
+    ASSERT_EQ(h.m().ScreenMode, Glass::Stats);
     h.sound.calls.clear();
     h.Press(1, 250, 200);
-    EXPECT_EQ(h.m().ScreenMode, kModeStats);
+    EXPECT_EQ(h.m().ScreenMode, Glass::Stats);
     EXPECT_TRUE(h.sound.calls.empty());
 }
 

@@ -15,15 +15,15 @@ struct CoinHarness : Harness {
     CoinHarness(int16 money, int16 credits) {
         StartGame();
         m().Player[0].Score = money;
-        for (int i = 0; i < credits; ++i) game->ChangeCredit(true);
-        game->SaveScreen();
+        for (int i = 0; i < credits; ++i) seam().coins.ChangeCredit(true);
+        seam().canvas.SaveScreen();
         sound.calls.clear();
     }
     bool LampLit(int k) {  // credit lamp k = 1 .. 10
-        return SameRect(game->ScreenDC, 220 - 6 * k, 67, 4, 3, game->ItemsDC, 274, 293);
+        return SameRect(seam().ScreenDC, 220 - 6 * k, 67, 4, 3, seam().ItemsDC, 274, 293);
     }
     bool LampDark(int k) {
-        return SameRect(game->ScreenDC, 220 - 6 * k, 67, 4, 3, game->ItemsDC, 278, 293);
+        return SameRect(seam().ScreenDC, 220 - 6 * k, 67, 4, 3, seam().ItemsDC, 278, 293);
     }
 };
 
@@ -49,11 +49,11 @@ TEST(Coins, SlotTurnsCoinsIntoCreditsAsFarAsMoneyAndTenCreditsGo) {
         EXPECT_EQ(h.sound.Count(Activate), c.activates);
         EXPECT_EQ(h.sound.Count(Wrong), 0);
         for (int k = 1; k <= 10; ++k) EXPECT_EQ(h.LampLit(k), k <= c.creditsAfter) << "lamp " << k;
-        EXPECT_TRUE(SameRect(h.game->ScreenDC, 229, 77, 16, 15, h.game->ItemsDC, 458, 53));
+        EXPECT_TRUE(SameRect(h.seam().ScreenDC, 229, 77, 16, 15, h.seam().ItemsDC, 458, 53));
         if (c.credits == 0) {
-            EXPECT_TRUE(SameRect(h.game->ScreenDC, 221, 67, 31, 3, h.game->ItemsDC, 337, 218));
+            EXPECT_TRUE(SameRect(h.seam().ScreenDC, 221, 67, 31, 3, h.seam().ItemsDC, 337, 218));
         }
-        EXPECT_EQ(h.game->BufferDC, h.game->ScreenDC) << "saved";
+        EXPECT_EQ(h.seam().BufferDC, h.seam().ScreenDC) << "saved";
     }
 }
 
@@ -71,12 +71,12 @@ TEST(Coins, SlotAnimationPaysAfterSevenFramesAndItsPauses) {
 TEST(Coins, FullMachineRefusesTheDropAndDrawsNothing) {
     for (int button : {1, 2}) {
         CoinHarness h(30, 10);
-        const Surface before = h.game->ScreenDC;
+        const Surface before = h.seam().ScreenDC;
         const std::int64_t start = h.NowMs();
         h.DropOnSlot(button);
         EXPECT_EQ(h.sound.Played(), (std::vector<int>{Pick, Wrong}));
         EXPECT_EQ(h.NowMs(), start);
-        EXPECT_EQ(h.game->ScreenDC, before);
+        EXPECT_EQ(h.seam().ScreenDC, before);
         EXPECT_EQ(h.m().Credits, 10);
         EXPECT_EQ(h.m().Player[0].Score, 30);
     }
@@ -84,14 +84,14 @@ TEST(Coins, FullMachineRefusesTheDropAndDrawsNothing) {
 
 TEST(Coins, FirstCoinIntoAnEmptyMachineFreesTheHoldsOutsideTheLastMarkedWin) {
     CoinHarness h(20, 0);
-    for (int w = 0; w < 3; ++w) h.game->SetHoldLock(w, 1);
+    for (int w = 0; w < 3; ++w) h.seam().holds.SetHoldLock(w, Lock::Locked);
     h.m().HoldAllowed = true;
     h.m().WinWheels = {1, 0, 0};
     h.DropOnSlot(1);
     EXPECT_EQ(h.m().HoldLock, (std::array<int16, 3>{1, 0, 0}));
 
     CoinHarness off(20, 0);
-    for (int w = 0; w < 3; ++w) off.game->SetHoldLock(w, 1);
+    for (int w = 0; w < 3; ++w) off.seam().holds.SetHoldLock(w, Lock::Locked);
     off.DropOnSlot(1);  // holds not allowed: the buttons stay locked
     EXPECT_EQ(off.m().HoldLock, (std::array<int16, 3>{1, 1, 1}));
 }
@@ -109,7 +109,7 @@ TEST(Coins, PileGivesOneCoinForTheLeftButtonAndFiveForTheOthers) {
         CoinHarness h(20, 0);
         h.Press(c.button, 300, 180);
         EXPECT_EQ(h.m().CoinsInHand, c.coins);
-        EXPECT_TRUE(h.game->dragActive);
+        EXPECT_TRUE(h.seam().coins.Dragging());
         EXPECT_EQ(h.windowing.coinDrags, 1);
         EXPECT_EQ(h.windowing.lastDragCoins, c.coins);
         EXPECT_EQ(h.windowing.pointers.back(), c.pointer);
@@ -122,23 +122,23 @@ TEST(Coins, EmptyPileRefusesWhileCreditsRemainAndOtherwiseShowsTheNoMoneyPanel) 
     CoinHarness withCredits(0, 2);
     withCredits.Press(1, 300, 180);
     EXPECT_EQ(withCredits.sound.Played(), (std::vector<int>{Wrong}));
-    EXPECT_EQ(withCredits.m().ScreenMode, kModeWheels);
-    EXPECT_FALSE(withCredits.game->dragActive);
+    EXPECT_EQ(withCredits.m().ScreenMode, Glass::Wheels);
+    EXPECT_FALSE(withCredits.seam().coins.Dragging());
 
     CoinHarness broke(0, 0);
     broke.Press(1, 300, 180);
     EXPECT_EQ(broke.sound.Played(), (std::vector<int>{NoMoney}));
-    EXPECT_EQ(broke.m().ScreenMode, kModeNoMoney);
-    EXPECT_TRUE(SameRect(broke.game->ScreenDC, 83, 71, 137, 98, broke.game->ItemsDC, 0, 120));
-    EXPECT_EQ(broke.game->BufferDC, broke.game->ScreenDC);
+    EXPECT_EQ(broke.m().ScreenMode, Glass::NoMoney);
+    EXPECT_TRUE(SameRect(broke.seam().ScreenDC, 83, 71, 137, 98, broke.seam().ItemsDC, 0, 120));
+    EXPECT_EQ(broke.seam().BufferDC, broke.seam().ScreenDC);
 }
 
 TEST(Coins, PileDoesNothingWhileAPanelShows) {
     CoinHarness h(20, 0);
-    h.m().ScreenMode = kModeHighScores;
+    h.m().ScreenMode = Glass::HighScores;
     h.Press(1, 300, 180);
     EXPECT_TRUE(h.sound.calls.empty());
-    EXPECT_FALSE(h.game->dragActive);
+    EXPECT_FALSE(h.seam().coins.Dragging());
 }
 
 // The window after the coin of this drop (left x, top y) is drawn over the picture p.
@@ -156,23 +156,23 @@ TEST(Coins, CoinDroppedOnTheBottomRowFallsFourStepsAndLeavesThePictureAsItWas) {
         h.m().Speed = 500;  // 750,001 delay steps a step: every step waits on its own
         const bool one = button == 1;
         const int left = 150 - (one ? 7 : 14);
-        const Surface before = h.game->ScreenDC;
+        const Surface before = h.seam().ScreenDC;
         h.Press(button, 300, 180);
         const std::int64_t start = h.clock.nowNs;
         h.game->Post(Event::DragEnd(150, 255, true));
         std::vector<int> tops;
-        for (int guard = 0; guard < 10 && h.game->scheduler.Busy(); ++guard) {
+        for (int guard = 0; guard < 10 && h.game->Busy(); ++guard) {
             for (int y = 257; y <= 263; y += 2)
-                if (h.game->ScreenDC == WithCoin(before, h.game->ItemsDC, left, y - 7, one))
+                if (h.seam().ScreenDC == WithCoin(before, h.seam().ItemsDC, left, y - 7, one))
                     tops.push_back(y);
-            h.clock.nowNs = *h.game->scheduler.NextWakeNs();
+            h.clock.nowNs = *h.game->NextWakeNs();
             h.game->OnWake();
         }
         EXPECT_EQ(tops, (std::vector<int>{257, 259, 261, 263})) << "button " << button;
         EXPECT_EQ(h.clock.nowNs - start, 4 * (500 * 1500 + 1) * kDelayStep);
         EXPECT_EQ(h.sound.Played(), (std::vector<int>{Pick, Coin}));
-        EXPECT_EQ(h.game->ScreenDC, before);
-        EXPECT_EQ(h.game->BufferDC, before);
+        EXPECT_EQ(h.seam().ScreenDC, before);
+        EXPECT_EQ(h.seam().BufferDC, before);
         EXPECT_EQ(h.m().Player[0].Score, 20);
         EXPECT_EQ(h.m().Credits, 0);
     }
@@ -180,9 +180,9 @@ TEST(Coins, CoinDroppedOnTheBottomRowFallsFourStepsAndLeavesThePictureAsItWas) {
 
 TEST(Coins, CoinDroppedOverTheMachineFallsOffItWithoutAMark) {
     CoinHarness h(20, 3);
-    const Surface before = h.game->ScreenDC;
+    const Surface before = h.seam().ScreenDC;
     h.DragCoins(2, 3, 10);  // partly outside the left edge
-    EXPECT_EQ(h.game->ScreenDC, before);
+    EXPECT_EQ(h.seam().ScreenDC, before);
     EXPECT_EQ(h.sound.Count(Coin), 1);
     EXPECT_EQ(h.m().Credits, 3);
     EXPECT_EQ(h.m().Player[0].Score, 20);
@@ -198,47 +198,47 @@ TEST(Coins, DropOverThePileOrOutsideTheWindowDoesNothing) {
 }
 
 struct PanelCase {
-    int16 mode;
+    Glass mode;
     int16 moneyAfter;
 };
 
 TEST(Coins, ContinueButtonClosesEitherPanelAndOnlyTheNoMoneyPanelPaysTwenty) {
-    const PanelCase cases[] = {{kModeNoMoney, 20}, {kModeCongrats, 0}};
+    const PanelCase cases[] = {{Glass::NoMoney, 20}, {Glass::Congrats, 0}};
     for (const PanelCase& c : cases) {
         CoinHarness h(0, 0);
-        if (c.mode == kModeNoMoney) {
+        if (c.mode == Glass::NoMoney) {
             h.Press(1, 300, 180);
         } else {
-            h.game->scheduler.Run(h.game->ShowCongratsPanel());
+            h.seam().scheduler.Run(h.seam().coins.ShowCongratsPanel());
             h.RunUntilIdle();
         }
         ASSERT_EQ(h.m().ScreenMode, c.mode);
         h.sound.calls.clear();
         const std::int64_t start = h.NowMs();
         h.game->Post(Event::MouseDown(1, 200, 150));
-        EXPECT_TRUE(SameRect(h.game->ScreenDC, 192, 146, 17, 17, h.game->ItemsDC, 393, 53))
+        EXPECT_TRUE(SameRect(h.seam().ScreenDC, 192, 146, 17, 17, h.seam().ItemsDC, 393, 53))
             << "pressed button";
         h.RunUntilIdle();
         EXPECT_EQ(h.sound.calls[0], (RecordingSound::Call{start, Coin, RecordingSound::Op::Play}));
-        EXPECT_EQ(h.m().ScreenMode, kModeWheels);
+        EXPECT_EQ(h.m().ScreenMode, Glass::Wheels);
         EXPECT_EQ(h.m().Player[0].Score, c.moneyAfter);
-        EXPECT_TRUE(
-            SameRect(h.game->ScreenDC, 93, 75, 29, 30, h.game->ThemeDC, 29 * h.m().Strip[19][0], 0))
+        EXPECT_TRUE(SameRect(h.seam().ScreenDC, 93, 75, 29, 30, h.seam().ThemeDC,
+                             29 * h.m().Strip[19][0], 0))
             << "the wheels are back";
-        const std::int64_t counting = c.mode == kModeNoMoney ? 830 : 0;
+        const std::int64_t counting = c.mode == Glass::NoMoney ? 830 : 0;
         EXPECT_EQ(h.NowMs(), start + 1000 + 400 + counting);
     }
 }
 
 TEST(Coins, QuitButtonOpensTheDoorWaitsASecondAndQuits) {
-    for (int16 mode : {kModeNoMoney, kModeCongrats}) {
+    for (Glass mode : {Glass::NoMoney, Glass::Congrats}) {
         CoinHarness h(0, 0);
         h.m().ScreenMode = mode;
         const std::int64_t start = h.NowMs();
         h.Press(1, 100, 150);
         EXPECT_EQ(h.sound.calls[0], (RecordingSound::Call{start, Door, RecordingSound::Op::Play}));
         ASSERT_TRUE(h.windowing.endedWith.has_value());
-        EXPECT_TRUE(h.game->scheduler.Halted());
+        EXPECT_TRUE(h.game->Ended());
         EXPECT_EQ(h.NowMs(), start + 1000 + 100 + 400 + 300);
     }
 }
@@ -247,21 +247,21 @@ TEST(Coins, CongratulationsPanelComesOnceAfterTheSpinThatDueIt) {
     CoinHarness h(20, 2);
     h.m().CongratsPending = true;
     h.PullLever();
-    EXPECT_EQ(h.m().ScreenMode, kModeCongrats);
+    EXPECT_EQ(h.m().ScreenMode, Glass::Congrats);
     EXPECT_TRUE(h.m().CongratsShown);
     EXPECT_FALSE(h.m().CongratsPending);
     EXPECT_EQ(h.sound.Count(Congrats), 1);
-    EXPECT_TRUE(SameRect(h.game->ScreenDC, 83, 71, 137, 98, h.game->ItemsDC, 137, 120));
-    EXPECT_EQ(h.game->BufferDC, h.game->ScreenDC);
+    EXPECT_TRUE(SameRect(h.seam().ScreenDC, 83, 71, 137, 98, h.seam().ItemsDC, 137, 120));
+    EXPECT_EQ(h.seam().BufferDC, h.seam().ScreenDC);
 }
 
 TEST(Coins, CreditLampsFillFromTheRightAndEmptyFromTheLeft) {
     CoinHarness h(20, 0);
-    for (int i = 0; i < 10; ++i) h.game->ChangeCredit(true);
-    h.game->ChangeCredit(true);  // an eleventh changes nothing
+    for (int i = 0; i < 10; ++i) h.seam().coins.ChangeCredit(true);
+    h.seam().coins.ChangeCredit(true);  // an eleventh changes nothing
     EXPECT_EQ(h.m().Credits, 10);
     for (int k = 1; k <= 10; ++k) EXPECT_TRUE(h.LampLit(k)) << k;
-    h.game->ChangeCredit(false);
+    h.seam().coins.ChangeCredit(false);
     EXPECT_TRUE(h.LampDark(10));
     EXPECT_TRUE(h.LampLit(9));
     EXPECT_EQ(h.m().Credits, 9);

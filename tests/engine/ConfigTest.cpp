@@ -37,7 +37,7 @@ struct ConfigGame : StartedGame {
     }
     // OK with everything as the dialog opened, except what change alters.
     void Ok(const std::function<void(ConfigDialogResult&)>& change) {
-        const ConfigDialogState s = g().ConfigOpening();
+        const ConfigDialogState s = g().config.ConfigOpening();
         ConfigDialogResult r{s.name, s.soundChecked, s.slider, false};
         change(r);
         Configure(r);
@@ -49,7 +49,7 @@ TEST(ConfigDialog, CancelAndTheCloseBoxChangeNothing) {
     t.m().SoundAvailable = true;
     t.m().SoundSetting = 1;
     t.m().Speed = 120;
-    RunToEnd(t.h, t.g().ShowHighScores());
+    RunToEnd(t.h, t.g().highScores.ShowHighScores());
     const Machine before = t.m();
     const Surface screen = t.g().ScreenDC;
 
@@ -139,10 +139,11 @@ TEST(ConfigDialog, AnOddStoredSpeedIsSavedAsThePlayerLeavesTheSlider) {
 
 TEST(ConfigDialog, RenamingRedrawsTheCurrentGamesRowOfTheListPaddedToTenCells) {
     ConfigGame t;
-    RunToEnd(t.h, t.g().ShowHighScores());
+    RunToEnd(t.h, t.g().highScores.ShowHighScores());
     ASSERT_EQ(t.m().PlayerRank, 3);
     Surface expected = t.g().ScreenDC;
-    t.g().DrawBitmapText(110, 102, "AB        ", 1, expected, 0);
+    t.g().canvas.DrawBitmapText(110, 102, "AB        ", static_cast<tumblor::Ink>(1), expected,
+                                static_cast<Backing>(0));
 
     // The player takes a while over the dialog: the game waits for it.
     t.h.windowing.configAnswer = nullptr;
@@ -157,7 +158,7 @@ TEST(ConfigDialog, RenamingRedrawsTheCurrentGamesRowOfTheListPaddedToTenCells) {
         << "two letters and eight spaces cover the old ten-letter name";
     EXPECT_EQ(t.g().ScreenDC, expected) << "nothing else on the glass changes";
     EXPECT_EQ(t.g().BufferDC, t.g().ScreenDC) << "the window is saved";
-    EXPECT_EQ(t.m().ScreenMode, kModeHighScores);
+    EXPECT_EQ(t.m().ScreenMode, Glass::HighScores);
 }
 
 TEST(ConfigDialog, RenamingRedrawsTheNameLineOfTheCurrentGamesStatistics) {
@@ -168,11 +169,12 @@ TEST(ConfigDialog, RenamingRedrawsTheNameLineOfTheCurrentGamesStatistics) {
     const Case cases[] = {{"Ann", 142}, {"Q", 148}, {"Bo", 145}, {"", 152}};
     for (const Case& c : cases) {
         ConfigGame t;
-        RunToEnd(t.h, t.g().ShowStatsPanel(0));
+        RunToEnd(t.h, t.g().stats.ShowStatsPanel(0));
         ASSERT_EQ(t.m().InfoRecord, 0);
         Surface expected = t.g().ScreenDC;
         BlockCopy(expected, 86, 74, 131, 9, t.g().ItemsDC, 140, 221, SRCCOPY);
-        t.g().DrawBitmapText(c.x, 75, c.name, 1, expected, 1);
+        t.g().canvas.DrawBitmapText(c.x, 75, c.name, static_cast<tumblor::Ink>(1), expected,
+                                    static_cast<Backing>(1));
 
         t.Ok([&](ConfigDialogResult& r) { r.name = c.name; });
 
@@ -195,19 +197,19 @@ TEST(ConfigDialog, TheGlassStaysAsItIsUnlessItShowsTheRenamedGame) {
         {"the list without the current game",
          [](ConfigGame& t) {
              t.m().Player[0].Score = 0;
-             RunToEnd(t.h, t.g().ShowHighScores());
+             RunToEnd(t.h, t.g().highScores.ShowHighScores());
          },
          "Ann"},
         {"a list entry's statistics",
          [](ConfigGame& t) {
              t.m().PlayerRank = 11;
-             RunToEnd(t.h, t.g().ShowStatsPanel(1));
+             RunToEnd(t.h, t.g().stats.ShowStatsPanel(1));
          },
          "Ann"},
-        {"the list, name unchanged", [](ConfigGame& t) { RunToEnd(t.h, t.g().ShowHighScores()); },
-         "LONGNAMEXY"},
+        {"the list, name unchanged",
+         [](ConfigGame& t) { RunToEnd(t.h, t.g().highScores.ShowHighScores()); }, "LONGNAMEXY"},
         {"the statistics, name unchanged",
-         [](ConfigGame& t) { RunToEnd(t.h, t.g().ShowStatsPanel(0)); }, "LONGNAMEXY"},
+         [](ConfigGame& t) { RunToEnd(t.h, t.g().stats.ShowStatsPanel(0)); }, "LONGNAMEXY"},
     };
     for (const Case& c : cases) {
         ConfigGame t;
@@ -223,7 +225,7 @@ TEST(ConfigDialog, TheGlassStaysAsItIsUnlessItShowsTheRenamedGame) {
 
 TEST(ConfigDialog, ResetWhileTheListIsShownRedrawsTheBuiltInList) {
     ConfigGame t;
-    RunToEnd(t.h, t.g().ShowHighScores());
+    RunToEnd(t.h, t.g().highScores.ShowHighScores());
     ASSERT_EQ(t.m().PlayerRank, 3);
     t.m().Player[0].Stat[4] = 2;
     t.m().Player[0].Played = 9;
@@ -241,7 +243,7 @@ TEST(ConfigDialog, ResetWhileTheListIsShownRedrawsTheBuiltInList) {
     EXPECT_EQ(t.m().Player[0], me) << "the current game keeps its money and statistics";
     // 20 coins are below the built-in tenth entry: ten white rows.
     EXPECT_EQ(t.m().PlayerRank, 11);
-    EXPECT_EQ(t.m().ScreenMode, kModeHighScores);
+    EXPECT_EQ(t.m().ScreenMode, Glass::HighScores);
     const Surface& s = t.g().ScreenDC;
     EXPECT_TRUE(ShowsText(s, 110, 86, "COMET", 0));
     EXPECT_TRUE(ShowsText(s, 195, 86, "150", 0));
@@ -249,13 +251,13 @@ TEST(ConfigDialog, ResetWhileTheListIsShownRedrawsTheBuiltInList) {
     EXPECT_TRUE(ShowsText(s, 110, 158, "PULSAR", 0));
     EXPECT_TRUE(ShowsText(s, 202, 158, "60", 0));
     EXPECT_EQ(t.g().BufferDC, t.g().ScreenDC);
-    EXPECT_EQ(t.g().DataCursor, 0) << "the built-in list was read to its end";
+    EXPECT_EQ(t.g().data.DataCursor(), 0) << "the built-in list was read to its end";
 }
 
 TEST(ConfigDialog, ResetWhileAnEntrysStatisticsShowKeepsThePanel) {
     ConfigGame t;
     t.m().PlayerRank = 11;
-    RunToEnd(t.h, t.g().ShowStatsPanel(1));
+    RunToEnd(t.h, t.g().stats.ShowStatsPanel(1));
     ASSERT_EQ(t.m().InfoRecord, 1);
     const Surface screen = t.g().ScreenDC;
 
@@ -263,14 +265,14 @@ TEST(ConfigDialog, ResetWhileAnEntrysStatisticsShowKeepsThePanel) {
 
     EXPECT_EQ(t.m().Player[1].Name, "Comet");
     EXPECT_EQ(t.m().Player[1].ETime, 0);
-    EXPECT_EQ(t.m().ScreenMode, kModeStats);
+    EXPECT_EQ(t.m().ScreenMode, Glass::Stats);
     EXPECT_EQ(t.g().ScreenDC, screen) << "the panel shows the old values until it is closed";
 }
 
 TEST(ConfigDialog, RenameAndResetTogetherEndWithTheBuiltInListOnTheGlass) {
     ConfigGame t;
     t.m().Player[0].Score = 200;  // enters the built-in list at row 1
-    RunToEnd(t.h, t.g().ShowHighScores());
+    RunToEnd(t.h, t.g().highScores.ShowHighScores());
     t.Ok([](ConfigDialogResult& r) {
         r.name = "Ann";
         r.resetChecked = true;

@@ -79,14 +79,13 @@ inline bool ShowsInk(const Surface& s, int x, int y, const std::string& ascii, i
 }
 
 // The w x h rectangle at (x, y) of the surface equals the sheet image at (sx, sy).
-inline bool ShowsSheet(const frmTumblor& g, const Surface& s, int x, int y, int w, int h, int sx,
-                       int sy) {
+inline bool ShowsSheet(GameSeam g, const Surface& s, int x, int y, int w, int h, int sx, int sy) {
     return SameRect(s, x, y, w, h, g.ItemsDC, sx, sy);
 }
 
 // Runs one of the game's procedures as an action of its own, to its end on virtual time.
 inline void RunToEnd(Harness& h, Task action) {
-    h.game->scheduler.Run(std::move(action));
+    h.seam().scheduler.Run(std::move(action));
     h.RunUntilIdle();
 }
 
@@ -95,10 +94,10 @@ struct StartedGame {
     Harness h;
     StartedGame() {
         h.StartGame();
-        InstallFont(h.game->ItemsDC);
+        InstallFont(h.seam().ItemsDC);
     }
-    frmTumblor& g() { return *h.game; }
-    Machine& m() { return h.game->m; }
+    GameSeam g() { return h.seam(); }
+    Machine& m() { return h.seam().m; }
 };
 
 }  // namespace tumblor::testing

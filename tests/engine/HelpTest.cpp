@@ -26,7 +26,7 @@ TEST(ManualWindow, ShowsTheFileAsItIsAtEachCommand) {
     t.Manual();
     EXPECT_EQ(t.Shown(),
               (std::vector<std::string>{"How to play\r\nDrag coins.\n", "Second edition\n"}));
-    EXPECT_FALSE(t.h.game->scheduler.Busy()) << "the window is not modal: the game goes on";
+    EXPECT_FALSE(t.h.game->Busy()) << "the window is not modal: the game goes on";
 }
 
 TEST(ManualWindow, PassesEveryByteOfTheFileUnchanged) {
@@ -95,13 +95,13 @@ TEST(AboutWindow, TheGameWaitsForTheWindowAndHandlesPressesAfterIt) {
     HelpGame t;
     t.h.windowing.answerAboutAtOnce = false;
     t.h.Menu({Menu::mnuAbout});
-    EXPECT_TRUE(t.h.game->scheduler.WaitingExternally());
+    EXPECT_TRUE(t.h.game->WaitingForPlayer());
     t.h.DropOnSlot(1);  // a drag that the platform delivered anyway waits for the window
     EXPECT_EQ(t.h.m().Credits, 0);
 
     t.h.windowing.pendingAbout();
     t.h.RunUntilIdle();
-    EXPECT_FALSE(t.h.game->scheduler.WaitingExternally());
+    EXPECT_FALSE(t.h.game->WaitingForPlayer());
     EXPECT_EQ(t.h.m().Credits, 1);
 }
 

@@ -44,11 +44,11 @@ TEST(HighScores, ATieGoesAboveTheEarlierGameAndBelowTheTenthStaysOut) {
         ListGame t;
         t.m().Player[0].Score = c.score;
         const auto stored = t.m().Player;
-        RunToEnd(t.h, t.g().ShowHighScores());
+        RunToEnd(t.h, t.g().highScores.ShowHighScores());
         EXPECT_EQ(t.m().PlayerRank, c.rank) << c.score;
-        EXPECT_EQ(t.m().ScreenMode, kModeHighScores);
+        EXPECT_EQ(t.m().ScreenMode, Glass::HighScores);
         EXPECT_EQ(t.m().Player, stored) << "the panel leaves the stored list alone";
-        t.g().InsertIntoHighScores();
+        t.g().highScores.InsertIntoHighScores();
         EXPECT_EQ(t.Names(), c.after) << c.score;
     }
 }
@@ -67,7 +67,7 @@ TEST(HighScores, EntryTakesEveryFieldAndThePlayTimeAcrossATickWrap) {
     const PlayerRecord old3 = t.m().Player[3];
     const PlayerRecord old9 = t.m().Player[9];
 
-    t.g().InsertIntoHighScores();
+    t.g().highScores.InsertIntoHighScores();
 
     const PlayerRecord& entry = t.m().Player[3];
     EXPECT_EQ(entry.Name, "ME");
@@ -83,7 +83,7 @@ TEST(HighScores, EntryTakesEveryFieldAndThePlayTimeAcrossATickWrap) {
 TEST(HighScores, PanelRowsRankNameAndRightAlignedScoreWithTheCurrentGameHighlighted) {
     ListGame t({1234, 900, 800, 700, 600, 500, 400, 300, 9, 5});
     t.m().Player[0].Score = 20;  // goes in at row 9; the 5 falls out of the shown list
-    RunToEnd(t.h, t.g().ShowHighScores());
+    RunToEnd(t.h, t.g().highScores.ShowHighScores());
     ASSERT_EQ(t.m().PlayerRank, 9);
     const Surface& b = t.g().BufferDC;
 
@@ -109,7 +109,7 @@ TEST(HighScores, PanelRowsRankNameAndRightAlignedScoreWithTheCurrentGameHighligh
 TEST(HighScores, GameBelowTheTenthHighlightsNoRow) {
     ListGame t;
     t.m().Player[0].Score = 20;
-    RunToEnd(t.h, t.g().ShowHighScores());
+    RunToEnd(t.h, t.g().highScores.ShowHighScores());
     EXPECT_EQ(t.m().PlayerRank, 11);
     for (int i = 1; i <= 10; ++i) {
         EXPECT_TRUE(ShowsText(t.g().BufferDC, 110, 78 + 8 * i, "P" + std::to_string(i), 0)) << i;

@@ -11,22 +11,22 @@ using testing::Harness;
 enum Look { kHeld = 0, kFree = 1, kLocked = 2 };
 
 // The button of wheel w shows this image of the sheet's hold-button row.
-bool Shows(frmTumblor& g, int w, Look look) {
+bool Shows(GameSeam g, int w, Look look) {
     return SameRect(g.ScreenDC, 97 + 44 * w, 180, 21, 11, g.ItemsDC, 274 + 21 * look, 218);
 }
 
 struct HoldHarness : Harness {
     HoldHarness() {
         StartGame();
-        for (int w = 0; w < 3; ++w) game->SetHoldLock(w, 0);
+        for (int w = 0; w < 3; ++w) seam().holds.SetHoldLock(w, Lock::Free);
     }
 };
 
 TEST(HoldButtons, SecondHoldLocksTheLastButtonAndReleasingFreesIt) {
     HoldHarness h;
-    h.game->ToggleHold(0);
+    h.seam().holds.ToggleHold(0);
     EXPECT_EQ(h.m().HoldLock, (std::array<int16, 3>{0, 0, 0}));
-    h.game->ToggleHold(2);
+    h.seam().holds.ToggleHold(2);
     EXPECT_EQ(h.m().Held, (std::array<int16, 3>{1, 0, 1}));
     EXPECT_EQ(h.m().HeldCount, 2);
     EXPECT_EQ(h.m().HoldLock, (std::array<int16, 3>{0, 1, 0}));
@@ -34,7 +34,7 @@ TEST(HoldButtons, SecondHoldLocksTheLastButtonAndReleasingFreesIt) {
     EXPECT_TRUE(Shows(*h.game, 1, kLocked));
     EXPECT_TRUE(Shows(*h.game, 2, kHeld));
 
-    h.game->ToggleHold(2);
+    h.seam().holds.ToggleHold(2);
     EXPECT_EQ(h.m().Held, (std::array<int16, 3>{1, 0, 0}));
     EXPECT_EQ(h.m().HeldCount, 1);
     EXPECT_EQ(h.m().HoldLock, (std::array<int16, 3>{0, 0, 0}));
@@ -46,28 +46,28 @@ TEST(HoldButtons, SecondHoldLocksTheLastButtonAndReleasingFreesIt) {
 
 TEST(HoldButtons, ThirdHoldIsRefused) {
     HoldHarness h;
-    h.game->ToggleHold(0);
-    h.game->ToggleHold(1);
-    const Surface before = h.game->ScreenDC;
-    h.game->ToggleHold(2);
+    h.seam().holds.ToggleHold(0);
+    h.seam().holds.ToggleHold(1);
+    const Surface before = h.seam().ScreenDC;
+    h.seam().holds.ToggleHold(2);
     EXPECT_EQ(h.sound.Count(Wrong), 1);
     EXPECT_EQ(h.m().Held, (std::array<int16, 3>{1, 1, 0}));
     EXPECT_EQ(h.m().HeldCount, 2);
-    EXPECT_EQ(h.game->ScreenDC, before);
+    EXPECT_EQ(h.seam().ScreenDC, before);
 }
 
 TEST(HoldButtons, AfterAMarkedWinHoldsLockAndFreeNothingElse) {
     HoldHarness h;
     h.m().MarkedWin = true;
-    h.game->SetHoldLock(0, 1);  // wheel 0 was in the win
-    h.game->ToggleHold(1);
-    h.game->ToggleHold(2);
+    h.seam().holds.SetHoldLock(0, Lock::Locked);  // wheel 0 was in the win
+    h.seam().holds.ToggleHold(1);
+    h.seam().holds.ToggleHold(2);
     EXPECT_EQ(h.m().HoldLock, (std::array<int16, 3>{1, 0, 0}));
     EXPECT_EQ(h.m().HeldCount, 2);
-    h.game->ToggleHold(1);
+    h.seam().holds.ToggleHold(1);
     EXPECT_EQ(h.m().HoldLock, (std::array<int16, 3>{1, 0, 0}));
     EXPECT_TRUE(Shows(*h.game, 0, kLocked));
-    h.game->ToggleHold(0);  // the locked button
+    h.seam().holds.ToggleHold(0);  // the locked button
     EXPECT_EQ(h.sound.Count(Wrong), 1);
     EXPECT_EQ(h.m().Held, (std::array<int16, 3>{0, 0, 1}));
 }
@@ -76,7 +76,7 @@ TEST(HoldButtons, SetHoldLockDrawsTheFreeOrLockedButton) {
     HoldHarness h;
     for (int w = 0; w < 3; ++w)
         for (int state : {1, 0, 1}) {
-            h.game->SetHoldLock(w, state);
+            h.seam().holds.SetHoldLock(w, state ? Lock::Locked : Lock::Free);
             EXPECT_EQ(h.m().HoldLock[static_cast<size_t>(w)], state);
             EXPECT_TRUE(Shows(*h.game, w, state ? kLocked : kFree)) << w << " " << state;
         }
@@ -86,10 +86,10 @@ TEST(HoldButtons, PressOnAHoldButtonHoldsThatWheelAndIsSaved) {
     HoldHarness h;
     h.m().Credits = 1;
     h.m().HoldAllowed = true;
-    h.game->SaveScreen();
+    h.seam().canvas.SaveScreen();
     h.Press(1, 150, 185);
     EXPECT_EQ(h.m().Held, (std::array<int16, 3>{0, 1, 0}));
-    EXPECT_TRUE(SameRect(h.game->BufferDC, 141, 180, 21, 11, h.game->ItemsDC, 274, 218));
+    EXPECT_TRUE(SameRect(h.seam().BufferDC, 141, 180, 21, 11, h.seam().ItemsDC, 274, 218));
 }
 
 }  // namespace

@@ -10,19 +10,19 @@ namespace {
 using namespace testing;
 using Op = RecordingSound::Op;
 
-bool TopMenusEnabled(frmTumblor& g, bool enabled) {
-    return g.MenuState({Menu::mnuGame}).enabled == enabled &&
-           g.MenuState({Menu::mnuTheme}).enabled == enabled &&
-           g.MenuState({Menu::mnuHelp}).enabled == enabled;
+bool TopMenusEnabled(GameSeam g, bool enabled) {
+    return g.menus.State({Menu::mnuGame}).enabled == enabled &&
+           g.menus.State({Menu::mnuTheme}).enabled == enabled &&
+           g.menus.State({Menu::mnuHelp}).enabled == enabled;
 }
 
-bool LampWheelShows(frmTumblor& g, int image) {
+bool LampWheelShows(GameSeam g, int image) {
     return SameRect(g.ScreenDC, 201, 7, 53, 53, g.ItemsDC, 144 + 53 * image, 0);
 }
 
 // The thermometer shows `lit` cells from the bottom, green for ticks 1..7, yellow 8..11, red
 // 12 and 13, and the empty bar everywhere else.
-::testing::AssertionResult ThermometerShows(frmTumblor& g, int lit) {
+::testing::AssertionResult ThermometerShows(GameSeam g, int lit) {
     Surface expected = g.ScreenDC;
     BlockCopy(expected, 175, 13, 9, 40, g.ItemsDC, 274, 253, SRCCOPY);
     for (int k = 1; k <= lit; ++k) {
@@ -39,7 +39,7 @@ bool LampWheelShows(frmTumblor& g, int image) {
 TEST(Mania, PeriodFillsThirteenCellsAndEndsAtTheFourteenthTick) {
     StartedGame t;
     const Surface before = t.g().ScreenDC;
-    t.g().StartMania();
+    t.g().mania.StartMania();
     EXPECT_TRUE(t.m().ManiaActive);
     EXPECT_EQ(t.m().ManiaTicks, 0);
     EXPECT_TRUE(LampWheelShows(t.g(), 4));
@@ -75,7 +75,7 @@ TEST(Mania, PeriodFillsThirteenCellsAndEndsAtTheFourteenthTick) {
 TEST(Mania, PeriodRunsWhenTheWindowCannotStayOnTop) {
     StartedGame t;
     t.h.windowing.topmostWorks = false;
-    t.g().StartMania();
+    t.g().mania.StartMania();
     t.h.RunFor(139'999);
     EXPECT_TRUE(t.m().ManiaActive);
     EXPECT_EQ(t.m().ManiaTicks, 13);
@@ -86,10 +86,10 @@ TEST(Mania, PeriodRunsWhenTheWindowCannotStayOnTop) {
 
 TEST(Mania, AnotherJackpotGivesTheWholePeriodAgain) {
     StartedGame t;
-    t.g().StartMania();
+    t.g().mania.StartMania();
     t.h.RunFor(25'000);
     ASSERT_EQ(t.m().ManiaTicks, 2);
-    t.g().StartMania();
+    t.g().mania.StartMania();
     EXPECT_EQ(t.m().ManiaTicks, 0);
     EXPECT_TRUE(ThermometerShows(t.g(), 0));
     t.h.RunFor(9'999);
@@ -107,7 +107,7 @@ TEST(Mania, LampWheelStopsOnTheRingItPays) {
     const std::pair<double, int> draws[] = {{0.0, 0}, {0.3, 1}, {0.6, 2}, {0.999, 3}};
     for (auto [fraction, ring] : draws) {
         StartedGame t;
-        t.g().StartMania();
+        t.g().mania.StartMania();
         t.m().WinAmount = 2;
         t.h.random.script = {fraction};
         t.h.sound.calls.clear();
@@ -115,7 +115,7 @@ TEST(Mania, LampWheelStopsOnTheRingItPays) {
         const double seconds = t.h.clock.SecondsSinceMidnight();
         const int steps = 17 + ring;  // four passes, then round to the ring
 
-        t.g().scheduler.Run(t.g().ManiaWheel());
+        t.g().scheduler.Run(t.g().mania.ManiaWheel());
         t.h.RunFor(steps * 120 + 50);
         EXPECT_TRUE(LampWheelShows(t.g(), 5)) << ring;
         t.h.RunFor(100);

@@ -15,21 +15,21 @@ struct MoneyHarness : Harness {
     MoneyHarness() { StartGame(); }
     std::int64_t RunMs(Task action) {
         const std::int64_t start = clock.nowNs;
-        game->scheduler.Run(std::move(action));
+        seam().scheduler.Run(std::move(action));
         RunUntilIdle();
         return (clock.nowNs - start) / kMs;
     }
     // Give the player this much money and show it the way a taken coin redraws the counter.
     void SetMoney(int16 money) {
         m().Player[0].Score = static_cast<int16>(money + 1);
-        RunMs(game->UpdateMoney(1));
+        RunMs(seam().money.UpdateMoney(1));
     }
     // The glyph (0 .. 9, or 10 dark) the counter shows at each position, thousands first.
     std::array<int, 4> Shown() {
         std::array<int, 4> out{-1, -1, -1, -1};
         for (int i = 0; i < 4; ++i)
             for (int d = 0; d <= 10; ++d)
-                if (SameRect(game->ScreenDC, 225 + 6 * i, 158, 5, 9, game->ItemsDC, 274 + 5 * d,
+                if (SameRect(seam().ScreenDC, 225 + 6 * i, 158, 5, 9, seam().ItemsDC, 274 + 5 * d,
                              229))
                     out[static_cast<size_t>(i)] = d;
         return out;
@@ -60,11 +60,11 @@ TEST(MoneyCounter, TakingACoinRedrawsFromTheMoneyWithDarkLeadingPlaces) {
     for (const TakeCase& c : cases) {
         MoneyHarness h;
         h.m().Player[0].Score = c.before;
-        EXPECT_EQ(h.RunMs(h.game->UpdateMoney(1)), 0);
+        EXPECT_EQ(h.RunMs(h.seam().money.UpdateMoney(1)), 0);
         EXPECT_EQ(h.m().Player[0].Score, c.before - 1);
         EXPECT_EQ(h.Shown(), c.shown) << c.before;
         EXPECT_EQ(h.m().MoneyDigits, c.digits) << c.before;
-        EXPECT_EQ(h.game->BufferDC, h.game->ScreenDC) << "saved";
+        EXPECT_EQ(h.seam().BufferDC, h.seam().ScreenDC) << "saved";
     }
 }
 
@@ -85,17 +85,18 @@ TEST(MoneyCounter, CountingInCarriesLikeAnOdometer) {
     for (const CountCase& c : cases) {
         MoneyHarness h;
         h.SetMoney(c.before);
-        h.RunMs(h.game->UpdateMoney(c.coins));
+        h.RunMs(h.seam().money.UpdateMoney(c.coins));
         EXPECT_EQ(h.m().Player[0].Score, c.after);
         EXPECT_EQ(h.Shown(), c.shown) << c.before << " + " << c.coins;
-        EXPECT_EQ(h.game->BufferDC, h.game->ScreenDC) << "saved";
+        EXPECT_EQ(h.seam().BufferDC, h.seam().ScreenDC) << "saved";
     }
 }
 
 TEST(MoneyCounter, EachCoinTicksOnTheUnitsBeforeTheCarry) {
     MoneyHarness h;
     h.SetMoney(8);
-    h.game->scheduler.Run(h.game->UpdateMoney(2));  // the first coin is drawn, then the pause
+    h.seam().scheduler.Run(
+        h.seam().money.UpdateMoney(2));  // the first coin is drawn, then the pause
     EXPECT_EQ(h.Shown(), (std::array<int, 4>{kDark, kDark, kDark, 9}));
     h.RunFor(50);
     EXPECT_EQ(h.Shown(), (std::array<int, 4>{kDark, kDark, 1, 0}));
@@ -107,28 +108,28 @@ TEST(MoneyCounter, TickQuickensEveryFifthCoin) {
     const std::pair<int, std::int64_t> cases[] = {{2, 100}, {5, 245}, {20, 830}, {100, 1580}};
     for (auto [coins, ms] : cases) {
         MoneyHarness h;
-        EXPECT_EQ(h.RunMs(h.game->UpdateMoney(coins)), ms) << coins << " coins";
+        EXPECT_EQ(h.RunMs(h.seam().money.UpdateMoney(coins)), ms) << coins << " coins";
     }
 }
 
 TEST(MoneyCounter, MoneyStopsAt32767AndCountsOnlyTheCoinsThatFit) {
     MoneyHarness h;
     h.SetMoney(32760);
-    EXPECT_EQ(h.RunMs(h.game->UpdateMoney(20)), 4 * 50 + 3 * 45);  // 7 coins
+    EXPECT_EQ(h.RunMs(h.seam().money.UpdateMoney(20)), 4 * 50 + 3 * 45);  // 7 coins
     EXPECT_EQ(h.m().Player[0].Score, 32767);
-    EXPECT_EQ(h.RunMs(h.game->UpdateMoney(100)), 0);
+    EXPECT_EQ(h.RunMs(h.seam().money.UpdateMoney(100)), 0);
     EXPECT_EQ(h.m().Player[0].Score, 32767);
     EXPECT_EQ(h.Shown(), (std::array<int, 4>{9, 9, 9, 9}));
 }
 
 TEST(MoneyCounter, NothingOrLessCountsNothingAndNeverMakesMoneyNegative) {
     MoneyHarness h;
-    const Surface before = h.game->ScreenDC;
-    EXPECT_EQ(h.RunMs(h.game->UpdateMoney(0)), 0);
+    const Surface before = h.seam().ScreenDC;
+    EXPECT_EQ(h.RunMs(h.seam().money.UpdateMoney(0)), 0);
     EXPECT_EQ(h.m().Player[0].Score, 20);
-    EXPECT_EQ(h.RunMs(h.game->UpdateMoney(-50)), 0);
+    EXPECT_EQ(h.RunMs(h.seam().money.UpdateMoney(-50)), 0);
     EXPECT_EQ(h.m().Player[0].Score, 0);
-    EXPECT_EQ(h.game->ScreenDC, before);
+    EXPECT_EQ(h.seam().ScreenDC, before);
 }
 
 }  // namespace

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "core/Scheduler.h"
-#include "tests/fakes/FakeWake.h"
-#include "tests/fakes/VirtualClock.h"
+#include "platform/headless/FakeWake.h"
+#include "platform/headless/VirtualClock.h"
 
 namespace tumblor {
 namespace {
 
-using testing::FakeWake;
-using testing::VirtualClock;
+using headless::FakeWake;
+using headless::VirtualClock;
 
 constexpr std::int64_t kMs = 1'000'000;
 

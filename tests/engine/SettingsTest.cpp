@@ -55,8 +55,11 @@ TEST(Settings, EveryQuitWritesEveryKeyAsPlainDecimalText) {
     EXPECT_EQ(s.Get("High-10", "Score"), "60");
     for (const char* key : {"ETime", "Played", "Wun", "Stat-00", "Stat-11"})
         EXPECT_EQ(s.Get("High-07", key), "0") << key;
-    // 2 + 5 + 10 * 17 keys.
-    EXPECT_EQ(s.values.size(), 177u);
+    // 2 + 5 + 10 * 17 keys of the machine's own sections, and the options beside them.
+    std::size_t own = 0, options = 0;
+    for (const auto& [key, value] : s.values) ++(std::get<1>(key) == "Options" ? options : own);
+    EXPECT_EQ(own, 177u);
+    EXPECT_EQ(options, 5u);
     EXPECT_EQ(h.windowing.endedWith, 0);
 }
 

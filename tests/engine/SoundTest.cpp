@@ -74,7 +74,7 @@ TEST(Sound, PlaySfxFollowsTheModeAndTheSoundSwitch) {
         h.sound.calls.clear();
         h.clock.nowNs += 5'000'000;
         const std::int64_t at = h.NowMs();
-        h.game->PlaySfx(WhlRun, c.mode);
+        h.seam().sound.PlaySfx(WhlRun, static_cast<CueMode>(c.mode));
         if (c.heard) {
             ASSERT_EQ(h.sound.calls.size(), 1u);
             EXPECT_EQ(h.sound.calls[0], (testing::RecordingSound::Call{at, WhlRun, c.op}));
@@ -90,10 +90,10 @@ TEST(Sound, SwitchingSoundOnPlaysTheNextCueWithoutReloading) {
     Harness h;
     h.settings.Set("GameCfg", "Sound", "0");
     h.StartGame();
-    h.game->PlaySfx(Wrong, 0);
+    h.seam().sound.PlaySfx(Wrong, CueMode::Once);
     EXPECT_TRUE(h.sound.calls.empty());
     h.m().SoundSetting = 1;
-    h.game->PlaySfx(Wrong, 0);
+    h.seam().sound.PlaySfx(Wrong, CueMode::Once);
     EXPECT_EQ(h.sound.Played(), std::vector<int>{Wrong});
     EXPECT_EQ(h.sound.loads, 22);
     EXPECT_EQ(h.sound.opens, 1);
@@ -105,7 +105,7 @@ TEST(Sound, DeviceThatFailsToOpenKeepsTheGameSilentAndIsNotClosedAtQuit) {
     h.StartGame();
     EXPECT_FALSE(h.m().SoundAvailable);
     EXPECT_EQ(h.sound.loads, 0);
-    for (const int mode : {0, 1, 2}) h.game->PlaySfx(Lever, mode);
+    for (const int mode : {0, 1, 2}) h.seam().sound.PlaySfx(Lever, static_cast<CueMode>(mode));
     h.DropOnSlot(1);
     h.PullLever();
     EXPECT_TRUE(h.sound.calls.empty());

@@ -10,8 +10,8 @@ using testing::Harness;
 
 TEST(BuiltInData, TheTablesAreBuiltFromTheSections) {
     Harness h;
-    frmTumblor& g = *h.game;
-    g.BuildGameTables();
+    GameSeam g = *h.game;
+    g.data.BuildGameTables(g.m);
     const Machine& m = g.m;
     EXPECT_EQ(m.Strip[0][0], 9);
     EXPECT_EQ(m.Strip[0][1], 10);
@@ -31,17 +31,18 @@ TEST(BuiltInData, TheTablesAreBuiltFromTheSections) {
             std::string dashed = "-" + row.Pattern + "-";
             EXPECT_EQ(dashed.find("-" + s + "-"), std::string::npos) << row.Pattern;
         }
-    EXPECT_EQ(g.DataCursor, 0);
+    EXPECT_EQ(g.data.DataCursor(), 0);
 }
 
 TEST(BuiltInData, OneReadingPositionServesEverySectionReadToItsEnd) {
     Harness h;
-    frmTumblor& g = *h.game;
+    GameSeam g = *h.game;
     std::vector<std::string> first, second;
-    for (int i = 0; i < 20; ++i) first.push_back(g.GetDataItemText("HighScoreData"));
-    EXPECT_EQ(g.GetDataItem("WheelCordinates"), 93);  // the next section starts at its first item
-    for (int i = 0; i < 5; ++i) g.GetDataItem("WheelCordinates");
-    for (int i = 0; i < 20; ++i) second.push_back(g.GetDataItemText("HighScoreData"));
+    for (int i = 0; i < 20; ++i) first.push_back(g.data.GetDataItemText("HighScoreData"));
+    EXPECT_EQ(g.data.GetDataItem("WheelCordinates"),
+              93);  // the next section starts at its first item
+    for (int i = 0; i < 5; ++i) g.data.GetDataItem("WheelCordinates");
+    for (int i = 0; i < 20; ++i) second.push_back(g.data.GetDataItemText("HighScoreData"));
     EXPECT_EQ(first, second);
     EXPECT_EQ(first[0], "Comet");
     EXPECT_EQ(first[1], "150");
@@ -52,16 +53,16 @@ TEST(Startup, TheMachineIsRevealedAfter300MsInEightPassesOf50Ms) {
     Harness h;
     h.display.keepFrames = true;
     h.game->Start();
-    EXPECT_EQ(h.game->ScreenDC, Surface(320, 256));  // black until the wipe
+    EXPECT_EQ(h.seam().ScreenDC, Surface(320, 256));  // black until the wipe
     h.RunFor(299);
-    EXPECT_EQ(h.game->ScreenDC, Surface(320, 256));
+    EXPECT_EQ(h.seam().ScreenDC, Surface(320, 256));
     // Pass p, at 300 + 50p ms, shows rows p, p + 8, ... of the backing store.
     for (int p = 0; p < 8; ++p) {
         h.RunFor(p == 0 ? 1 : 50);
         for (int y = 0; y < 256; ++y) {
             const bool shown = y % 8 <= p;
-            EXPECT_EQ(SameRect(h.game->ScreenDC, 0, y, 320, 1, h.game->BufferDC, 0, y),
-                      shown || SameRect(h.game->BufferDC, 0, y, 320, 1, Surface(320, 256), 0, 0))
+            EXPECT_EQ(SameRect(h.seam().ScreenDC, 0, y, 320, 1, h.seam().BufferDC, 0, y),
+                      shown || SameRect(h.seam().BufferDC, 0, y, 320, 1, Surface(320, 256), 0, 0))
                 << "pass " << p << " row " << y;
         }
     }
@@ -86,8 +87,8 @@ TEST(Startup, EveryRunStartsWith20CoinsAndTheWheelsAtStopZero) {
     EXPECT_EQ(m.GfxPath, std::string(testing::kFolder) + "/Gfx/");
     EXPECT_EQ(m.SfxPath, std::string(testing::kFolder) + "/Sfx/");
     // The counter shows dark, dark, 2, 0.
-    const Surface& w = h.game->ScreenDC;
-    const Surface& sheet = h.game->ItemsDC;
+    const Surface& w = h.seam().ScreenDC;
+    const Surface& sheet = h.seam().ItemsDC;
     EXPECT_TRUE(SameRect(w, 225, 158, 5, 9, sheet, 274 + 50, 229));
     EXPECT_TRUE(SameRect(w, 231, 158, 5, 9, sheet, 274 + 50, 229));
     EXPECT_TRUE(SameRect(w, 237, 158, 5, 9, sheet, 274 + 10, 229));
@@ -96,7 +97,7 @@ TEST(Startup, EveryRunStartsWith20CoinsAndTheWheelsAtStopZero) {
     const int symbols[3][3] = {{6, 3, 2}, {2, 8, 11}, {3, 8, 0}};
     for (int wheel = 0; wheel < 3; ++wheel)
         for (int row = 0; row < 3; ++row)
-            EXPECT_TRUE(SameRect(w, 93 + 44 * wheel, 75 + 30 * row, 29, 30, h.game->ThemeDC,
+            EXPECT_TRUE(SameRect(w, 93 + 44 * wheel, 75 + 30 * row, 29, 30, h.seam().ThemeDC,
                                  29 * symbols[wheel][row], 0))
                 << "wheel " << wheel << " row " << row;
 }
@@ -105,9 +106,9 @@ TEST(Startup, PauseWaitsItsTimeAcrossAWrapOfTheTickCounter) {
     Harness h;
     h.clock.tickOffset = 0xFFFFFFFFu - 40;  // the counter wraps 41 ms from now
     std::uint32_t before = 0, after = 0;
-    h.game->scheduler.Run([](Harness& h, std::uint32_t& before, std::uint32_t& after) -> Task {
+    h.seam().scheduler.Run([](Harness& h, std::uint32_t& before, std::uint32_t& after) -> Task {
         before = h.clock.Ticks();
-        co_await h.game->Pause(100);
+        co_await h.seam().scheduler.Pause(100);
         after = h.clock.Ticks();
     }(h, before, after));
     h.RunUntilIdle();
@@ -120,23 +121,23 @@ TEST(Startup, BlindWipeWithModeZeroBlacksOutAndAnyOtherModeReveals) {
         Harness h;
         h.StartGame();
         const std::int64_t start = h.NowMs();
-        h.game->scheduler.Run(h.game->BlindWipe(0));
+        h.seam().scheduler.Run(h.seam().canvas.BlindWipe(Wipe::ToBlack));
         h.RunUntilIdle();
-        EXPECT_EQ(h.game->ScreenDC, Surface(320, 256));
-        h.game->scheduler.Run(h.game->BlindWipe(mode));
+        EXPECT_EQ(h.seam().ScreenDC, Surface(320, 256));
+        h.seam().scheduler.Run(h.seam().canvas.BlindWipe(static_cast<Wipe>(mode)));
         h.RunUntilIdle();
         EXPECT_EQ(h.NowMs() - start, 800);
-        EXPECT_EQ(h.game->ScreenDC == h.game->BufferDC, mode != 0) << mode;
+        EXPECT_EQ(h.seam().ScreenDC == h.seam().BufferDC, mode != 0) << mode;
     }
 }
 
 TEST(Startup, APaintShowsTheLastSavedPicture) {
     Harness h;
     h.StartGame();
-    const Surface saved = h.game->BufferDC;
-    BlockCopy(h.game->ScreenDC, 100, 100, 50, 50, saved, 0, 0, BLACKNESS);
+    const Surface saved = h.seam().BufferDC;
+    BlockCopy(h.seam().ScreenDC, 100, 100, 50, 50, saved, 0, 0, BLACKNESS);
     h.Post(Event::Paint());
-    EXPECT_EQ(h.game->ScreenDC, saved);
+    EXPECT_EQ(h.seam().ScreenDC, saved);
 }
 
 TEST(Startup, SoundOpensAtTheFirstActivationOnly) {
@@ -159,13 +160,13 @@ TEST(Quit, TheQuitBlacksOutRowByRowSavesAndEndsWithStatusZero) {
         EXPECT_FALSE(h.windowing.endedWith.has_value());
         h.RunUntilIdle();
         EXPECT_EQ(h.NowMs() - start, 100 + 400 + 300);
-        EXPECT_EQ(h.game->ScreenDC, Surface(320, 256));
+        EXPECT_EQ(h.seam().ScreenDC, Surface(320, 256));
         EXPECT_EQ(h.settings.Get("PrgInfo", "Version"), "5.1");
         EXPECT_EQ(h.sound.closes, 1);
         EXPECT_EQ(h.windowing.endedWith, 0);
         // Nothing runs after the end.
         h.game->Post(Event::MouseDown(1, 270, 40));
-        EXPECT_TRUE(h.game->scheduler.Halted());
+        EXPECT_TRUE(h.game->Ended());
     }
 }
 

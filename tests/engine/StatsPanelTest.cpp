@@ -32,12 +32,12 @@ TEST(StatsPanel, PressedRowOpensTheRecordShownThere) {
     for (int16 k = 1; k <= 10; ++k) cases.push_back({11, k, k});
     for (const Choice& c : cases) {
         PanelGame t;
-        t.m().ScreenMode = kModeHighScores;
+        t.m().ScreenMode = Glass::HighScores;
         t.m().PlayerRank = c.playerRank;
-        RunToEnd(t.h, t.g().ShowStatsPanel(c.row));
+        RunToEnd(t.h, t.g().stats.ShowStatsPanel(c.row));
         EXPECT_EQ(t.m().InfoRecord, c.record) << "rank " << c.playerRank << " row " << c.row;
         EXPECT_EQ(t.m().PlayerRank, 0);
-        EXPECT_EQ(t.m().ScreenMode, kModeStats);
+        EXPECT_EQ(t.m().ScreenMode, Glass::Stats);
         // The name of the record, centred over the panel (two cells: x = 145), in yellow.
         EXPECT_TRUE(ShowsInk(t.Buffer(), 145, 75, t.m().Player[c.record].Name, 1)) << c.row;
         EXPECT_EQ(t.g().scheduler.TimerEnabled(tmrElapsedTime), c.record == 0)
@@ -52,7 +52,7 @@ TEST(StatsPanel, CountsAreCentredWithZeroAndLessInYellow) {
     me.Stat = {0, 3, 0, 0, 0, 0, 12, 0, 0, 0, 0, -2};
     me.Played = 0;
     me.Wun = 7;
-    RunToEnd(t.h, t.g().ShowStatsPanel(0));
+    RunToEnd(t.h, t.g().stats.ShowStatsPanel(0));
     const Surface& b = t.Buffer();
 
     EXPECT_TRUE(ShowsText(b, 132, 86, "0", 1));  // (320 - 7) / 2 - 25 = 131.5
@@ -73,7 +73,7 @@ TEST(StatsPanel, CurrentGameClockRunsOnTheWindowOnly) {
     PanelGame t;
     t.m().GameStartTick = static_cast<int32>(t.h.clock.Ticks() - 3'599'500U);
     const std::int64_t t0 = t.h.NowMs();
-    t.g().scheduler.Run(t.g().ShowStatsPanel(0));
+    t.g().scheduler.Run(t.g().stats.ShowStatsPanel(0));
     t.h.RunUntilIdle();
     EXPECT_TRUE(ShowsText(t.Buffer(), 159, 147, "00:59:59", 0));
     t.h.RunFor(t0 + 999 - t.h.NowMs());
@@ -92,7 +92,7 @@ TEST(StatsPanel, ListEntryShowsItsStoredPlayTimeYellowWhenNone) {
     t.m().Player[2].ETime = 3'909'000;
     for (int row : {1, 2}) {
         t.m().PlayerRank = 11;
-        RunToEnd(t.h, t.g().ShowStatsPanel(row));
+        RunToEnd(t.h, t.g().stats.ShowStatsPanel(row));
         EXPECT_TRUE(
             ShowsText(t.Buffer(), 159, 147, row == 1 ? "00:00:00" : "01:05:09", row == 1 ? 1 : 0));
         EXPECT_FALSE(t.g().scheduler.TimerEnabled(tmrElapsedTime));
@@ -101,7 +101,7 @@ TEST(StatsPanel, ListEntryShowsItsStoredPlayTimeYellowWhenNone) {
 
 TEST(StatsPanel, PressedRowBlinksFiveTimesBeforeThePanelComes) {
     PanelGame t;
-    RunToEnd(t.h, t.g().ShowHighScores());
+    RunToEnd(t.h, t.g().highScores.ShowHighScores());
     const Surface before = t.g().ScreenDC;
     const auto stripAsBefore = [&] {
         return SameRect(t.g().ScreenDC, 86, 94, 131, 7, before, 86, 94);
@@ -113,7 +113,7 @@ TEST(StatsPanel, PressedRowBlinksFiveTimesBeforeThePanelComes) {
         return true;
     };
 
-    t.g().scheduler.Run(t.g().ShowStatsPanel(2));
+    t.g().scheduler.Run(t.g().stats.ShowStatsPanel(2));
     EXPECT_TRUE(stripBlack());
     t.h.RunFor(69);
     EXPECT_TRUE(stripBlack());
@@ -123,10 +123,10 @@ TEST(StatsPanel, PressedRowBlinksFiveTimesBeforeThePanelComes) {
     EXPECT_TRUE(stripBlack());
     t.h.RunFor(849 - 140);  // the tenth copy at 630 ms, then 70 + 150 ms
     EXPECT_TRUE(stripAsBefore());
-    EXPECT_EQ(t.m().ScreenMode, kModeHighScores);
+    EXPECT_EQ(t.m().ScreenMode, Glass::HighScores);
     EXPECT_TRUE(SameRect(t.g().ItemsDC, 274, 309, 131, 7, before, 86, 94)) << "the saved row";
     t.h.RunUntilIdle();
-    EXPECT_EQ(t.m().ScreenMode, kModeStats);
+    EXPECT_EQ(t.m().ScreenMode, Glass::Stats);
     EXPECT_EQ(t.m().InfoRecord, 2);
 }
 

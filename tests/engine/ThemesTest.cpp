@@ -22,9 +22,9 @@ MenuRef Item(int i) {
     return {Menu::MnuWheelTheme, i};
 }
 
-int CheckedItems(frmTumblor& g) {
+int CheckedItems(GameSeam g) {
     int n = 0;
-    for (int i = 1; i <= 10; ++i) n += g.MenuState(Item(i)).checked;
+    for (int i = 1; i <= 10; ++i) n += g.menus.State(Item(i)).checked;
     return n;
 }
 
@@ -34,7 +34,7 @@ int SymbolAt(const Machine& m, int w, int r) {
 }
 
 // Every visible symbol and every pay label of the backing store comes from this theme picture.
-void ExpectThemeDrawn(frmTumblor& g, const Surface& theme) {
+void ExpectThemeDrawn(GameSeam g, const Surface& theme) {
     for (int r = 0; r < 3; ++r)
         for (int w = 0; w < 3; ++w) {
             const int s = SymbolAt(g.m, w, r);
@@ -74,7 +74,7 @@ TEST(Themes, ThemeFileWithUpperCaseExtensionIsLoadedUnderItsOwnName) {
     h.files.pictures["/game/Gfx/Gems.THM"] = gems;
     h.StartGame();
     EXPECT_EQ(h.game->MenuState(Item(1)).caption, "&Gems");
-    EXPECT_EQ(h.game->ThemeDC, gems);
+    EXPECT_EQ(h.seam().ThemeDC, gems);
     EXPECT_TRUE(h.windowing.messages.empty());
 }
 
@@ -93,7 +93,7 @@ TEST(Themes, TenThemeFilesAreAcceptedAndElevenEndTheProgramUnsaved) {
             EXPECT_EQ(h.windowing.messages[0].caption, "Tumblor");
             EXPECT_EQ(h.windowing.messages[0].text, "You Have Too Many 'Thm' Files. (Max=10)");
             EXPECT_EQ(h.windowing.endedWith, 1);
-            EXPECT_TRUE(h.game->scheduler.Halted());
+            EXPECT_TRUE(h.game->Ended());
             EXPECT_EQ(h.settings.commits, 0);
             EXPECT_EQ(h.files.pictureLoads, 0);
             EXPECT_EQ(h.m().Player[0].Score, 0);  // the machine never started
@@ -113,7 +113,7 @@ TEST(Themes, TheMessageAboutTooManyThemesIsAwaitedBeforeTheProgramEnds) {
     for (int i = 0; i < 11; ++i) h.AddTheme("T" + std::to_string(10 + i));
     h.windowing.answerMessagesAtOnce = false;
     h.StartGame();
-    EXPECT_TRUE(h.game->scheduler.WaitingExternally());
+    EXPECT_TRUE(h.game->WaitingForPlayer());
     EXPECT_FALSE(h.windowing.endedWith.has_value());
     h.windowing.pendingMessage();
     h.RunUntilIdle();
@@ -128,9 +128,11 @@ TEST(Themes, AtStartWheelZeroShowsSymbolsSixThreeTwo) {
     h.StartGame();
     const int expected[] = {6, 3, 2};
     for (int r = 0; r < 3; ++r) {
-        EXPECT_TRUE(SameRect(h.game->BufferDC, 93, 75 + 30 * r, 29, 30, theme, 29 * expected[r], 0))
+        EXPECT_TRUE(
+            SameRect(h.seam().BufferDC, 93, 75 + 30 * r, 29, 30, theme, 29 * expected[r], 0))
             << r;
-        EXPECT_TRUE(SameRect(h.game->ScreenDC, 93, 75 + 30 * r, 29, 30, theme, 29 * expected[r], 0))
+        EXPECT_TRUE(
+            SameRect(h.seam().ScreenDC, 93, 75 + 30 * r, 29, 30, theme, 29 * expected[r], 0))
             << r;
     }
     ExpectThemeDrawn(*h.game, theme);
@@ -142,13 +144,13 @@ TEST(Themes, ChoosingTheCheckedThemeChangesNothing) {
     h.AddTheme("B", PatternTheme(2));
     h.StartGame();
     ASSERT_TRUE(h.game->MenuState(Item(1)).checked);
-    const Surface buffer = h.game->BufferDC, screen = h.game->ScreenDC;
+    const Surface buffer = h.seam().BufferDC, screen = h.seam().ScreenDC;
     const int loads = h.files.pictureLoads;
     const std::int64_t before = h.NowMs();
     h.Menu(Item(1));
     EXPECT_EQ(h.files.pictureLoads, loads);
-    EXPECT_EQ(h.game->BufferDC, buffer);
-    EXPECT_EQ(h.game->ScreenDC, screen);
+    EXPECT_EQ(h.seam().BufferDC, buffer);
+    EXPECT_EQ(h.seam().ScreenDC, screen);
     EXPECT_EQ(h.NowMs(), before);  // no wipe ran
     EXPECT_EQ(h.m().ThemeIndex, 1);
 }
@@ -161,12 +163,12 @@ TEST(Themes, ChoosingAnotherThemeRedrawsTheWheelsAtTheirStopsAndThePayChart) {
     h.StartGame();
     h.m().Stop = {5, 12, 17};
     h.Menu(Item(2));
-    EXPECT_EQ(h.game->ThemeDC, b);
+    EXPECT_EQ(h.seam().ThemeDC, b);
     EXPECT_EQ(h.m().ThemeIndex, 2);
     ExpectThemeDrawn(*h.game, b);
     // The empty wheel window lies under the symbols, and the wipe revealed the whole store.
-    EXPECT_TRUE(SameRect(h.game->BufferDC, 83, 71, 10, 98, h.game->ItemsDC, 274, 120));
-    EXPECT_EQ(h.game->ScreenDC, h.game->BufferDC);
+    EXPECT_TRUE(SameRect(h.seam().BufferDC, 83, 71, 10, 98, h.seam().ItemsDC, 274, 120));
+    EXPECT_EQ(h.seam().ScreenDC, h.seam().BufferDC);
     EXPECT_EQ(CheckedItems(*h.game), 1);
     EXPECT_TRUE(h.game->MenuState(Item(2)).checked);
     EXPECT_TRUE(h.windowing.messages.empty());
@@ -189,7 +191,7 @@ TEST(Themes, ChosenThemeIsKeptByTheNextRun) {
     h.Rebuild();
     h.StartGame();
     EXPECT_EQ(h.m().ThemeIndex, 2);
-    EXPECT_EQ(h.game->ThemeDC, b);
+    EXPECT_EQ(h.seam().ThemeDC, b);
     EXPECT_EQ(CheckedItems(*h.game), 1);
     EXPECT_TRUE(h.game->MenuState(Item(2)).checked);
 }
@@ -218,9 +220,9 @@ TEST(Themes, BrokenOrMissingThemesStartTheGameWithTheBuiltInTheme) {
         Harness h(false);
         c.setUp(h);
         h.StartGame();
-        EXPECT_FALSE(h.game->scheduler.Halted());
+        EXPECT_FALSE(h.game->Ended());
         EXPECT_EQ(h.m().Player[0].Score, 20);
-        EXPECT_EQ(h.game->ThemeDC, ClassicThemeSurface());
+        EXPECT_EQ(h.seam().ThemeDC, ClassicThemeSurface());
         ExpectThemeDrawn(*h.game, ClassicThemeSurface());
         ASSERT_EQ(h.windowing.messages.size(), 1u);
         EXPECT_EQ(h.windowing.messages[0].caption, "Tumblor");
@@ -235,7 +237,7 @@ TEST(Themes, BrokenOrMissingThemesStartTheGameWithTheBuiltInTheme) {
         h.DropOnSlot(1);
         h.PullLever();
         EXPECT_EQ(h.windowing.messages.size(), 1u);
-        EXPECT_FALSE(h.game->scheduler.Halted());
+        EXPECT_FALSE(h.game->Ended());
     }
 }
 
@@ -244,7 +246,7 @@ TEST(Themes, LargerThemePictureIsTakenAsItIs) {
     const Surface big = PatternTheme(6, 500, 60);
     h.AddTheme("Big", big);
     h.StartGame();
-    EXPECT_EQ(h.game->ThemeDC, big);
+    EXPECT_EQ(h.seam().ThemeDC, big);
     EXPECT_TRUE(h.windowing.messages.empty());
 }
 
@@ -266,7 +268,7 @@ TEST(Themes, WithoutThemeFilesTheStoreKeepsAThemeCountOfZero) {
     h.Rebuild();
     h.StartGame();
     EXPECT_EQ(h.m().ThemeCount, 1);
-    EXPECT_EQ(h.game->ThemeDC, a);
+    EXPECT_EQ(h.seam().ThemeDC, a);
     EXPECT_EQ(h.game->MenuState(Item(1)).caption, "&A");
     EXPECT_TRUE(h.windowing.messages.empty());
 }
@@ -283,23 +285,23 @@ TEST(Themes, BadThemeChosenFromTheMenuShowsTheBuiltInThemeAndSaysSoOnce) {
     h.Menu(Item(2));
     // The wheels already show the stand-in while the message waits for its OK, and the game
     // waits for it without an event loop of its own.
-    EXPECT_TRUE(h.game->scheduler.WaitingExternally());
-    EXPECT_EQ(h.game->ThemeDC, ClassicThemeSurface());
+    EXPECT_TRUE(h.game->WaitingForPlayer());
+    EXPECT_EQ(h.seam().ThemeDC, ClassicThemeSurface());
     ExpectThemeDrawn(*h.game, ClassicThemeSurface());
-    EXPECT_EQ(h.game->ScreenDC, h.game->BufferDC);
+    EXPECT_EQ(h.seam().ScreenDC, h.seam().BufferDC);
     ASSERT_EQ(h.windowing.messages.size(), 1u);
     EXPECT_EQ(h.windowing.messages[0].caption, "Tumblor");
     EXPECT_NE(h.windowing.messages[0].text.find("/game/Gfx/B.Thm"), std::string::npos);
     h.windowing.pendingMessage();
     h.RunUntilIdle();
-    EXPECT_FALSE(h.game->scheduler.Busy());
+    EXPECT_FALSE(h.game->Busy());
     EXPECT_EQ(h.m().ThemeIndex, 2);
     EXPECT_EQ(CheckedItems(*h.game), 1);
 
     // Back to a good theme: drawn from its file, nothing said.
     h.windowing.answerMessagesAtOnce = true;
     h.Menu(Item(1));
-    EXPECT_EQ(h.game->ThemeDC, a);
+    EXPECT_EQ(h.seam().ThemeDC, a);
     ExpectThemeDrawn(*h.game, a);
     EXPECT_EQ(h.windowing.messages.size(), 1u);
 }
@@ -310,8 +312,8 @@ TEST(Themes, RestoringTheWheelWindowClearsAPanelOffTheGlass) {
     h.AddTheme("A", a);
     h.StartGame();
     // Something drawn over the glass in the backing store.
-    BlockCopy(h.game->BufferDC, 83, 71, 137, 98, h.game->BufferDC, 0, 0, BLACKNESS);
-    h.game->scheduler.Run(h.game->RestoreWheelWindow());
+    BlockCopy(h.seam().BufferDC, 83, 71, 137, 98, h.seam().BufferDC, 0, 0, BLACKNESS);
+    h.seam().scheduler.Run(h.seam().themes.RestoreWheelWindow());
     h.RunUntilIdle();
     // Around and between the symbols the glass shows the sheet's empty wheel window.
     struct Strip {
@@ -319,12 +321,12 @@ TEST(Themes, RestoringTheWheelWindowClearsAPanelOffTheGlass) {
     };
     for (const Strip s : {Strip{83, 10}, Strip{122, 15}, Strip{166, 15}, Strip{210, 10}})
         EXPECT_TRUE(
-            SameRect(h.game->BufferDC, s.x, 71, s.w, 98, h.game->ItemsDC, 274 + s.x - 83, 120))
+            SameRect(h.seam().BufferDC, s.x, 71, s.w, 98, h.seam().ItemsDC, 274 + s.x - 83, 120))
             << s.x;
-    EXPECT_TRUE(SameRect(h.game->BufferDC, 83, 71, 137, 4, h.game->ItemsDC, 274, 120));
-    EXPECT_TRUE(SameRect(h.game->BufferDC, 83, 165, 137, 4, h.game->ItemsDC, 274, 214));
+    EXPECT_TRUE(SameRect(h.seam().BufferDC, 83, 71, 137, 4, h.seam().ItemsDC, 274, 120));
+    EXPECT_TRUE(SameRect(h.seam().BufferDC, 83, 165, 137, 4, h.seam().ItemsDC, 274, 214));
     ExpectThemeDrawn(*h.game, a);
-    EXPECT_EQ(h.game->ScreenDC, h.game->BufferDC);
+    EXPECT_EQ(h.seam().ScreenDC, h.seam().BufferDC);
 }
 
 }  // namespace

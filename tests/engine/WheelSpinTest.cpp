@@ -33,13 +33,13 @@ struct SpinHarness : Harness {
     // Runs one action to its end; returns how long it took on the virtual clock.
     std::int64_t RunNs(Task action) {
         const std::int64_t start = clock.nowNs;
-        game->scheduler.Run(std::move(action));
+        seam().scheduler.Run(std::move(action));
         RunUntilIdle();
         return clock.nowNs - start;
     }
     std::int64_t Spin(std::vector<int> steps) {
         for (int s : steps) random.script.push_back(ScriptedRandom::ForSteps(s));
-        return RunNs(game->SpinWheels());
+        return RunNs(seam().spin.SpinWheels());
     }
 };
 
@@ -48,7 +48,7 @@ int SymbolAt(const Machine& m, int w, int r) {
 }
 
 // The window shows, in every wheel cell, the symbol that Stop says.
-void ExpectWheelsShowStops(frmTumblor& g) {
+void ExpectWheelsShowStops(GameSeam g) {
     for (int w = 0; w < 3; ++w)
         for (int r = 0; r < 3; ++r) {
             const int s = SymbolAt(g.m, w, r);
@@ -138,11 +138,11 @@ TEST(WheelSpin, WheelsRunSoundLoopsWhileTheWheelsTurn) {
 TEST(WheelSpin, HeldWheelNeitherMovesNorKlonks) {
     SpinHarness h;
     h.m().Stop = {3, 19, 11};
-    h.game->DrawThemeArt();
-    h.game->Repaint();
+    h.seam().themes.DrawThemeArt();
+    h.seam().canvas.Repaint();
     h.m().Held = {0, 1, 0};
     h.m().HeldCount = 1;
-    const Surface before = h.game->ScreenDC;
+    const Surface before = h.seam().ScreenDC;
 
     const std::int64_t ns = h.Spin({10, 17});  // wheel 0, then wheel 2
     EXPECT_EQ(h.m().Stop, (std::array<int16, 3>{(3 + 11) % 20, 19, (11 + 10 + 17 + 2) % 20}));
@@ -150,7 +150,7 @@ TEST(WheelSpin, HeldWheelNeitherMovesNorKlonks) {
     EXPECT_EQ(h.sound.Count(klonk2), 0);
     EXPECT_EQ(h.sound.Count(klonk3), 1);
     EXPECT_EQ(ns, PredictedNs({10, 0, 17}, {false, true, false}, 50));  // S starts at 1
-    EXPECT_TRUE(SameRect(h.game->ScreenDC, 122, 75, 59, 90, before, 122, 75))
+    EXPECT_TRUE(SameRect(h.seam().ScreenDC, 122, 75, 59, 90, before, 122, 75))
         << "the held wheel and the gaps beside it stay as they were";
     EXPECT_EQ(h.m().Held, (std::array<int16, 3>{0, 0, 0}));
     EXPECT_EQ(h.m().HeldCount, 0);
@@ -160,14 +160,14 @@ TEST(WheelSpin, HeldWheelNeitherMovesNorKlonks) {
 
 TEST(WheelSpin, FirstFrameSlidesTheWheelsDownAndBringsInTheBottomRowOfTheNextSymbol) {
     SpinHarness h;
-    const Surface before = h.game->ScreenDC;
+    const Surface before = h.seam().ScreenDC;
     for (int s : {7, 7, 7}) h.random.script.push_back(ScriptedRandom::ForSteps(s));
-    h.game->scheduler.Run(h.game->SpinWheels());  // the first frame is drawn, then it waits
-    const Surface& now = h.game->ScreenDC;
+    h.seam().scheduler.Run(h.seam().spin.SpinWheels());  // the first frame is drawn, then it waits
+    const Surface& now = h.seam().ScreenDC;
     EXPECT_TRUE(SameRect(now, 93, 76, 117, 89, before, 93, 75));
     for (int w = 0; w < 3; ++w) {
         const int s = h.m().Strip[h.m().Stop[static_cast<size_t>(w)]][w];
-        EXPECT_TRUE(SameRect(now, 93 + 44 * w, 75, 29, 1, h.game->ThemeDC, 29 * s, 29)) << w;
+        EXPECT_TRUE(SameRect(now, 93 + 44 * w, 75, 29, 1, h.seam().ThemeDC, 29 * s, 29)) << w;
     }
     h.RunUntilIdle();
 }
@@ -176,15 +176,15 @@ TEST(WheelSpin, PayoutTrayIsClearedOnlyAfterAWin) {
     for (int16 win : {0, 2}) {
         SpinHarness h;
         h.m().WinAmount = win;
-        BlockCopy(h.game->ScreenDC, 137, 221, 32, 25, h.game->ItemsDC, 0, 95, SRCCOPY);  // coins
-        const Surface before = h.game->ScreenDC;
+        BlockCopy(h.seam().ScreenDC, 137, 221, 32, 25, h.seam().ItemsDC, 0, 95, SRCCOPY);  // coins
+        const Surface before = h.seam().ScreenDC;
         h.Spin({7, 7, 7});
         const bool cleared =
-            SameRect(h.game->ScreenDC, 137, 221, 16, 25, h.game->ItemsDC, 192, 95) &&
-            SameRect(h.game->ScreenDC, 153, 221, 16, 25, h.game->ItemsDC, 192, 95);
+            SameRect(h.seam().ScreenDC, 137, 221, 16, 25, h.seam().ItemsDC, 192, 95) &&
+            SameRect(h.seam().ScreenDC, 153, 221, 16, 25, h.seam().ItemsDC, 192, 95);
         EXPECT_EQ(cleared, win > 0) << "win " << win;
         if (win == 0) {
-            EXPECT_TRUE(SameRect(h.game->ScreenDC, 137, 221, 32, 25, before, 137, 221));
+            EXPECT_TRUE(SameRect(h.seam().ScreenDC, 137, 221, 32, 25, before, 137, 221));
         }
     }
 }
@@ -193,14 +193,14 @@ TEST(WheelSpin, DrawnAndLogicOnlySpinsLeaveTheSameMachine) {
     // The same draws, one game animated and one not, free and held spins in turn.
     SpinHarness drawn;
     SpinHarness logic;
-    logic.game->drawSpins = false;
+    logic.seam().spin.SetDrawing(false);
     for (int spin = 0; spin < 12; ++spin) {
         for (SpinHarness* h : {&drawn, &logic}) {
             if (spin % 3 == 1) {  // hold one or two wheels
                 h->m().Held = {1, static_cast<int16>(spin % 2), 0};
                 h->m().HeldCount = static_cast<int16>(1 + spin % 2);
             }
-            h->RunNs(h->game->SpinWheels());
+            h->RunNs(h->seam().spin.SpinWheels());
         }
         const Machine& a = drawn.m();
         const Machine& b = logic.m();
@@ -217,12 +217,12 @@ TEST(WheelSpin, DrawnAndLogicOnlySpinsLeaveTheSameMachine) {
 
 TEST(WheelSpin, LogicOnlySpinTakesNoTimeAndDrawsNothing) {
     SpinHarness h;
-    h.game->drawSpins = false;
-    const Surface before = h.game->ScreenDC;
+    h.seam().spin.SetDrawing(false);
+    const Surface before = h.seam().ScreenDC;
     const std::size_t calls = h.sound.calls.size();
     EXPECT_EQ(h.Spin({7, 7, 7}), 0);
     EXPECT_EQ(h.m().Stop, (std::array<int16, 3>{8, 16, 4}));
-    EXPECT_EQ(h.game->ScreenDC, before);
+    EXPECT_EQ(h.seam().ScreenDC, before);
     EXPECT_EQ(h.sound.calls.size(), calls);
 }
 
@@ -239,7 +239,7 @@ TEST(WheelSpin, EverySpinReseedsFromTheTimeOfDay) {
 
 TEST(WheelSpin, PayLineNamesTheMiddleSymbolsInPlainDecimal) {
     SpinHarness h;
-    h.game->drawSpins = false;
+    h.seam().spin.SetDrawing(false);
     const std::regex plain("(0|[1-9][0-9]?)-(0|[1-9][0-9]?)-(0|[1-9][0-9]?)");
     bool twoDigits = false;
     for (int16 start = 0; start < 20; ++start) {  // every wheel comes to every stop

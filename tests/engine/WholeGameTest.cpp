@@ -34,23 +34,23 @@ TEST(WholeGame, CoinsSpinsHoldsPanelsAndQuitThenTheNextRunShowsTheList) {
         }
         h.PullLever();
         ++spins;
-        if (m.ScreenMode != kModeWheels) break;
+        if (m.ScreenMode != Glass::Wheels) break;
     }
     EXPECT_EQ(m.Player[0].Played, spins);
     EXPECT_GT(held, 0);
     EXPECT_EQ(m.Held, (std::array<int16, 3>{0, 0, 0}));
 
     h.Press(1, 150, 120);  // the high-score list
-    ASSERT_EQ(m.ScreenMode, kModeHighScores);
+    ASSERT_EQ(m.ScreenMode, Glass::HighScores);
     EXPECT_EQ(m.PlayerRank, 1);  // more money than 10 coins
     h.Press(1, 150, 90);         // row 1: the current game's own statistics
-    ASSERT_EQ(m.ScreenMode, kModeStats);
+    ASSERT_EQ(m.ScreenMode, Glass::Stats);
     EXPECT_EQ(m.InfoRecord, 0);
-    EXPECT_TRUE(h.game->scheduler.TimerEnabled(tmrElapsedTime));
+    EXPECT_TRUE(h.seam().scheduler.TimerEnabled(tmrElapsedTime));
     h.RunFor(3000);
     h.Press(1, 150, 120);  // close it
-    EXPECT_EQ(m.ScreenMode, kModeWheels);
-    EXPECT_FALSE(h.game->scheduler.TimerEnabled(tmrElapsedTime));
+    EXPECT_EQ(m.ScreenMode, Glass::Wheels);
+    EXPECT_FALSE(h.seam().scheduler.TimerEnabled(tmrElapsedTime));
 
     const int16 money = m.Player[0].Score;
     const int16 played = m.Player[0].Played;

@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "scoring/Judge.h"
 #include "tests/engine/FontPattern.h"
 
 namespace tumblor {
@@ -23,12 +24,12 @@ struct SpinGame : StartedGame {
     void Evaluate(const std::string& line) {
         m().LineText = line;
         t0 = h.NowMs();
-        RunToEnd(h, g().EvaluateSpin());
+        RunToEnd(h, g().evaluation.EvaluateSpin());
     }
     void StartEvaluate(const std::string& line) {
         m().LineText = line;
         t0 = h.NowMs();
-        g().scheduler.Run(g().EvaluateSpin());
+        g().scheduler.Run(g().evaluation.EvaluateSpin());
     }
     void At(std::int64_t ms) { h.RunFor(t0 + ms - h.NowMs()); }
     std::vector<std::int64_t> TicksOf(int cue) {
@@ -149,7 +150,7 @@ TEST(WinEvaluation, JackpotRunsSirenBannerAndLampThenStartsMania) {
 
 TEST(WinEvaluation, JackpotInAManiaPeriodRestartsItWithoutALampWheel) {
     SpinGame t;
-    t.g().StartMania();
+    t.g().mania.StartMania();
     t.h.RunFor(25'000);
     ASSERT_EQ(t.m().ManiaTicks, 2);
     t.h.sound.calls.clear();
@@ -188,7 +189,7 @@ TEST(WinEvaluation, ManiaSymbolsWinTheLampWheelPrizeOnce) {
     };
     for (const ManiaLine& c : cases) {
         SpinGame t;
-        t.g().StartMania();
+        t.g().mania.StartMania();
         t.h.sound.calls.clear();
         t.h.random.script = {c.draw};
         t.Evaluate(c.line);
@@ -228,7 +229,7 @@ TEST(WinEvaluation, HoldButtonsForTheNextSpinFollowTheMarkedWinAndTheCredits) {
     };
     for (const HoldCase& c : cases) {
         SpinGame t;
-        if (c.mania) t.g().StartMania();
+        if (c.mania) t.g().mania.StartMania();
         t.m().Credits = c.creditsBefore;
         // The slot bar is lit while credits are in the machine.
         BlockCopy(t.g().ScreenDC, 221, 67, 31, 3, t.g().ItemsDC, 337, 218, SRCCOPY);
@@ -275,17 +276,11 @@ TEST(WinEvaluation, CountersAndMoneyStopAtTheTopInsteadOfWrapping) {
 }
 
 TEST(WinEvaluation, SymbolTokensReadThePayLineAndStartOverAtItsEnd) {
-    SpinGame t;
-    frmTumblor& g = t.g();
-    EXPECT_EQ(g.NextSymbolToken("9-10-12"), "9");
-    EXPECT_EQ(g.TokenPos, 2);
-    EXPECT_EQ(g.NextSymbolToken("9-10-12"), "10");
-    EXPECT_EQ(g.NextSymbolToken("9-10-12"), "12");
-    EXPECT_EQ(g.TokenPos, 0);
-    EXPECT_EQ(g.NextSymbolToken("12-8-10"), "12");
-    EXPECT_EQ(g.NextSymbolToken("12-8-10"), "8");
-    EXPECT_EQ(g.NextSymbolToken("12-8-10"), "10");
-    EXPECT_EQ(g.TokenPos, 0);
+    // The Mania symbols are looked for among the line's three symbols, read in order; the next
+    // line is read from its own start.
+    using Symbols = std::array<std::string, 3>;
+    EXPECT_EQ(SplitLine("9-10-12"), (Symbols{"9", "10", "12"}));
+    EXPECT_EQ(SplitLine("12-8-10"), (Symbols{"12", "8", "10"}));
 }
 
 struct Payout {
@@ -302,7 +297,7 @@ TEST(WinEvaluation, PayoutDropsCoinsByTheAmountAndCentresIt) {
         SpinGame t;
         t.h.random.script = {0.0, 0.999};
         t.t0 = t.h.NowMs();
-        t.g().scheduler.Run(t.g().PayOut(c.amount));
+        t.g().scheduler.Run(t.g().evaluation.PayOut(c.amount));
         if (c.coins >= 2) {
             t.At(5);
             EXPECT_TRUE(ShowsSheet(t.g(), t.g().ScreenDC, 135, 221, 16, 25, 0, 95)) << c.amount;
@@ -316,6 +311,69 @@ TEST(WinEvaluation, PayoutDropsCoinsByTheAmountAndCentresIt) {
             << c.amount;
         EXPECT_EQ(t.m().Player[0].Score, 20) << "the payout only draws";
     }
+}
+
+}  // namespace
+}  // namespace tumblor
+
+namespace tumblor {
+namespace {
+
+// The win evaluation and the judgement that the pay sheet and the simulator use are one rule:
+// over every combination of stops, with a Mania period and without, the spin pays, counts and
+// marks exactly what the judgement says (the lamp wheel's prize comes on top of a Mania hit).
+TEST(WinEvaluation, EveryStopCombinationPaysCountsAndMarksAsTheJudgementSays) {
+    testing::StartedGame t;
+    GameSeam g = t.g();
+    Machine& m = t.m();
+    // Every wait is over at once: 16,000 evaluations with their win shows in a moment.
+    g.scheduler.SetInstantTime([&t](std::int64_t ns) { t.h.clock.nowNs = ns; });
+    long maniaHits = 0, wins = 0;
+    for (const bool mania : {false, true}) {
+        for (int a = 0; a < 20; ++a)
+            for (int b = 0; b < 20; ++b)
+                for (int c = 0; c < 20; ++c) {
+                    const std::string line = std::to_string(m.Strip[a][0]) + "-" +
+                                             std::to_string(m.Strip[b][1]) + "-" +
+                                             std::to_string(m.Strip[c][2]);
+                    m.ManiaActive = mania;
+                    m.ManiaTicks = 0;
+                    m.Credits = 3;
+                    m.HoldAllowed = true;
+                    m.Player[0].Score = 100;
+                    m.Player[0].Stat = {};
+                    m.Player[0].Wun = 0;
+                    t.h.sound.calls.clear();
+                    m.LineText = line;
+                    testing::RunToEnd(t.h, g.evaluation.EvaluateSpin());
+
+                    const Judgement j = JudgeLine(m, line, mania);
+                    SCOPED_TRACE(line + (mania ? " in a Mania period" : ""));
+                    const int prize = m.WinAmount - j.amount;
+                    if (j.maniaHit) {
+                        ++maniaHits;
+                        ASSERT_TRUE(prize == 20 || prize == 30 || prize == 40 || prize == 50)
+                            << prize;
+                        ASSERT_GT(t.h.sound.Count(Tick), 0) << "the lamp wheel ran";
+                    } else {
+                        ASSERT_EQ(prize, 0);
+                        ASSERT_EQ(t.h.sound.Count(Tick), 0);
+                    }
+                    wins += j.won;
+                    ASSERT_EQ(m.Player[0].Wun, j.ruleWon ? 1 : 0);
+                    for (int k = 0; k < 12; ++k)
+                        ASSERT_EQ(m.Player[0].Stat[static_cast<size_t>(k)],
+                                  j.ruleWon && j.category == k ? 1 : 0)
+                            << k;
+                    ASSERT_EQ(m.WinWheels, j.winWheels);
+                    ASSERT_EQ(m.MarkedWin, j.markedWin);
+                    ASSERT_EQ(t.h.sound.Count(WinLow), j.won ? 1 : 0);
+                    ASSERT_EQ(t.h.sound.Count(Siren8), j.sirenRounds == 8 ? 1 : 0);
+                    ASSERT_EQ(t.h.sound.Count(Siren4), j.sirenRounds == 4 ? 1 : 0);
+                }
+    }
+    EXPECT_GT(maniaHits, 0);
+    EXPECT_GT(wins, maniaHits);
 }
 
 }  // namespace

@@ -10,18 +10,26 @@
 #include <string>
 
 #include "assets/themes/BuiltinTheme.h"
+#include "base/Map.h"
 #include "core/Game.h"
-#include "tests/fakes/CountingDisplay.h"
-#include "tests/fakes/FakeWake.h"
-#include "tests/fakes/MemoryFiles.h"
-#include "tests/fakes/MemorySettings.h"
+#include "platform/headless/CountingDisplay.h"
+#include "platform/headless/FakeWake.h"
+#include "platform/headless/MemoryFiles.h"
+#include "platform/headless/MemorySettings.h"
+#include "platform/headless/RunUntilIdle.h"
+#include "platform/headless/VirtualClock.h"
 #include "tests/fakes/RecordingSound.h"
 #include "tests/fakes/RecordingWindowing.h"
 #include "tests/fakes/ScriptedRandom.h"
-#include "tests/fakes/VirtualClock.h"
-#include "tests/fakes/VirtualTime.h"
 
 namespace tumblor::testing {
+
+// The headless services, which the tests share with the simulator.
+using headless::CountingDisplay;
+using headless::FakeWake;
+using headless::MemoryFiles;
+using headless::MemorySettings;
+using headless::VirtualClock;
 
 inline constexpr const char* kFolder = "/game";
 
@@ -60,19 +68,21 @@ struct Harness {
         files.pictures[std::string(kFolder) + "/Gfx/" + name + ".Thm"] = std::move(picture);
     }
 
-    Machine& m() { return game->m; }
+    // The seam for setting up a machine state and reaching the rooms.
+    GameSeam seam() { return GameSeam(*game); }
+    Machine& m() { return seam().m; }
     std::int64_t NowMs() const { return clock.NowMs(); }
 
     // Run on virtual time until no action runs and no event waits (timers do not count), or
     // until the game waits for a dialog to be answered.
-    void RunUntilIdle() { testing::RunUntilIdle(*game, clock.nowNs); }
+    void RunUntilIdle() { headless::RunUntilIdle(*game, clock.nowNs); }
 
     // Run on virtual time for ms milliseconds, handling every wake and timer tick on the way.
     void RunFor(std::int64_t ms) {
         const std::int64_t until = clock.nowNs + ms * 1'000'000;
         for (int guard = 0; guard < 10'000'000; ++guard) {
-            if (game->scheduler.Halted()) break;
-            auto next = game->scheduler.NextWakeNs();
+            if (game->Ended()) break;
+            auto next = game->NextWakeNs();
             if (!next || *next > until) break;
             if (*next > clock.nowNs) clock.nowNs = *next;
             game->OnWake();
@@ -95,11 +105,11 @@ struct Harness {
     void Press(int button, int x, int y) { Post(Event::MouseDown(button, x, y)); }
     // A drag from the pile with this button, released at (x, y).
     void DragCoins(int button, int x, int y) {
-        Press(button, 300, 180);
+        Press(button, place::kPressPile.x, place::kPressPile.y);
         Post(Event::DragEnd(x, y, true));
     }
-    void DropOnSlot(int button) { DragCoins(button, 235, 80); }
-    void PullLever() { Press(1, 270, 40); }
+    void DropOnSlot(int button) { DragCoins(button, place::kDropOnSlot.x, place::kDropOnSlot.y); }
+    void PullLever() { Press(1, place::kPressLever.x, place::kPressLever.y); }
     void Menu(MenuRef item) { Post(Event::MenuCommand(item)); }
 };
 

@@ -28,6 +28,14 @@ class RecordingSound : public SoundDevice {
     std::map<int, std::string> loaded;
     int loads = 0;
     std::vector<Call> calls;
+    // Every volume the game asked for, with its time, and the last one (a device starts at 100).
+    struct VolumeCall {
+        std::int64_t ms;
+        int volume;
+        bool operator==(const VolumeCall&) const = default;
+    };
+    std::vector<VolumeCall> volumes;
+    int volume = 100;
 
     void Attach(std::uintptr_t window) override { attachedTo = window; }
     int Open() override {
@@ -41,6 +49,10 @@ class RecordingSound : public SoundDevice {
     void Play(int cue) override { calls.push_back({now(), cue, Op::Play}); }
     void PlayLoop(int cue) override { calls.push_back({now(), cue, Op::Loop}); }
     void StopLoop(int cue) override { calls.push_back({now(), cue, Op::StopLoop}); }
+    void SetVolume(int v) override {
+        volumes.push_back({now(), v});
+        volume = v;
+    }
     void Close() override { ++closes; }
 
     // The cues played once, in order.

@@ -6,24 +6,25 @@
 #include <string>
 
 #include "core/Game.h"
-#include "tests/fakes/CountingDisplay.h"
-#include "tests/fakes/FakeWake.h"
+#include "platform/headless/CountingDisplay.h"
+#include "platform/headless/FakeWake.h"
+#include "platform/headless/RunUntilIdle.h"
+#include "platform/headless/VirtualClock.h"
 #include "tests/fakes/RecordingSound.h"
 #include "tests/fakes/RecordingWindowing.h"
 #include "tests/fakes/ScriptedRandom.h"
-#include "tests/fakes/VirtualClock.h"
-#include "tests/fakes/VirtualTime.h"
 
 namespace tumblor::fuzz {
 
 struct FuzzGame {
-    testing::VirtualClock clock;
-    testing::FakeWake wake;
-    testing::CountingDisplay display;
+    headless::VirtualClock clock;
+    headless::FakeWake wake;
+    headless::CountingDisplay display;
     testing::RecordingSound sound;
     testing::RecordingWindowing windowing;
     testing::ScriptedRandom random;
     std::unique_ptr<frmTumblor> game;
+    GameSeam seam() { return GameSeam(*game); }
 
     FuzzGame(SettingsStore& settings, Files& files, const std::string& folder) {
         sound.now = [this] { return clock.NowMs(); };
@@ -32,7 +33,7 @@ struct FuzzGame {
     }
 
     // Run on virtual time until the game waits for nothing; message boxes are answered at once.
-    void RunUntilIdle() { testing::RunUntilIdle(*game, clock.nowNs); }
+    void RunUntilIdle() { headless::RunUntilIdle(*game, clock.nowNs); }
 };
 
 }  // namespace tumblor::fuzz

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/fakes/MemoryFiles.h"
-#include "tests/fakes/MemorySettings.h"
+#include "platform/headless/MemoryFiles.h"
+#include "platform/headless/MemorySettings.h"
 #include "tests/fuzz/FuzzGame.h"
 
 using namespace tumblor;
@@ -46,8 +46,8 @@ void CheckMachine(const Machine& m) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const auto keys = Keys();
-    testing::MemorySettings store;
-    testing::MemoryFiles files;
+    headless::MemorySettings store;
+    headless::MemoryFiles files;
     // One to three theme files, as the first byte says.
     const int themes = size ? 1 + data[0] % 3 : 1;
     for (int t = 0; t < themes; ++t)
@@ -70,15 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::FuzzGame first(store, files, "/game");
     first.game->Start();
     first.RunUntilIdle();
-    CheckMachine(first.game->m);
-    Check(first.game->SaveSettings());
+    CheckMachine(first.seam().m);
+    Check(first.seam().settings.SaveSettings());
 
     // Everything written is a valid value, and the next run starts with the same machine.
     fuzz::FuzzGame second(store, files, "/game");
     second.game->Start();
     second.RunUntilIdle();
-    const Machine& a = first.game->m;
-    const Machine& b = second.game->m;
+    const Machine& a = first.seam().m;
+    const Machine& b = second.seam().m;
     CheckMachine(b);
     Check(a.SoundSetting == b.SoundSetting && a.ThemeIndex == b.ThemeIndex && a.Speed == b.Speed);
     Check(a.Player[0].Name == b.Player[0].Name);

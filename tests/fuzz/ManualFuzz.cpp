@@ -6,8 +6,8 @@
 #include <string>
 
 #include "dialogs/Help.h"
-#include "tests/fakes/MemoryFiles.h"
-#include "tests/fakes/MemorySettings.h"
+#include "platform/headless/MemoryFiles.h"
+#include "platform/headless/MemorySettings.h"
 #include "tests/fuzz/FuzzGame.h"
 
 using namespace tumblor;
@@ -22,8 +22,8 @@ void Check(bool ok) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    static testing::MemorySettings store;
-    static testing::MemoryFiles files;
+    static headless::MemorySettings store;
+    static headless::MemoryFiles files;
     static fuzz::FuzzGame* game = [] {
         auto* g = new fuzz::FuzzGame(store, files, "/game");
         g->game->Start();
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     files.files["/game/manual.txt"] = content;
     game->windowing.manualTexts.clear();
-    game->game->ManualCommand();
+    game->seam().help.ManualCommand();
     Check(game->windowing.manualTexts.size() == 1);
     const std::string& shown = game->windowing.manualTexts[0];
     if (content.size() <= kManualLimit) {

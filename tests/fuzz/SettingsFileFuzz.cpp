@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/headless/MemoryFiles.h"
 #include "platform/ini/FileStore.h"
-#include "tests/fakes/MemoryFiles.h"
 #include "tests/fuzz/FuzzGame.h"
 
 using namespace tumblor;
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) ==
               static_cast<qint64>(size));
     }
-    testing::MemoryFiles files;
+    headless::MemoryFiles files;
     files.pictures["/game/Gfx/Classic.Thm"] = Surface(435, 37);
 
     const std::string file = QFile::encodeName(path).toStdString();
@@ -46,16 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::FuzzGame first(store, files, "/game");
     first.game->Start();
     first.RunUntilIdle();
-    const Machine& a = first.game->m;
+    const Machine& a = first.seam().m;
     Check(a.ThemeIndex == 1 && a.Speed >= 0 && a.Speed <= 500);
     // Whatever the file held, the quit can save the game.
-    Check(first.game->SaveSettings());
+    Check(first.seam().settings.SaveSettings());
 
     ini::FileStore reread(file);
     fuzz::FuzzGame second(reread, files, "/game");
     second.game->Start();
     second.RunUntilIdle();
-    const Machine& b = second.game->m;
+    const Machine& b = second.seam().m;
     Check(a.SoundSetting == b.SoundSetting && a.Speed == b.Speed);
     Check(a.Player[0].Name == b.Player[0].Name);
     for (int n = 1; n <= 10; ++n) {

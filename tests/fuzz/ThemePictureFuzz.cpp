@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/headless/MemorySettings.h"
 #include "platform/qt/QtFiles.h"
-#include "tests/fakes/MemorySettings.h"
 #include "tests/fuzz/FuzzGame.h"
 
 using namespace tumblor;
@@ -23,7 +23,7 @@ void Check(bool ok) {
 
 QTemporaryDir* gDir = nullptr;
 qt::QtFiles* gFiles = nullptr;
-testing::MemorySettings* gStore = nullptr;
+headless::MemorySettings* gStore = nullptr;
 fuzz::FuzzGame* gGame = nullptr;
 
 void WriteTheme(const std::uint8_t* data, std::size_t size) {
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     QDir(gDir->path()).mkdir("Gfx");
     WriteTheme(nullptr, 0);
     gFiles = new qt::QtFiles;
-    gStore = new testing::MemorySettings;
+    gStore = new headless::MemorySettings;
     gGame = new fuzz::FuzzGame(*gStore, *gFiles, QFile::encodeName(gDir->path()).toStdString());
     gGame->game->Start();
     gGame->RunUntilIdle();
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     WriteTheme(data, size);
-    const std::string path = gGame->game->m.GfxPath + "Fuzz.Thm";
+    const std::string path = gGame->seam().m.GfxPath + "Fuzz.Thm";
 
     const std::optional<Surface> picture = gFiles->LoadPicture(path);
     if (picture) {
@@ -59,12 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               picture->height <= qt::QtFiles::kMaxPictureSide);
     }
 
-    frmTumblor& g = *gGame->game;
-    g.themeProblem.clear();
-    g.LoadTheme("Fuzz");
+    GameSeam g = *gGame->game;
+    g.themes.ForgetProblem();
+    g.themes.LoadTheme("Fuzz");
     Check(g.ThemeDC.width >= 435 && g.ThemeDC.height >= 37);
     const bool usable = picture && picture->width >= 435 && picture->height >= 37;
-    Check(usable == g.themeProblem.empty());
-    g.DrawThemeArt();
+    Check(usable == g.themes.Problem().empty());
+    g.themes.DrawThemeArt();
     return 0;
 }

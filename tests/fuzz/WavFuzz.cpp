@@ -1,5 +1,6 @@
 // A cue file of any bytes through the real sound device on SDL's dummy driver: loading it never
-// fails the game, a loaded cue plays, repeats and stops, and loading the next file frees it.
+// fails the game, a loaded cue plays, repeats and stops, every take it claims plays from inside
+// its one block of samples, and loading the next file frees it.
 #include <unistd.h>
 
 #include <cstdint>
@@ -40,8 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     gDevice->Load(0, gPath);
     if (gDevice->Loaded(0)) {
-        gDevice->Play(0);
-        gDevice->Play(0);
+        Check(gDevice->Takes(0) >= 1 && gDevice->Takes(0) <= SdlSoundDevice::kMaxTakes);
+        const std::uint8_t* held = gDevice->Samples(0);
+        for (int i = 0; i < 3; ++i) {
+            gDevice->Play(0);
+            const std::uint8_t* from = gDevice->PlayingFrom(SdlSoundDevice::FirstChannel(0) + i);
+            Check(from == nullptr || (from >= held && from < held + gDevice->SampleBytes(0)));
+        }
         gDevice->PlayLoop(0);  // a cue with no whole sample frame in it plays nothing
         gDevice->StopLoop(0);
         Check(gDevice->LoopChannel(0) == -1);

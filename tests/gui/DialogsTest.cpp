@@ -66,7 +66,7 @@ TEST(ConfigWindow, OpensModalAtItsPlaceWithTheFourPagesAndTheMachinesValues) {
     g.m().Player[0].Name = "Ann";
     QDialog* d = g.OpenConfig();
     ASSERT_NE(d, nullptr);
-    EXPECT_TRUE(g.game->scheduler.WaitingExternally()) << "the command waits for the dialog";
+    EXPECT_TRUE(g.game->WaitingForPlayer()) << "the command waits for the dialog";
     EXPECT_EQ(d->windowTitle(), "Configuration");
     EXPECT_NE(d->windowModality(), Qt::NonModal);
     EXPECT_EQ(d->size(), QSize(238, 147));
@@ -114,7 +114,7 @@ TEST(ConfigWindow, TheSlidersEndsGiveTheFastestAndSlowestSpeed) {
         g.Find<QPushButton>("cmdButton0")->click();
         g.Settle();
         EXPECT_EQ(g.m().Speed, speed) << slider;
-        EXPECT_FALSE(g.game->scheduler.WaitingExternally());
+        EXPECT_FALSE(g.game->WaitingForPlayer());
         EXPECT_EQ(g.Find("frmConfig"), nullptr) << "the dialog is destroyed when it closes";
     }
 }
@@ -137,7 +137,7 @@ TEST(ConfigWindow, CancelTheCloseBoxEscapeAndEnterChangeNothing) {
         g.Settle();
         ASSERT_TRUE(d) << "Enter and Escape leave the dialog open";
         ASSERT_TRUE(d->isVisible());
-        EXPECT_TRUE(g.game->scheduler.WaitingExternally());
+        EXPECT_TRUE(g.game->WaitingForPlayer());
 
         if (way == CancelButton)
             g.Find<QPushButton>("cmdButton1")->click();
@@ -145,7 +145,7 @@ TEST(ConfigWindow, CancelTheCloseBoxEscapeAndEnterChangeNothing) {
             d->close();
         g.Settle();
         EXPECT_FALSE(d) << way;
-        EXPECT_FALSE(g.game->scheduler.WaitingExternally());
+        EXPECT_FALSE(g.game->WaitingForPlayer());
         EXPECT_EQ(g.m().Speed, 120);
         EXPECT_EQ(g.m().Player[0].Name, "NoName");
         EXPECT_EQ(g.m().Player[1].Name, "Comet");
@@ -220,7 +220,7 @@ TEST(ManualWindowView, ShowsTheFileAndKeepsOneWindowInItsPlace) {
     g.Command(Menu::mnuManual);
     QPointer<QWidget> w = g.Find("frmManual");
     ASSERT_TRUE(w);
-    EXPECT_FALSE(g.game->scheduler.Busy()) << "the Manual window is not modal";
+    EXPECT_FALSE(g.game->Busy()) << "the Manual window is not modal";
     EXPECT_EQ(w->windowModality(), Qt::NonModal);
     EXPECT_EQ(w->windowTitle(), "Tumblor Manual");
     EXPECT_EQ(w->size(), QSize(312, 237));
@@ -282,7 +282,7 @@ TEST(AboutWindowView, ShowsTheVersionOpensTheLinksAndBlocksTheGameUntilClosed) {
     g.Command(Menu::mnuAbout);
     QPointer<QDialog> about = g.Find<QDialog>("frmAbout");
     ASSERT_TRUE(about);
-    EXPECT_TRUE(g.game->scheduler.WaitingExternally());
+    EXPECT_TRUE(g.game->WaitingForPlayer());
     EXPECT_NE(about->windowModality(), Qt::NonModal);
     EXPECT_EQ(about->windowTitle(), "About Tumblor");
     EXPECT_EQ(about->size(), QSize(241, 139));
@@ -310,7 +310,7 @@ TEST(AboutWindowView, ShowsTheVersionOpensTheLinksAndBlocksTheGameUntilClosed) {
     Key(about, Qt::Key_Return);  // Enter presses the default button
     g.Settle();
     EXPECT_FALSE(about);
-    EXPECT_FALSE(g.game->scheduler.WaitingExternally());
+    EXPECT_FALSE(g.game->WaitingForPlayer());
 
     g.Command(Menu::mnuAbout);
     about = g.Find<QDialog>("frmAbout");
@@ -318,7 +318,7 @@ TEST(AboutWindowView, ShowsTheVersionOpensTheLinksAndBlocksTheGameUntilClosed) {
     about->close();  // the close box
     g.Settle();
     EXPECT_FALSE(about);
-    EXPECT_FALSE(g.game->scheduler.WaitingExternally());
+    EXPECT_FALSE(g.game->WaitingForPlayer());
     for (const char* scheme : {"mailto", "http", "https"})
         QDesktopServices::unsetUrlHandler(scheme);
 }

@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "platform/headless/FakeWake.h"
+#include "platform/headless/MemoryFiles.h"
+#include "platform/headless/MemorySettings.h"
+#include "platform/headless/RunUntilIdle.h"
+#include "platform/headless/VirtualClock.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/QtWindowing.h"
-#include "tests/fakes/FakeWake.h"
 #include "tests/fakes/Harness.h"
-#include "tests/fakes/MemoryFiles.h"
-#include "tests/fakes/MemorySettings.h"
 #include "tests/fakes/RecordingSound.h"
 #include "tests/fakes/ScriptedRandom.h"
-#include "tests/fakes/VirtualClock.h"
-#include "tests/fakes/VirtualTime.h"
 
 namespace tumblor::testing {
 
@@ -35,6 +35,7 @@ struct GuiGame {
     qt::MainWindow window;
     qt::QtWindowing windowing{window};
     std::unique_ptr<frmTumblor> game;
+    GameSeam seam() { return GameSeam(*game); }
     std::vector<Event> posted;  // every event the window handed the game
 
     // scale 0: the window's own choice (TUMBLOR_SCALE in the tests' environment).
@@ -53,7 +54,7 @@ struct GuiGame {
     }
     ~GuiGame() { window.EndEvents(); }
 
-    Machine& m() { return game->m; }
+    Machine& m() { return seam().m; }
 
     void Start() {
         window.show();
@@ -66,7 +67,7 @@ struct GuiGame {
     // Virtual time runs on until no action runs and no event waits.
     void RunUntilIdle() {
         QApplication::processEvents();
-        testing::RunUntilIdle(*game, clock.nowNs);
+        headless::RunUntilIdle(*game, clock.nowNs);
         QApplication::processEvents();
     }
 

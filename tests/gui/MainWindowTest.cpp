@@ -1,6 +1,8 @@
 // The main window on the real game: caption, size, menu bar, presses, the coin drag, check marks.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QAction>
 #include <QImage>
 #include <QKeySequence>
@@ -46,9 +48,11 @@ TEST(MainWindow, MenuBarHasTheGamesCaptionsSeparatorAndNoShortcuts) {
     g.Start();
     qt::MainWindow& w = g.window;
 
+    // The machine's own menus as they always were, and the View menu between Theme and Help.
     QStringList top;
     for (QAction* a : w.menuBar()->actions()) top << a->objectName() + "=" + a->text();
-    EXPECT_EQ(top, QStringList({"mnuGame=&Game", "mnuTheme=&Theme", "mnuHelp=&Help"}));
+    EXPECT_EQ(top,
+              QStringList({"mnuGame=&Game", "mnuTheme=&Theme", "mnuView=&View", "mnuHelp=&Help"}));
 
     auto items = [&](const char* menu) {
         QStringList list;
@@ -58,15 +62,37 @@ TEST(MainWindow, MenuBarHasTheGamesCaptionsSeparatorAndNoShortcuts) {
     };
     EXPECT_EQ(items("mnuGame"),
               QStringList({"mnuConfig=&Configuration", "mnuLine=-", "mnuQuit=&Quit Tumblor"}));
+    // The Help menu's own items first, in their order; the pay table after them.
     EXPECT_EQ(items("mnuHelp"),
-              QStringList({"mnuAbout=&About Tumblor", "mnuManual=&Manual For Tumblor"}));
+              QStringList({"mnuAbout=&About Tumblor", "mnuManual=&Manual For Tumblor",
+                           "mnuPayTable=&Pay Table"}));
+    EXPECT_EQ(
+        items("mnuView"),
+        QStringList({"mnuZoomIn=Zoom &In", "mnuZoomOut=Zoom &Out", "mnuFitToScreen=Fit To &Screen",
+                     "mnuFullScreen=&Full Screen", "mnuViewLine=-",
+                     "mnuReduceFlashing=&Reduce Flashing", "mnuShowBestHolds=Show &Best Holds"}));
     QStringList themes = items("mnuTheme");
     ASSERT_EQ(themes.size(), 10);
     EXPECT_EQ(themes[0], "MnuWheelTheme1=&Classic");
     EXPECT_EQ(themes[9], "MnuWheelTheme10=&Theme10");
 
+    // The machine's own items have no shortcut keys; the View menu's window items have theirs.
+    const std::map<QString, QList<QKeySequence>> shortcuts = {
+        {"mnuZoomIn",
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+        {"mnuZoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+        {"mnuFitToScreen", {QKeySequence(Qt::CTRL | Qt::Key_0)}},
+        {"mnuFullScreen", {QKeySequence(Qt::Key_F11)}},
+    };
     for (QAction* a : w.findChildren<QAction*>()) {
-        EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+        const auto it = shortcuts.find(a->objectName());
+        EXPECT_EQ(a->shortcuts(), it == shortcuts.end() ? QList<QKeySequence>{} : it->second)
+            << a->objectName().toStdString();
+    }
+    for (const char* name : {"mnuFullScreen", "mnuReduceFlashing", "mnuShowBestHolds"}) {
+        ASSERT_NE(Item(w, name), nullptr);
+        EXPECT_TRUE(Item(w, name)->isCheckable()) << name;
+        EXPECT_FALSE(Item(w, name)->isChecked()) << name;
     }
     for (int i = 1; i <= 10; ++i) {
         QAction* a = Item(w, ("MnuWheelTheme" + std::to_string(i)).c_str());
@@ -99,7 +125,7 @@ TEST(MainWindow, PressOnThePictureReachesTheGameWithItsButtonAndMachinePixel) {
         EXPECT_EQ(g.posted[0].button, c.code);
         EXPECT_EQ(g.posted[0].x, 150);
         EXPECT_EQ(g.posted[0].y, 120);
-        EXPECT_EQ(g.m().ScreenMode, c.screenMode);
+        EXPECT_EQ(static_cast<int>(g.m().ScreenMode), c.screenMode);
     }
 }
 
@@ -109,7 +135,7 @@ TEST(MainWindow, OtherMouseButtonsDoNothing) {
     g.posted.clear();
     g.Click(Qt::BackButton, 150, 120);
     EXPECT_TRUE(g.posted.empty());
-    EXPECT_EQ(g.m().ScreenMode, 0);
+    EXPECT_EQ(g.m().ScreenMode, Glass::Wheels);
 }
 
 TEST(MainWindow, CoinsDraggedFromThePileIntoTheSlotBecomeCredits) {
@@ -134,11 +160,11 @@ TEST(MainWindow, CoinsDraggedFromThePileIntoTheSlotBecomeCredits) {
         EXPECT_FALSE(g.window.Picture()->Dragging());
         EXPECT_EQ(g.m().Credits, c.credits);
         EXPECT_EQ(g.m().Player[0].Score, 20 - c.credits);
-        EXPECT_EQ(g.m().ScreenMode, 0);
+        EXPECT_EQ(g.m().ScreenMode, Glass::Wheels);
 
         // What the window shows: the first credit lamp lit, and the counter's two right digits.
         const QImage& shown = g.window.Picture()->Picture();
-        const Surface& sheet = g.game->ItemsDC;
+        const Surface& sheet = g.seam().ItemsDC;
         auto shows = [&](int x, int y, int w, int h, int sx, int sy) {
             for (int row = 0; row < h; ++row)
                 for (int col = 0; col < w; ++col)
@@ -209,7 +235,7 @@ TEST(MainWindow, ShowsTheWindowSurfaceWithWholeSharpPixels) {
     int wrong = 0;
     for (int y = 0; y < 512; ++y)
         for (int x = 0; x < 640; ++x)
-            if ((shown.pixel(x, y) & 0xFFFFFFu) != g.game->ScreenDC.At(x / 2, y / 2)) ++wrong;
+            if ((shown.pixel(x, y) & 0xFFFFFFu) != g.seam().ScreenDC.At(x / 2, y / 2)) ++wrong;
     EXPECT_EQ(wrong, 0);
 }
 
@@ -219,7 +245,7 @@ TEST(MainWindow, CloseBoxRunsTheQuitSequence) {
     g.window.close();
     EXPECT_TRUE(g.window.isVisible()) << "the game ends the program itself";
     g.RunUntilIdle();
-    EXPECT_TRUE(g.game->scheduler.Halted());
+    EXPECT_TRUE(g.game->Ended());
     EXPECT_TRUE(g.windowing.Ended());
     EXPECT_EQ(g.settings.commits, 1);
     // Nothing reaches the game after the end.
@@ -245,14 +271,14 @@ TEST(MainWindow, AWindowUncoveredShowsTheLastSavedPictureAgain) {
     GuiGame g(1);
     g.Start();
     // The play-time clock of the statistics panel is drawn on the window only; so is this.
-    BlockCopy(g.game->ScreenDC, 100, 100, 40, 40, g.game->ScreenDC, 0, 0, BLACKNESS);
-    g.window.Picture()->SurfaceChanged(g.game->ScreenDC);
+    BlockCopy(g.seam().ScreenDC, 100, 100, 40, 40, g.seam().ScreenDC, 0, 0, BLACKNESS);
+    g.window.Picture()->SurfaceChanged(g.seam().ScreenDC);
     g.window.Picture()->repaint();  // the game's own new pixels: nothing more
     g.RunUntilIdle();
-    EXPECT_FALSE(g.game->ScreenDC == g.game->BufferDC);
+    EXPECT_FALSE(g.seam().ScreenDC == g.seam().BufferDC);
     g.window.Picture()->repaint();  // the window system asks: the backing store comes back
     g.RunUntilIdle();
-    EXPECT_TRUE(g.game->ScreenDC == g.game->BufferDC);
+    EXPECT_TRUE(g.seam().ScreenDC == g.seam().BufferDC);
 }
 
 }  // namespace

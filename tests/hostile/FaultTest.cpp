@@ -138,7 +138,7 @@ TEST(QuitWrite, AFullDiskTellsThePlayerAndKeepsTheOldStore) {
 
     GameRun run(in);
     run.Start();
-    EXPECT_EQ(run.game->m.Player[0].Name, "Ann");
+    EXPECT_EQ(run.seam().m.Player[0].Name, "Ann");
     run.Spin();
     run.Quit();
     EXPECT_EQ(run.windowing.endedWith, std::optional<int>(1)) << "nothing could be kept";

@@ -437,7 +437,7 @@ TEST_P(HostileFiles, TheGamePlaysQuitsAndKeepsEveryValidValue) {
     const Case& c = GetParam();
     if (c.needsUnprivileged && !Unprivileged())
         GTEST_SKIP() << "the administrator may write to read-only files; run as an ordinary user";
-    Install in(TUMBLOR_TEST_DATA_DIR);
+    Install in(DataDir());
     ASSERT_TRUE(in.temp.isValid());
     const int themeCount = static_cast<int>(in.Themes().size());
     ASSERT_GE(themeCount, 2);
@@ -451,7 +451,7 @@ TEST_P(HostileFiles, TheGamePlaysQuitsAndKeepsEveryValidValue) {
         GameRun run(in);
         run.Start();
         run.Spin();
-        EXPECT_EQ(run.game->m.Player[0].Played, 1) << "the lever spun the wheels";
+        EXPECT_EQ(run.seam().m.Player[0].Played, 1) << "the lever spun the wheels";
         run.Manual();
         run.Quit();
         EXPECT_EQ(run.windowing.endedWith, std::optional<int>(c.store == Store::Refused ? 1 : 0));

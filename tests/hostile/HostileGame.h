@@ -14,15 +14,15 @@
 #include <string>
 
 #include "core/Game.h"
+#include "platform/headless/CountingDisplay.h"
+#include "platform/headless/FakeWake.h"
+#include "platform/headless/RunUntilIdle.h"
+#include "platform/headless/VirtualClock.h"
 #include "platform/ini/FileStore.h"
 #include "platform/qt/QtFiles.h"
 #include "platform/sdl/SdlSoundDevice.h"
-#include "tests/fakes/CountingDisplay.h"
-#include "tests/fakes/FakeWake.h"
 #include "tests/fakes/RecordingWindowing.h"
 #include "tests/fakes/ScriptedRandom.h"
-#include "tests/fakes/VirtualClock.h"
-#include "tests/fakes/VirtualTime.h"
 
 namespace tumblor::hostile {
 
@@ -47,7 +47,14 @@ inline QByteArray ReadFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The program's folder (Gfx, Sfx, manual.txt copied from the build) and the settings file.
+// The folder of the program's data: the build's own, or the copy named by the environment when
+// the test runs as an ordinary player (as-player.sh), who may not be able to reach the build tree.
+inline QString DataDir() {
+    const QByteArray given = qgetenv("TUMBLOR_TEST_DATA_DIR");
+    return given.isEmpty() ? QStringLiteral(TUMBLOR_TEST_DATA_DIR) : QFile::decodeName(given);
+}
+
+// The program's folder (Gfx, Sfx, manual.txt copied from the data) and the settings file.
 struct Install {
     QTemporaryDir temp;
     QString program, gfx, sfx, manual, configDir, store;
@@ -73,15 +80,16 @@ struct Install {
 
 // One run of the program: start, first activation, whatever the caller plays, quit.
 struct GameRun {
-    testing::VirtualClock clock;
-    testing::FakeWake wake;
-    testing::CountingDisplay display;
+    headless::VirtualClock clock;
+    headless::FakeWake wake;
+    headless::CountingDisplay display;
     SdlSoundDevice sound;
     std::unique_ptr<ini::FileStore> settings;
     qt::QtFiles files;
     testing::RecordingWindowing windowing;
     testing::ScriptedRandom random;
     std::unique_ptr<frmTumblor> game;
+    GameSeam seam() { return GameSeam(*game); }
 
     explicit GameRun(const Install& in) {
         settings = std::make_unique<ini::FileStore>(Std(in.store));
@@ -90,7 +98,7 @@ struct GameRun {
             Std(in.program));
     }
 
-    void RunUntilIdle() { testing::RunUntilIdle(*game, clock.nowNs); }
+    void RunUntilIdle() { headless::RunUntilIdle(*game, clock.nowNs); }
     void Post(const Event& e) {
         game->Post(e);
         RunUntilIdle();
@@ -101,9 +109,9 @@ struct GameRun {
     }
     // A coin from the pile into the slot and a pull of the lever.
     void Spin() {
-        Post(Event::MouseDown(1, 300, 180));
-        Post(Event::DragEnd(235, 80, true));
-        Post(Event::MouseDown(1, 270, 40));
+        Post(Event::MouseDown(1, place::kPressPile.x, place::kPressPile.y));
+        Post(Event::DragEnd(place::kDropOnSlot.x, place::kDropOnSlot.y, true));
+        Post(Event::MouseDown(1, place::kPressLever.x, place::kPressLever.y));
     }
     void Manual() { Post(Event::MenuCommand({Menu::mnuManual})); }
     void Quit() { Post(Event::MenuCommand({Menu::mnuQuit})); }

@@ -1,5 +1,7 @@
 // The real sound device on SDL2_mixer, mixing on SDL's dummy audio driver: overlapping copies,
-// a repeating cue and its stop, cues that cannot load, and a device that cannot open.
+// a repeating cue and its stop, cues that cannot load, and a device that cannot open; each cue
+// held once in the mix's format, with takes; and on SDL's disk driver, which records the real
+// output: a mix that never reaches full scale, and the volume turned while a cue plays.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -15,7 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/NullSound.h"
 #include "platform/sdl/SdlSoundDevice.h"
+#include "tests/fakes/RecordingSound.h"
 
 namespace tumblor {
 namespace {
@@ -36,8 +40,10 @@ enum : int {
     Wrong = 18
 };
 
-// A 16-bit mono PCM WAV file of a square wave lasting ms milliseconds.
-void WriteWav(const fs::path& path, int ms, int rate = 22050) {
+// A 16-bit mono PCM WAV file of a square wave lasting ms milliseconds, of the height given (full
+// scale 0x8000), with a cue point at each of the takes' first frames.
+void WriteWav(const fs::path& path, int ms, int rate = 22050, std::uint16_t height = 0x2000,
+              const std::vector<std::uint32_t>& takes = {}) {
     const std::uint32_t frames =
         static_cast<std::uint32_t>(rate) * static_cast<std::uint32_t>(ms) / 1000;
     std::vector<char> out;
@@ -49,8 +55,9 @@ void WriteWav(const fs::path& path, int ms, int rate = 22050) {
         out.push_back(static_cast<char>(v >> 8));
     };
     auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    const auto cueBytes = takes.empty() ? 0u : static_cast<std::uint32_t>(12 + 24 * takes.size());
     tag("RIFF");
-    u32(36 + frames * 2);
+    u32(36 + cueBytes + frames * 2);
     tag("WAVE");
     tag("fmt ");
     u32(16);
@@ -60,9 +67,23 @@ void WriteWav(const fs::path& path, int ms, int rate = 22050) {
     u32(static_cast<std::uint32_t>(rate) * 2);
     u16(2);
     u16(16);
+    if (!takes.empty()) {
+        tag("cue ");
+        u32(cueBytes - 8);
+        u32(static_cast<std::uint32_t>(takes.size()));
+        for (std::size_t k = 0; k < takes.size(); ++k) {
+            u32(static_cast<std::uint32_t>(k + 1));
+            u32(takes[k]);
+            tag("data");
+            u32(0);
+            u32(0);
+            u32(takes[k]);
+        }
+    }
     tag("data");
     u32(frames * 2);
-    for (std::uint32_t i = 0; i < frames; ++i) u16((i / 25) % 2 ? 0x2000 : 0xE000);
+    for (std::uint32_t i = 0; i < frames; ++i)
+        u16((i / 25) % 2 ? height : static_cast<std::uint16_t>(0x10000 - height));
     std::ofstream(path, std::ios::binary)
         .write(out.data(), static_cast<std::streamsize>(out.size()));
 }
@@ -223,6 +244,156 @@ TEST(SdlSoundOpen, DeviceOpensAgainAfterClosingWithItsCuesEmpty) {
     EXPECT_EQ(device.CopiesSounding(Lever), 1);
     device.Close();
     fs::remove_all(name);
+}
+
+TEST_F(SdlSound, MixesInFloatAndHoldsEachCueOnceWhateverItsCopies) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
+    EXPECT_EQ(format, AUDIO_F32SYS);
+    EXPECT_EQ(channels, 1);
+    EXPECT_EQ(device.Rate(), rate);
+    // One second at 22050 Hz is held once, as one second of the mix's own samples.
+    device.Load(Pay, Wav("Pay.wav", 1000));
+    ASSERT_TRUE(device.Loaded(Pay));
+    EXPECT_EQ(device.SampleBytes(Pay), static_cast<std::size_t>(rate) * sizeof(float));
+    EXPECT_EQ(device.Takes(Pay), 1);
+    const std::uint8_t* held = device.Samples(Pay);
+    for (int i = 0; i < SdlSoundDevice::kCopies; ++i) device.Play(Pay);
+    EXPECT_EQ(device.CopiesSounding(Pay), SdlSoundDevice::kCopies);
+    for (int i = 0; i < SdlSoundDevice::kCopies; ++i)
+        EXPECT_EQ(device.PlayingFrom(SdlSoundDevice::FirstChannel(Pay) + i), held) << i;
+    EXPECT_EQ(device.Samples(Pay), held);
+    EXPECT_EQ(device.SampleBytes(Pay), static_cast<std::size_t>(rate) * sizeof(float));
+}
+
+TEST_F(SdlSound, CopiesOfACueWithTakesPlayThemInChangingOrderNeverTheSameTwiceRunning) {
+    const fs::path path = dir / "Pay.wav";
+    WriteWav(path, 400, 22050, 0x2000, {0, 2205, 4410, 6615});  // four takes of 100 ms
+    device.Load(Pay, path.string());
+    ASSERT_EQ(device.Takes(Pay), 4);
+    const std::uint8_t* held = device.Samples(Pay);
+    const std::size_t bytes = device.SampleBytes(Pay);
+    std::vector<const std::uint8_t*> starts;
+    for (int i = 0; i < 24; ++i) {
+        device.Play(Pay);
+        starts.push_back(device.PlayingFrom(SdlSoundDevice::FirstChannel(Pay) + i));
+    }
+    std::vector<const std::uint8_t*> seen;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        ASSERT_NE(starts[i], nullptr) << i;
+        EXPECT_GE(starts[i], held) << "every take plays from the cue's one block";
+        EXPECT_LT(starts[i], held + bytes);
+        EXPECT_EQ((starts[i] - held) % static_cast<std::ptrdiff_t>(device.Rate() / 10 * 4), 0);
+        if (i > 0) EXPECT_NE(starts[i], starts[i - 1]) << i;
+        if (std::find(seen.begin(), seen.end(), starts[i]) == seen.end()) seen.push_back(starts[i]);
+    }
+    EXPECT_EQ(seen.size(), 4u) << "all four takes are heard";
+}
+
+// Every device takes the volume; the fake keeps what the game asked and when.
+TEST(SoundVolume, EveryDeviceTakesTheWholeMixVolume) {
+    NullSound none;
+    testing::RecordingSound recording;
+    std::int64_t now = 0;
+    recording.now = [&now] { return now; };
+    SdlSoundDevice closed;  // keeps the value until it opens
+    for (const int v : {80, -5, 140, 0}) {
+        ++now;
+        none.SetVolume(v);
+        recording.SetVolume(v);
+        closed.SetVolume(v);
+    }
+    EXPECT_GT(none.Open(), 0);
+    using V = testing::RecordingSound::VolumeCall;
+    EXPECT_EQ(recording.volumes, (std::vector<V>{{1, 80}, {2, -5}, {3, 140}, {4, 0}}));
+    EXPECT_EQ(recording.volume, 0);
+    closed.SetVolume(-5);
+    EXPECT_EQ(closed.Volume(), 0);
+    closed.SetVolume(140);
+    EXPECT_EQ(closed.Volume(), 100);
+}
+
+// The real output, recorded by SDL's disk driver into a file of float samples.
+class SdlSoundRecorded : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char name[] = "/tmp/tumblor-sound-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dir = name;
+        out = dir / "mix.raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    }
+    void TearDown() override {
+        device.Close();
+        unsetenv("SDL_DISKAUDIOFILE");
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+    std::size_t RecordedFrames() {
+        std::error_code ec;
+        const auto bytes = fs::file_size(out, ec);
+        return ec ? 0 : static_cast<std::size_t>(bytes) / sizeof(float);
+    }
+    // Waits until the driver has written this much more (it writes in real time).
+    bool RecordFor(int ms) {
+        const std::size_t until = RecordedFrames() + static_cast<std::size_t>(device.Rate()) *
+                                                         static_cast<std::size_t>(ms) / 1000;
+        return WaitUntil([&] { return RecordedFrames() >= until; });
+    }
+    std::vector<float> Recording() {
+        std::ifstream in(out, std::ios::binary);
+        std::vector<float> s(RecordedFrames());
+        in.read(reinterpret_cast<char*>(s.data()),
+                static_cast<std::streamsize>(s.size() * sizeof(float)));
+        return s;
+    }
+    static double Peak(const std::vector<float>& s, std::size_t from, std::size_t to) {
+        double p = 0;
+        for (std::size_t i = from; i < std::min(to, s.size()); ++i)
+            p = std::max(p, static_cast<double>(std::fabs(s[i])));
+        return p;
+    }
+
+    fs::path dir, out;
+    SdlSoundDevice device;
+};
+
+TEST_F(SdlSoundRecorded, TwentyFiveLoudCopiesAtOnceNeverReachFullScale) {
+    ASSERT_EQ(device.Open(), 0) << SDL_GetError();
+    const fs::path wav = dir / "Pay.wav";
+    WriteWav(wav, 300, 22050, 0x6000);  // a square wave at -2.5 dBFS
+    device.Load(Pay, wav.string());
+    ASSERT_TRUE(RecordFor(50));
+    for (int i = 0; i < SdlSoundDevice::kCopies; ++i) device.Play(Pay);  // +25 dBFS mixed
+    ASSERT_TRUE(RecordFor(400));
+    device.Close();
+    const std::vector<float> s = Recording();
+    ASSERT_GT(s.size(), static_cast<std::size_t>(device.Rate()) * 4 / 10);
+    EXPECT_LE(Peak(s, 0, s.size()), MixBus::kCeiling + 1e-6);
+    EXPECT_GT(Peak(s, 0, s.size()), MixBus::kCeiling * 0.98) << "held down, not silenced";
+}
+
+TEST_F(SdlSoundRecorded, TheVolumeTurnsTheCueDownWhileItPlays) {
+    device.SetVolume(100);
+    ASSERT_EQ(device.Open(), 0) << SDL_GetError();
+    const fs::path wav = dir / "Lever.wav";
+    WriteWav(wav, 8000, 44100);  // at the mix's own rate, so its samples come out as they are
+    device.Load(Lever, wav.string());
+    device.Play(Lever);
+    ASSERT_TRUE(RecordFor(300));
+    const std::size_t turned = RecordedFrames();
+    device.SetVolume(50);
+    ASSERT_TRUE(RecordFor(300));
+    device.Close();
+    const std::vector<float> s = Recording();
+    const double full = 0x2000 / 32768.0;
+    const std::size_t tenth = static_cast<std::size_t>(device.Rate()) / 10;
+    // Before the turn the cue is as loud as it was made; from a little after it, a quarter.
+    EXPECT_NEAR(Peak(s, turned - 2 * tenth, turned - tenth), full, 1e-3);
+    EXPECT_NEAR(Peak(s, s.size() - tenth, s.size()), full / 4, 1e-3);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 TEST(PaySheet, EveryCombinationOfStopsIsCountedOnce) {
     Simulator s(SimOptions{0});
-    const PaySheet sheet = ComputePaySheet(s.Game().m);
+    const PaySheet sheet = ComputePaySheet(s.Game().State());
     long total = 0;
     for (const SheetRow& r : sheet.rows) total += r.combinations;
     EXPECT_EQ(total, static_cast<long>(std::lround(sheet.hitFrequency * 8000)));
@@ -24,7 +24,7 @@ TEST(PaySheet, TheBuiltInTablesPayWhatThePublishedSheetSays) {
     // The machine's published figures: a change to a reel strip or a pay-table row, even by one
     // coin, shows here first.
     Simulator s(SimOptions{0});
-    const PaySheet sheet = ComputePaySheet(s.Game().m);
+    const PaySheet sheet = ComputePaySheet(s.Game().State());
     EXPECT_EQ(std::lround(sheet.totalReturn * 8000), 11880);  // 148.5 %
     EXPECT_EQ(std::lround(sheet.hitFrequency * 8000), 1624);  // 20.3 %
     EXPECT_EQ(std::lround(sheet.maniaSymbolProbability * (8000 - 8)), 2160);
@@ -38,7 +38,7 @@ TEST(PaySheet, ASeededSimulationOfFreeSpinsAgreesWithTheExactSheet) {
     options.holds = Holds::Never;
     options.drawing = false;
     Simulator s(options);
-    const PaySheet sheet = ComputePaySheet(s.Game().m);
+    const PaySheet sheet = ComputePaySheet(s.Game().State());
     const SimResult r = s.Run();
     ASSERT_EQ(r.spins, options.spins);
     ASSERT_EQ(r.freeSpins, options.spins);

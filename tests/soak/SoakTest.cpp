@@ -96,8 +96,8 @@ TEST(Soak, AnHourOfPlayOnTheRealGameKeepsTheHeapFlat) {
     h.StartGame();
     Machine& m = h.m();
     auto backToWheels = [&] {
-        for (int i = 0; i < 4 && m.ScreenMode != kModeWheels; ++i) {
-            if (m.ScreenMode == kModeNoMoney || m.ScreenMode == kModeCongrats)
+        for (int i = 0; i < 4 && m.ScreenMode != Glass::Wheels; ++i) {
+            if (m.ScreenMode == Glass::NoMoney || m.ScreenMode == Glass::Congrats)
                 h.Press(1, 200, 150);  // play on with new coins
             else
                 h.Press(1, 150, 100);
@@ -154,7 +154,7 @@ TEST(Soak, AnHourOfPlayOnTheRealGameKeepsTheHeapFlat) {
             earlyRss = ResidentBytes();
         }
     }
-    ASSERT_FALSE(h.game->scheduler.Halted()) << "the game ended during play";
+    ASSERT_FALSE(h.game->Ended()) << "the game ended during play";
     EXPECT_GT(spins, 100);
     EXPECT_GT(configs, 0);
     std::printf(

@@ -59,6 +59,7 @@ struct StoreGame {
     ScriptedRandom random;
     std::unique_ptr<FileStore> store = std::make_unique<FileStore>(DefaultStorePath());
     std::unique_ptr<frmTumblor> game;
+    GameSeam seam() { return GameSeam(*game); }
 
     StoreGame() {
         sound.now = [this] { return clock.NowMs(); };
@@ -69,12 +70,12 @@ struct StoreGame {
         game->Post(Event::Activate());
         Run();
     }
-    void Run() { testing::RunUntilIdle(*game, clock.nowNs); }
+    void Run() { headless::RunUntilIdle(*game, clock.nowNs); }
     void Quit() {
         game->Post(Event::MenuCommand({Menu::mnuQuit}));
         Run();
     }
-    Machine& m() { return game->m; }
+    Machine& m() { return seam().m; }
 };
 
 std::map<std::string, std::string> Values(const std::string& text) {
@@ -125,6 +126,13 @@ TEST(FileStore, AQuitWritesEveryKeyAsPlainTextInThePlayersConfigFolder) {
         for (int k = 0; k < 12; ++k)
             expected[s + "Stat-" + Two(k)] = (n == 3 && k == 11) ? "4" : "0";
     }
+    // The options beside the machine's own sections, at their defaults.
+    for (const auto& [key, value] : std::map<std::string, std::string>{{"Scale", "0"},
+                                                                       {"FullScreen", "0"},
+                                                                       {"ReduceFlashing", "0"},
+                                                                       {"Volume", "80"},
+                                                                       {"HoldHint", "0"}})
+        expected["Options/" + key] = value;
     EXPECT_EQ(Values(home.Read()), expected) << home.Read();
 
     // The next run reads it back.

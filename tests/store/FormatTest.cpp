@@ -95,10 +95,13 @@ TEST(StoreFormat, NamesWithTheFilesOwnCharactersReadBackAsTheyWereWritten) {
 TEST(StoreFormat, ANewSectionGoesWhereTheGameAlwaysPutItAndAnOlderFileReadsWithoutIt) {
     const std::string older = Fixture("first-quit.conf");
     IniDocument doc(older);
-    EXPECT_FALSE(doc.Get("Options", "Zoom")) << "no [Options] in an older file";
+    EXPECT_FALSE(doc.Get("Options", "Scale")) << "no [Options] in an older file";
     EXPECT_EQ(doc.Get("GameCfg", "Speed"), "50");
-    doc.Set("Options", "Zoom", "2");
-    doc.Set("Options", "Backdrop", "Night");
+    // In the order the game sets them.
+    for (const auto& [key, value] :
+         {std::pair{"Scale", "0"}, std::pair{"FullScreen", "0"}, std::pair{"ReduceFlashing", "0"},
+          std::pair{"Volume", "80"}, std::pair{"HoldHint", "0"}})
+        doc.Set("Options", key, value);
     EXPECT_EQ(doc.Text(), Fixture("with-options.conf"));
 }
 

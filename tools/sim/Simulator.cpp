@@ -4,91 +4,93 @@
 #include <chrono>
 #include <cstdio>
 
+#include "base/Map.h"
+#include "platform/headless/RunUntilIdle.h"
 #include "scoring/Judge.h"
+#include "tools/sim/HoldFigures.h"
 
 namespace tumblor::sim {
 
 Simulator::Simulator(const SimOptions& options) : options_(options) {
+    clock_.midnightOffset = 9 * 3600.0;  // the simulated day starts at nine in the morning
+    store_.describe = "memory";
     if (options.seed)
         random_ = std::make_unique<SeededRandom>(*options.seed);
     else
         random_ = std::make_unique<StdRandom>();
     game_ = std::make_unique<frmTumblor>(
         Services{clock_, wake_, display_, sound_, store_, files_, windows_, *random_}, "/nowhere");
-    game_->drawSpins = options.drawing;
-    game_->scheduler.SetInstantTime([this](std::int64_t ns) { clock_.nowNs = ns; });
+    // A headless machine: set up through the game's seam.
+    GameSeam seam(*game_);
+    seam.spin.SetDrawing(options.drawing);
+    seam.scheduler.SetInstantTime([this](std::int64_t ns) { clock_.nowNs = ns; });
     game_->Start();
     game_->Post(Event::Activate());
     Settle();
     if (!options.drawing) {
         // Nothing to see: with no window and no backing store every copy onto them is clipped
         // away, and the game's logic runs on its own.
-        game_->ScreenDC = Surface();
-        game_->BufferDC = Surface();
+        seam.ScreenDC = Surface();
+        seam.BufferDC = Surface();
     }
+    if (options.holds == Holds::Optimal) strategy_ = std::make_unique<HoldStrategy>(game_->State());
 }
 
 void Simulator::Settle() {
     // Virtual time: jump straight to every moment the game waits for.
-    while (!game_->scheduler.Halted() && game_->scheduler.Busy()) {
-        auto next = game_->scheduler.NextWakeNs();
-        if (!next) break;
-        if (*next > clock_.nowNs) clock_.nowNs = *next;
-        game_->OnWake();
-    }
+    headless::RunUntilIdle(*game_, clock_.nowNs);
 }
 
-void Simulator::Press(int button, int x, int y) {
-    game_->Post(Event::MouseDown(button, x, y));
+void Simulator::Press(int button, Point at) {
+    game_->Post(Event::MouseDown(button, at.x, at.y));
     Settle();
 }
 
 void Simulator::ChooseHolds() {
-    Machine& m = game_->m;
+    const Machine& m = game_->State();
     if (!m.HoldAllowed || options_.holds == Holds::Never) return;
     auto holdWheel = [&](int w) {
         if (m.HoldLock[static_cast<size_t>(w)] == 0 && m.Held[static_cast<size_t>(w)] == 0)
-            Press(1, 100 + 44 * w, 185);
+            Press(1, place::PressHold(w));
     };
     if (options_.holds == Holds::Random) {
         choice_ ^= choice_ << 13, choice_ ^= choice_ >> 7, choice_ ^= choice_ << 17;
         if (choice_ % 2 == 0) holdWheel(static_cast<int>((choice_ >> 8) % 3));
         return;
     }
-    // A simple player's rule: keep a pair on the line that some pay-table row can complete.
-    const auto s = SplitLine(m.LineText);
-    auto rowStarts = [&](const std::string& a, const std::string& b, bool firstTwo) {
-        for (const PayLine& p : m.PayTable) {
-            const auto q = SplitLine(p.Pattern);
-            if (firstTwo ? (q[0] == a && q[1] == b) : (q[0] == a && q[2] == b)) return true;
-        }
-        return false;
-    };
-    if (s[0] == s[1] && rowStarts(s[0], s[1], true)) {
-        holdWheel(0);
-        holdWheel(1);
-    } else if (s[0] == s[2] && rowStarts(s[0], s[2], false)) {
-        holdWheel(0);
-        holdWheel(2);
+    // The best strategy, or a simple player's rule: keep a pair that a pay-table row can complete.
+    const WheelSet held =
+        options_.holds == Holds::Optimal ? strategy_->BestHolds(m) : PairRuleHolds(m, m.LineText);
+    for (int w = 0; w < 3; ++w)
+        if (held & (1 << w)) holdWheel(w);
+}
+
+void Simulator::RunManiaOut() {
+    // The period's ten-second ticks come on virtual time, until it ends by itself.
+    while (game_->State().ManiaActive && !game_->Ended()) {
+        const auto next = game_->NextWakeNs();
+        if (!next) break;
+        if (*next > clock_.nowNs) clock_.nowNs = *next;
+        game_->OnWake();
     }
 }
 
 bool Simulator::PlayOne(SimResult& r) {
-    Machine& m = game_->m;
+    const Machine& m = game_->State();
     for (int guard = 0; guard < 8; ++guard) {
-        if (game_->scheduler.Halted()) return false;
-        if (m.ScreenMode == kModeNoMoney || m.ScreenMode == kModeCongrats) {
-            Press(1, 200, 150);  // play on
+        if (game_->Ended()) return false;
+        if (m.ScreenMode == Glass::NoMoney || m.ScreenMode == Glass::Congrats) {
+            Press(1, place::kPressContinue);  // play on
             continue;
         }
         if (m.Credits > 0) break;
         if (m.Player[0].Score <= 0) {
-            Press(1, 300, 180);  // the empty pile brings up the no-money panel
+            Press(1, place::kPressPile);  // the empty pile brings up the no-money panel
             continue;
         }
         const int before = m.Player[0].Score;
-        Press(2, 300, 180);  // five coins
-        game_->Post(Event::DragEnd(235, 80, true));
+        Press(2, place::kPressPile);  // five coins
+        game_->Post(Event::DragEnd(place::kDropOnSlot.x, place::kDropOnSlot.y, true));
         Settle();
         r.coinsIn += before - m.Player[0].Score;
     }
@@ -97,7 +99,8 @@ bool Simulator::PlayOne(SimResult& r) {
     ChooseHolds();
     const bool free = m.HeldCount == 0;
     const bool maniaBefore = m.ManiaActive;
-    Press(1, 270, 40);  // the lever
+    Press(1, place::kPressLever);  // the lever
+    if (options_.noMania) RunManiaOut();
 
     ++r.spins;
     r.freeSpins += free;

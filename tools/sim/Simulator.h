@@ -10,17 +10,24 @@
 #include "core/Game.h"
 #include "platform/NullSound.h"
 #include "platform/StdRandom.h"
-#include "tools/sim/Headless.h"
+#include "platform/headless/CountingDisplay.h"
+#include "platform/headless/FakeWake.h"
+#include "platform/headless/MemoryFiles.h"
+#include "platform/headless/MemorySettings.h"
+#include "platform/headless/QuietWindowing.h"
+#include "platform/headless/VirtualClock.h"
+#include "scoring/HoldStrategy.h"
 
 namespace tumblor::sim {
 
-enum class Holds { Never, Pairs, Random };
+enum class Holds { Never, Pairs, Random, Optimal };
 
 struct SimOptions {
     long spins = 100000;
     std::optional<std::uint64_t> seed;  // none: the game's own time-of-day reseeding
     Holds holds = Holds::Never;
     bool drawing = false;
+    bool noMania = false;  // every Mania period runs out before the next spin: the base game
 };
 
 struct SimResult {
@@ -50,19 +57,21 @@ class Simulator {
 
   private:
     void Settle();
-    void Press(int button, int x, int y);
+    void Press(int button, Point at);
     void ChooseHolds();
+    void RunManiaOut();
 
     SimOptions options_;
-    VirtualTime clock_;
-    NoWake wake_;
-    NoDisplay display_;
+    headless::VirtualClock clock_;
+    headless::FakeWake wake_;
+    headless::CountingDisplay display_;
     NullSound sound_;
-    MemoryStore store_;
-    NoFiles files_;
-    NoWindows windows_;
+    headless::MemorySettings store_;
+    headless::MemoryFiles files_;  // no theme files: the built-in classic theme stands in
+    headless::QuietWindowing windows_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<frmTumblor> game_;
+    std::unique_ptr<HoldStrategy> strategy_;       // --holds optimal
     std::uint64_t choice_ = 88172645463325252ULL;  // the random holds' own sequence
 };
 

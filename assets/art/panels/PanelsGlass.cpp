@@ -4,6 +4,8 @@
 
 #include "PanelsPixel.h"
 
+#include "base/Map.h"
+
 namespace panels_art {
 
 namespace {
@@ -93,19 +95,25 @@ QImage HighScorePanel() {
 
 void DrawFontRows(QImage& sheet) {
     static const char16_t kChars[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00C5\u00C4\u00D6:0123456789 ";
-    FillRect(sheet, 0, 316, 246, 14, kBlack);
-    FillRect(sheet, 0, 330, 246, 7, kBlack);
-    for (int g = 0; g < 41; ++g) {
+    using tumblor::sheet::Glyph;
+    using tumblor::sheet::kFontMaskY;
+    using tumblor::sheet::kFontWhiteY;
+    using tumblor::sheet::kFontYellowY;
+    constexpr int kRowWidth = tumblor::sheet::kFontWhite.w;
+    FillRect(sheet, 0, kFontWhiteY, kRowWidth, kFontMaskY - kFontWhiteY, kBlack);
+    FillRect(sheet, 0, kFontMaskY, kRowWidth, tumblor::sheet::kGlyphHeight, kBlack);
+    for (int g = 0; g < tumblor::sheet::kGlyphCount; ++g) {
         const QChar c(kChars[g]);
         const QString s(c);
-        DrawBigText(sheet, 6 * g, 316, s, kFontWhite);
-        DrawBigText(sheet, 6 * g, 323, s, kFontYellow);
+        DrawBigText(sheet, Glyph(g, kFontWhiteY).x, kFontWhiteY, s, kFontWhite);
+        DrawBigText(sheet, Glyph(g, kFontYellowY).x, kFontYellowY, s, kFontYellow);
         if (g == 40) continue;  // the space: black in all three rows
         const char* const* rows = BigGlyph(c);
         for (int r = 0; r < 7; ++r)
             for (int col = 0; col < 6; ++col) {
                 const bool ink = col < 5 && rows[r][col] == '#';
-                sheet.setPixel(6 * g + col, 330 + r, ink ? kBlack : 0xFFFFFFFF);
+                sheet.setPixel(Glyph(g, kFontMaskY).x + col, kFontMaskY + r,
+                               ink ? kBlack : 0xFFFFFFFF);
             }
     }
 }
@@ -118,7 +126,7 @@ void DrawCounterDigits(QImage& sheet) {
     // Unlit segments are the same dull red as the counter printed on the machine picture.
     const QRgb bg = 0xFF000000, off = 0xFF300806, on = 0xFFFF4A1A, core = 0xFFFFB070;
     for (int d = 0; d <= 10; ++d) {
-        const int x0 = 274 + 5 * d, y0 = 229;
+        const int x0 = tumblor::sheet::CounterDigit(d).x, y0 = tumblor::sheet::CounterDigit(d).y;
         FillRect(sheet, x0, y0, 5, 9, bg);
         auto lit = [&](char s) {
             for (const char* p = kSegs[d]; *p; ++p)

@@ -1,0 +1,56 @@
+// What the platform hands the game: presses, drag ends, menu commands, close, activation, paint.
+// The menu bar's items are named here too, so that the window and the game share one list.
+#pragma once
+
+namespace tumblor {
+
+// The menu bar's items. MnuWheelTheme is an array: index 1 .. 10.
+enum class Menu {
+    mnuGame,
+    mnuConfig,
+    mnuQuit,
+    mnuTheme,
+    MnuWheelTheme,
+    mnuHelp,
+    mnuAbout,
+    mnuManual,
+    // Beyond the machine's own menus: the View menu, between Theme and Help, and the pay table
+    // after the Help menu's own items.
+    mnuView,
+    mnuZoomIn,
+    mnuZoomOut,
+    mnuFitToScreen,
+    mnuFullScreen,
+    mnuReduceFlashing,
+    mnuShowBestHolds,
+    mnuPayTable
+};
+inline constexpr int kMenuCount = 16;
+inline constexpr int kThemeItems = 10;  // MnuWheelTheme(1 .. 10)
+
+struct MenuRef {
+    Menu menu;
+    int index = 0;  // 1 .. 10 for MnuWheelTheme, 0 otherwise
+    bool operator==(const MenuRef&) const = default;
+};
+
+struct Event {
+    enum class Kind { MouseDown, DragEnd, Menu, Close, Activate, Paint };
+    Kind kind = Kind::Paint;
+    int button = 0;  // 1 left, 2 right, 4 middle
+    int x = 0;       // pixels of the 320 x 256 picture
+    int y = 0;
+    bool inWindow = true;  // DragEnd: released over the window's client area
+    MenuRef menu{Menu::mnuGame, 0};
+
+    static Event MouseDown(int button, int x, int y) { return {Kind::MouseDown, button, x, y}; }
+    static Event DragEnd(int x, int y, bool inWindow = true) {
+        return {Kind::DragEnd, 0, x, y, inWindow};
+    }
+    static Event MenuCommand(MenuRef item) { return {Kind::Menu, 0, 0, 0, true, item}; }
+    static Event Close() { return {Kind::Close}; }
+    static Event Activate() { return {Kind::Activate}; }
+    static Event Paint() { return {Kind::Paint}; }
+};
+
+}  // namespace tumblor

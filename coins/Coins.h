@@ -1,0 +1,78 @@
+// Coins: the pile, the slot, credits, the falling coin and the end panels.
+#pragma once
+
+#include <functional>
+
+#include "core/Machine.h"
+#include "core/Scheduler.h"
+#include "core/Sound.h"
+#include "core/Task.h"
+#include "core/Themes.h"
+#include "platform/Windowing.h"
+#include "scoring/MoneyCounter.h"
+#include "screen/Canvas.h"
+#include "screen/HoldButtons.h"
+
+namespace tumblor {
+
+// Changes: the credits and the coins in hand, what the glass shows, the congratulations flags,
+// the money (through the counter) and the holds' locks. Reads: the holds allowed and the last
+// win's wheels, the speed setting.
+class Coins {
+  public:
+    Coins(CoinsPart& coins, GlassPart& glass, WinPart& win, const RecordsPart& records,
+          const HoldsPart& holds, const PreferencesPart& preferences, Canvas& canvas, Sound& sound,
+          MoneyCounter& money, HoldButtons& holdButtons, Themes& themes, Windowing& windowing,
+          Scheduler& pace, std::function<Task()> quit)
+        : coins_(coins),
+          glass_(glass),
+          win_(win),
+          records_(records),
+          holds_(holds),
+          preferences_(preferences),
+          canvas_(canvas),
+          sound_(sound),
+          money_(money),
+          holdButtons_(holdButtons),
+          themes_(themes),
+          windowing_(windowing),
+          pace_(pace),
+          quit_(std::move(quit)) {}
+
+    // The two invisible controls over the machine picture that take their own presses and drops.
+    static bool OnPile(int x, int y) { return place::kCoinPile.Contains(x, y); }
+    static bool OnSlot(int x, int y) { return place::kSlot.Contains(x, y); }
+
+    Task PileMouseDown(int button);
+    // The end of a coin drag: over the slot, elsewhere on the machine, or outside the window.
+    Task DragEnded(int x, int y, bool inWindow);
+    bool Dragging() const { return dragActive_; }
+
+    void ChangeCredit(bool add);
+    Task ShowNoMoneyPanel();
+    Task ShowCongratsPanel();
+    Task PanelQuit();
+    Task PanelContinue();
+
+  private:
+    Task SlotDragDrop();
+    Task FormDragDrop(int x, int y);
+
+    CoinsPart& coins_;
+    GlassPart& glass_;
+    WinPart& win_;
+    const RecordsPart& records_;
+    const HoldsPart& holds_;
+    const PreferencesPart& preferences_;
+    Canvas& canvas_;
+    Sound& sound_;
+    MoneyCounter& money_;
+    HoldButtons& holdButtons_;
+    Themes& themes_;
+    Windowing& windowing_;
+    Scheduler& pace_;
+    std::function<Task()> quit_;  // the game's quit sequence
+    bool dragActive_ = false;
+};
+
+}  // namespace tumblor

@@ -1,0 +1,15 @@
+// A message box with the caption "Tumblor"; the action that tells the player goes on when the
+// player closes it.
+#pragma once
+
+#include <string>
+
+#include "core/Scheduler.h"
+#include "core/Task.h"
+#include "platform/Windowing.h"
+
+namespace tumblor {
+
+Task TellPlayer(Scheduler& scheduler, Windowing& windowing, std::string text);
+
+}  // namespace tumblor

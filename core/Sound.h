@@ -1,0 +1,37 @@
+// Sound cues: the device opens at the first activation; PlaySfx is the one way to play a cue.
+#pragma once
+
+#include "base/Cues.h"
+#include "core/Machine.h"
+#include "platform/SoundDevice.h"
+#include "platform/Windowing.h"
+
+namespace tumblor {
+
+// How PlaySfx plays a cue: once, repeating until stopped, or the repeating copy stopped.
+enum class CueMode { Once = 0, Loop = 1, StopLoop = 2 };
+
+// Changes: whether a sound device is there. Reads: the sound switch, the Sfx folder.
+class Sound {
+  public:
+    Sound(SoundPart& sound, const PreferencesPart& preferences, const ProgramPart& program,
+          SoundDevice& device, Windowing& windowing)
+        : sound_(sound),
+          preferences_(preferences),
+          program_(program),
+          device_(device),
+          windowing_(windowing) {}
+
+    void SoundStartup();
+    void PlaySfx(int cue, CueMode mode);
+    void SoundShutdown();
+
+  private:
+    SoundPart& sound_;
+    const PreferencesPart& preferences_;
+    const ProgramPart& program_;
+    SoundDevice& device_;
+    Windowing& windowing_;
+};
+
+}  // namespace tumblor

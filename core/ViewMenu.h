@@ -1,0 +1,30 @@
+// The View menu: how the machine is shown (its scale, full screen, steady lamps, the hint of the
+// best holds). Nothing here changes the play, so its commands are taken at once, also while an
+// action runs and during a Mania period.
+#pragma once
+
+#include "base/Event.h"
+#include "core/Machine.h"
+#include "core/Menus.h"
+#include "platform/Windowing.h"
+
+namespace tumblor {
+
+// Changes: the options. Uses: the menus (check marks), the window.
+class ViewMenu {
+  public:
+    ViewMenu(OptionsPart& options, Menus& menus, Windowing& windowing)
+        : options_(options), menus_(menus), windowing_(windowing) {}
+
+    static bool IsViewItem(Menu item) {
+        return item >= Menu::mnuView && item <= Menu::mnuShowBestHolds;
+    }
+    void Command(MenuRef item);
+
+  private:
+    OptionsPart& options_;
+    Menus& menus_;
+    Windowing& windowing_;
+};
+
+}  // namespace tumblor

@@ -1,0 +1,20 @@
+// Counts the frames the game hands the display and keeps the last one.
+#pragma once
+
+#include "base/Surface.h"
+#include "platform/Display.h"
+
+namespace tumblor::headless {
+
+class CountingDisplay : public Display {
+  public:
+    int frames = 0;
+    Surface last;
+    bool keepFrames = false;
+    void SurfaceChanged(const Surface& window) override {
+        ++frames;
+        if (keepFrames) last = window;
+    }
+};
+
+}  // namespace tumblor::headless

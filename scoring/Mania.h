@@ -1,0 +1,54 @@
+// The Mania period: the thermometer, the lamp wheel, the menus and the topmost window.
+#pragma once
+
+#include "core/Machine.h"
+#include "core/Menus.h"
+#include "core/Scheduler.h"
+#include "core/Sound.h"
+#include "core/Task.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "platform/Windowing.h"
+#include "screen/Canvas.h"
+
+namespace tumblor {
+
+// Changes: the period and its ticks, the win (the lamp wheel's prize), the top menus, the
+// topmost window, the tmrMultiCheck timer.
+class ManiaPeriod {
+  public:
+    ManiaPeriod(ManiaPart& mania, WinPart& win, Canvas& canvas, Sound& sound, Menus& menus,
+                Scheduler& scheduler, Windowing& windowing, Random& random, Clock& clock)
+        : mania_(mania),
+          win_(win),
+          canvas_(canvas),
+          sound_(sound),
+          menus_(menus),
+          scheduler_(scheduler),
+          windowing_(windowing),
+          random_(random),
+          clock_(clock) {}
+
+    void StartMania();
+    // The tmrMultiCheck tick: the thermometer rises, and after 140 seconds the period ends.
+    void MultiCheckTick();
+    // The lamp wheel chooses the prize added to the win.
+    Task ManiaWheel();
+
+  private:
+    void DrawLampWheel(int image);
+    void DrawEmptyThermometer();
+    void EnableTopMenus(bool enabled);
+
+    ManiaPart& mania_;
+    WinPart& win_;
+    Canvas& canvas_;
+    Sound& sound_;
+    Menus& menus_;
+    Scheduler& scheduler_;
+    Windowing& windowing_;
+    Random& random_;
+    Clock& clock_;
+};
+
+}  // namespace tumblor

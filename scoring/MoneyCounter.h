@@ -1,0 +1,27 @@
+// The four-digit money counter: one coin taken, or coins counted in.
+#pragma once
+
+#include "core/Machine.h"
+#include "core/Scheduler.h"
+#include "core/Task.h"
+#include "screen/Canvas.h"
+
+namespace tumblor {
+
+// Changes: the money (the current game's score) and the counter's digits.
+class MoneyCounter {
+  public:
+    MoneyCounter(RecordsPart& records, CounterPart& counter, Canvas& canvas, Scheduler& pace)
+        : records_(records), counter_(counter), canvas_(canvas), pace_(pace) {}
+
+    // amount 1 takes a coin; any other amount counts coins in, one tick a coin.
+    Task UpdateMoney(int amount);
+
+  private:
+    RecordsPart& records_;
+    CounterPart& counter_;
+    Canvas& canvas_;
+    Scheduler& pace_;
+};
+
+}  // namespace tumblor

@@ -1,0 +1,64 @@
+// Judging a spin, the win show and the payout.
+#pragma once
+
+#include "coins/Coins.h"
+#include "core/Machine.h"
+#include "core/Scheduler.h"
+#include "core/Sound.h"
+#include "core/Task.h"
+#include "platform/Random.h"
+#include "scoring/Mania.h"
+#include "scoring/MoneyCounter.h"
+#include "screen/Canvas.h"
+#include "screen/HoldButtons.h"
+
+namespace tumblor {
+
+// Changes: the win, the holds allowed, the current game's statistics; the money, the credits,
+// the holds' locks and the Mania period through their rooms. Reads: the pay line, the game
+// tables, whether a Mania period runs, the credits.
+class WinEvaluation {
+  public:
+    WinEvaluation(WinPart& win, HoldsPart& holds, RecordsPart& records, const WheelsPart& wheels,
+                  const TablesPart& tables, const ManiaPart& mania, const CoinsPart& coins,
+                  Canvas& canvas, Sound& sound, MoneyCounter& money, ManiaPeriod& maniaPeriod,
+                  Coins& coinRoom, HoldButtons& holdButtons, Scheduler& pace, Random& random)
+        : win_(win),
+          holds_(holds),
+          records_(records),
+          wheels_(wheels),
+          tables_(tables),
+          mania_(mania),
+          coins_(coins),
+          canvas_(canvas),
+          sound_(sound),
+          money_(money),
+          maniaPeriod_(maniaPeriod),
+          coinRoom_(coinRoom),
+          holdButtons_(holdButtons),
+          pace_(pace),
+          random_(random) {}
+
+    Task EvaluateSpin();
+    Task RunSiren(int cycles);
+    Task PayOut(int amount);
+
+  private:
+    WinPart& win_;
+    HoldsPart& holds_;
+    RecordsPart& records_;
+    const WheelsPart& wheels_;
+    const TablesPart& tables_;
+    const ManiaPart& mania_;
+    const CoinsPart& coins_;
+    Canvas& canvas_;
+    Sound& sound_;
+    MoneyCounter& money_;
+    ManiaPeriod& maniaPeriod_;
+    Coins& coinRoom_;
+    HoldButtons& holdButtons_;
+    Scheduler& pace_;
+    Random& random_;
+};
+
+}  // namespace tumblor

@@ -1,0 +1,54 @@
+// The drawing context every room draws through: the four surfaces, the bitmap text, and the steps
+// that work on the whole machine (saving the window into the backing store, the repaint, the
+// wipes).
+#pragma once
+
+#include <string>
+
+#include "base/Map.h"
+#include "base/Surface.h"
+#include "core/Scheduler.h"
+#include "core/Task.h"
+
+namespace tumblor {
+
+// The two wipes of the whole machine: everything to black, or the backing store revealed.
+enum class Wipe { ToBlack = 0, Reveal = 1 };
+
+// The bitmap font's two colours, and whether a text is drawn with its background or over what
+// lies beneath.
+enum class Ink { White = 0, Yellow = 1 };
+enum class Backing { Opaque = 0, Transparent = 1 };
+
+class Canvas {
+  public:
+    explicit Canvas(Scheduler& pace) : pace_(pace) {}
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    Surface ScreenDC{place::kMachineWidth, place::kMachineHeight};  // the window surface
+    Surface BufferDC{place::kMachineWidth, place::kMachineHeight};  // the backing store
+    Surface ItemsDC;                                                // the sprite sheet
+    Surface ThemeDC;                                                // the theme picture
+
+    // The window into the backing store, and the backing store onto the window.
+    void SaveScreen();
+    void Repaint();
+    // Eight interlaced passes over the whole window, like a venetian blind.
+    Task BlindWipe(Wipe mode);
+    // text from (x, y) in the sheet's bitmap font, one 7-pixel cell a character.
+    void DrawBitmapText(int x, int y, const std::string& text, Ink colour, Surface& surface,
+                        Backing backing);
+
+  private:
+    Scheduler& pace_;
+};
+
+// Rounds to the nearest whole number, a half going to the even neighbour.
+int RoundHalfEven(double value);
+// hh:mm:ss of a play time in milliseconds.
+std::string FormatElapsed(std::int32_t ms);
+// The x of a text of this many cells centred on the machine and moved by offset.
+int CentredX(int cells, double offset);
+
+}  // namespace tumblor

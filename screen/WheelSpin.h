@@ -1,0 +1,66 @@
+// The wheel spin: its logic, and the animation that shows it.
+#pragma once
+
+#include <array>
+
+#include "core/Machine.h"
+#include "core/Scheduler.h"
+#include "core/Sound.h"
+#include "core/Task.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "screen/Canvas.h"
+
+namespace tumblor {
+
+// The result of a spin's logic, before any drawing.
+struct SpinPlan {
+    std::array<int16, 3> StepCount{};  // 7 .. 25 for each wheel that moves
+    bool freeSpin = true;
+};
+
+// Changes: the stops and the pay line, the holds (a spin uses them up), the spins played.
+// Reads: the game tables, the last win (its coins leave the tray), the speed setting.
+class WheelSpin {
+  public:
+    WheelSpin(WheelsPart& wheels, HoldsPart& holds, RecordsPart& records, const TablesPart& tables,
+              const WinPart& win, const PreferencesPart& preferences, Canvas& canvas, Sound& sound,
+              Scheduler& pace, Random& random, Clock& clock)
+        : wheels_(wheels),
+          holds_(holds),
+          records_(records),
+          tables_(tables),
+          win_(win),
+          preferences_(preferences),
+          canvas_(canvas),
+          sound_(sound),
+          pace_(pace),
+          random_(random),
+          clock_(clock) {}
+
+    SpinPlan PlanSpin();                   // the random draws
+    void ApplySpin(const SpinPlan& plan);  // the spin's logic without drawing
+    Task SpinWheels();
+    // Off: the logic runs without its animation (the simulator plays this way).
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+
+  private:
+    std::array<bool, 3> MovingWheels(const SpinPlan& plan) const;
+    void WritePayLine();
+    void FinishSpin(const SpinPlan& plan);
+
+    WheelsPart& wheels_;
+    HoldsPart& holds_;
+    RecordsPart& records_;
+    const TablesPart& tables_;
+    const WinPart& win_;
+    const PreferencesPart& preferences_;
+    Canvas& canvas_;
+    Sound& sound_;
+    Scheduler& pace_;
+    Random& random_;
+    Clock& clock_;
+    bool drawing_ = true;
+};
+
+}  // namespace tumblor

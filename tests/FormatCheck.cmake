@@ -1,0 +1,16 @@
+# Fails when a C++ file of the tree differs from the project's .clang-format.
+if(NOT CLANG_FORMAT)
+  message(FATAL_ERROR "clang-format is not installed (scripts/setup.sh installs it)")
+endif()
+set(globs)
+foreach(dir base core screen scoring coins dialogs platform app assets tests tools)
+  list(APPEND globs ${SOURCE_DIR}/${dir}/*.h ${SOURCE_DIR}/${dir}/*.cpp)
+endforeach()
+file(GLOB_RECURSE files ${globs})
+execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${files}
+  RESULT_VARIABLE result ERROR_VARIABLE report)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "Files that differ from .clang-format (clang-format -i fixes them):\n${report}")
+endif()
+list(LENGTH files count)
+message(STATUS "All ${count} C++ files are in the project's format.")

@@ -1,0 +1,99 @@
+// The player's options: the [Options] section of the store and the View menu's check marks.
+#include <gtest/gtest.h>
+
+#include "tests/fakes/Harness.h"
+
+namespace tumblor {
+namespace {
+
+using testing::Harness;
+
+TEST(Options, AStoreWithoutOptionsReadsAsTheDefaults) {
+    Harness h;
+    h.settings.Set("GameCfg", "Speed", "120");  // an older store: the machine's own sections only
+    h.StartGame();
+    const Machine& m = h.m();
+    EXPECT_EQ(m.Speed, 120);
+    EXPECT_EQ(m.Scale, 0);
+    EXPECT_FALSE(m.FullScreen);
+    EXPECT_FALSE(m.ReduceFlashing);
+    EXPECT_EQ(m.Volume, 80);
+    EXPECT_FALSE(m.HoldHint);
+    for (Menu item : {Menu::mnuFullScreen, Menu::mnuReduceFlashing, Menu::mnuShowBestHolds})
+        EXPECT_FALSE(h.game->MenuState({item}).checked);
+}
+
+TEST(Options, EachValueIsReadWhenTheOptionCanTakeItAndIsTheDefaultOtherwise) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        int read;  // what the option holds after the start, as a number
+    };
+    const Case cases[] = {
+        {"Scale", "3", 3},      {"Scale", "0", 0},          {"Scale", "-1", 0},
+        {"Scale", "65", 0},     {"Scale", "2x", 0},         {"FullScreen", "1", 1},
+        {"FullScreen", "2", 0}, {"ReduceFlashing", "1", 1}, {"ReduceFlashing", "yes", 0},
+        {"Volume", "0", 0},     {"Volume", "100", 100},     {"Volume", "101", 80},
+        {"Volume", "", 80},     {"HoldHint", "1", 1},       {"HoldHint", "-0", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
+        Harness h;
+        h.settings.Set("Options", c.key, c.stored);
+        h.StartGame();
+        const Machine& m = h.m();
+        const std::string key = c.key;
+        const int read = key == "Scale"        ? m.Scale
+                         : key == "FullScreen" ? m.FullScreen
+                         : key == "Volume"     ? m.Volume
+                         : key == "HoldHint"   ? m.HoldHint
+                                               : m.ReduceFlashing;
+        EXPECT_EQ(read, c.read);
+    }
+}
+
+TEST(Options, TheCheckedItemsFollowTheStoreAndAQuitKeepsWhatThePlayerChose) {
+    Harness h;
+    h.settings.Set("Options", "ReduceFlashing", "1");
+    h.settings.Set("Options", "Scale", "2");
+    h.settings.Set("Options", "Volume", "35");
+    h.StartGame();
+    EXPECT_TRUE(h.game->MenuState({Menu::mnuReduceFlashing}).checked);
+    EXPECT_FALSE(h.game->MenuState({Menu::mnuShowBestHolds}).checked);
+
+    h.Menu({Menu::mnuReduceFlashing});
+    h.Menu({Menu::mnuShowBestHolds});
+    EXPECT_FALSE(h.m().ReduceFlashing);
+    EXPECT_TRUE(h.m().HoldHint);
+    EXPECT_FALSE(h.game->MenuState({Menu::mnuReduceFlashing}).checked);
+    EXPECT_TRUE(h.game->MenuState({Menu::mnuShowBestHolds}).checked);
+
+    h.Menu({Menu::mnuQuit});
+    EXPECT_EQ(h.settings.Get("Options", "ReduceFlashing"), "0");
+    EXPECT_EQ(h.settings.Get("Options", "HoldHint"), "1");
+    EXPECT_EQ(h.settings.Get("Options", "Scale"), "2");
+    EXPECT_EQ(h.settings.Get("Options", "Volume"), "35");
+    EXPECT_EQ(h.settings.Get("Options", "FullScreen"), "0");
+}
+
+TEST(Options, TheViewMenuActsAtOnceDuringASpinAndDuringMania) {
+    Harness h;
+    h.StartGame();
+    h.DropOnSlot(1);
+    // A spin is under way: a machine command would wait for its end, a View command does not.
+    h.game->Post(Event::MouseDown(1, place::kPressLever.x, place::kPressLever.y));
+    ASSERT_TRUE(h.game->Busy());
+    h.game->Post(Event::MenuCommand({Menu::mnuReduceFlashing}));
+    EXPECT_TRUE(h.m().ReduceFlashing);
+    EXPECT_TRUE(h.game->Busy());
+    h.RunUntilIdle();
+
+    h.seam().mania.StartMania();
+    ASSERT_FALSE(h.game->MenuState({Menu::mnuHelp}).enabled);
+    EXPECT_TRUE(h.game->MenuState({Menu::mnuView}).enabled);
+    h.Menu({Menu::mnuShowBestHolds});
+    EXPECT_TRUE(h.m().HoldHint);
+}
+
+}  // namespace
+}  // namespace tumblor
