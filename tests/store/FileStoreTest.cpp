@@ -143,6 +143,56 @@ TEST(FileStore, AQuitWritesEveryKeyAsPlainTextInThePlayersConfigFolder) {
     EXPECT_EQ(next.m().Player[3].Stat[11], 4);
 }
 
+TEST(FileStore, AnOlderStoreReadsTheOptionsAsDefaultsAndGainsThemBeforeTheProgramsSection) {
+    ConfigHome home;
+    // A store of the game before it had options, written with four themes in the Gfx folder.
+    std::string older = Fixture("first-quit.conf");
+    home.Write(older);
+    StoreGame g;
+    const OptionsPart defaults;
+    EXPECT_EQ(g.m().Scale, defaults.Scale);
+    EXPECT_EQ(g.m().FullScreen, defaults.FullScreen);
+    EXPECT_EQ(g.m().ReduceFlashing, defaults.ReduceFlashing);
+    EXPECT_EQ(g.m().Volume, defaults.Volume);
+    EXPECT_EQ(g.m().HoldHint, defaults.HoldHint);
+    EXPECT_TRUE(g.windowing.messages.empty());
+    g.Quit();
+    ASSERT_EQ(g.windowing.endedWith, 0);
+    // Every line stays where it was; the one theme here resets the count, and [Options] comes
+    // between the list and [PrgInfo], where the game has always put it.
+    std::string expected = Fixture("with-options.conf");
+    const std::string four = "ThmNr=4\n";
+    ASSERT_NE(expected.find(four), std::string::npos);
+    expected.replace(expected.find(four), four.size(), "ThmNr=1\n");
+    EXPECT_EQ(home.Read(), expected);
+}
+
+TEST(FileStore, TheOptionsChosenComeBackInTheNextRun) {
+    ConfigHome home;
+    {
+        StoreGame g;
+        g.m().Scale = 3;
+        g.m().FullScreen = true;
+        g.m().ReduceFlashing = true;
+        g.m().Volume = 35;
+        g.m().HoldHint = true;
+        g.Quit();
+        ASSERT_EQ(g.windowing.endedWith, 0);
+    }
+    const std::map<std::string, std::string> values = Values(home.Read());
+    EXPECT_EQ(values.at("Options/Scale"), "3");
+    EXPECT_EQ(values.at("Options/FullScreen"), "1");
+    EXPECT_EQ(values.at("Options/ReduceFlashing"), "1");
+    EXPECT_EQ(values.at("Options/Volume"), "35");
+    EXPECT_EQ(values.at("Options/HoldHint"), "1");
+    StoreGame next;
+    EXPECT_EQ(next.m().Scale, 3);
+    EXPECT_TRUE(next.m().FullScreen);
+    EXPECT_TRUE(next.m().ReduceFlashing);
+    EXPECT_EQ(next.m().Volume, 35);
+    EXPECT_TRUE(next.m().HoldHint);
+}
+
 TEST(FileStore, NamesWithTheFilesOwnPunctuationComeBackAsTheyWere) {
     ConfigHome home;
     const std::string names[] = {"a, b",  "x=y;z",      "\"quoted\"", "back\\slash", "@at",

@@ -27,8 +27,12 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
     ASSERT_TRUE(out.good()) << path;
 }
 
+// The fixtures' folder: where the test is told it is (a copy of it, for a test run as a player
+// who may not enter the build tree), else the source tree's.
 inline std::string Fixture(const std::string& name) {
-    return ReadBytes(std::string(TUMBLOR_STORE_FIXTURES) + "/" + name);
+    const char* given = std::getenv("TUMBLOR_STORE_FIXTURES");
+    const std::string folder = given && *given ? given : TUMBLOR_STORE_FIXTURES;
+    return ReadBytes(folder + "/" + name);
 }
 
 // The file's [section] and Key=value lines in order, as written: (section, key, value).
