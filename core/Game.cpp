@@ -2,6 +2,8 @@
 // events.
 #include "core/Game.h"
 
+#include "base/Map.h"
+
 namespace tumblor {
 
 frmTumblor::frmTumblor(Services services, std::string folder)
@@ -80,6 +82,55 @@ Task frmTumblor::HandleEvent(const Event& e) {
         case Event::Kind::Paint:
             canvas_.Repaint();
             return Nothing();
+        case Event::Kind::Key:
+            return KeyPress(e);
+    }
+    return Nothing();
+}
+
+// A key is the press it stands for on what the glass shows now, handled by the same doors.
+Task frmTumblor::KeyPress(const Event& e) {
+    if (coins_.Dragging()) return Nothing();  // coins in hand: only letting go counts
+    const auto press = [this](int button, Rect area) {
+        const Point p = area.Centre();
+        return HandleEvent(Event::MouseDown(button, p.x, p.y));
+    };
+    const Glass mode = m_.ScreenMode;
+    const bool panel = mode == Glass::NoMoney || mode == Glass::Congrats;
+    switch (e.key) {
+        case Key::Coin:
+            return coins_.DropFromKey(1);
+        case Key::FiveCoins:
+            return coins_.DropFromKey(2);
+        case Key::Go:
+            if (mode == Glass::Wheels) return press(1, place::kLeverKnob);
+            if (panel) return press(1, place::kCoinsButton);
+            break;
+        case Key::Digit: {
+            const int n = e.digit == 0 ? 10 : e.digit;
+            if (mode == Glass::Wheels && n >= 1 && n <= 3)
+                return press(1, place::HoldButtonPress(n - 1));
+            if (mode == Glass::HighScores && n >= 1 && n <= 10)
+                return press(1, place::HighScoreRow(n));
+            break;
+        }
+        case Key::HighScores:
+        case Key::OwnStats:
+            if (mode == Glass::Wheels)
+                return press(e.key == Key::HighScores ? 1 : 2, place::kGlassPress);
+            break;
+        case Key::Back:
+            if (mode == Glass::HighScores) return press(2, place::HighScoreRow(1));
+            if (mode == Glass::Stats) return press(1, place::kStatsPress);
+            break;
+        case Key::Door:
+            if (panel) return press(1, place::kDoorButton);
+            break;
+        case Key::SoundFx:
+            m_.SoundSetting = m_.SoundSetting == 1 ? 0 : 1;
+            break;
+        case Key::Manual:
+            return MenuCommand({Menu::mnuManual});
     }
     return Nothing();
 }

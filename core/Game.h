@@ -86,6 +86,7 @@ class frmTumblor {
     Task QuitGame();
     Task HandleEvent(const Event& event);
     Task MenuCommand(MenuRef item);
+    Task KeyPress(const Event& event);
     void OnTimer(TimerId id);
 
     Services sv_;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/qt/MachineKeys.h"
 #include "platform/qt/WaylandWindows.h"
 
 namespace tumblor::qt {
@@ -205,6 +207,9 @@ MainWindow::MainWindow(int scale, QWidget* parent) : QMainWindow(parent) {
     if (scale > 0) chosen.devicePixels = scale;
     picture_ = new PictureWidget(chosen, this);
     setCentralWidget(picture_);
+    // The machine takes the keys: the picture holds the focus (its keys come on to the window).
+    picture_->setFocusPolicy(Qt::StrongFocus);
+    picture_->setFocus();
 
     // The menu bar belongs to the window, above the picture, on every desktop.
     menuBar()->setNativeMenuBar(false);
@@ -314,6 +319,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing the window is the game's quit: it saves, blacks the machine out and ends.
     event->ignore();
     Post(Event::Close());
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    const std::optional<Event> key = MachineKey(*event);
+    if (!key) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // The coins are in hand: only letting go counts.
+    if (!picture_->Dragging()) Post(*key);
 }
 
 bool MainWindow::event(QEvent* event) {
