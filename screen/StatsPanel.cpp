@@ -22,9 +22,17 @@ Task StatsPanel::ShowStatsPanel(int row) {
     if (row > 0) {
         const Rect strip = place::HighScoreBlink(row);
         Draw(canvas_.ItemsDC, sheet::kRowScratch.At(), canvas_.ScreenDC, strip);
-        for (int i = 0; i < 10; ++i) {
+        if (options_.ReduceFlashing) {
+            // Lit through the blinking, back as its last blink leaves it.
+            Draw(canvas_.ScreenDC, strip.At(), canvas_.ItemsDC, sheet::kRowScratch, SRCINVERT);
+            co_await scheduler_.Pause(9 * 70);
             Draw(canvas_.ScreenDC, strip.At(), canvas_.ItemsDC, sheet::kRowScratch, SRCINVERT);
             co_await scheduler_.Pause(70);
+        } else {
+            for (int i = 0; i < 10; ++i) {
+                Draw(canvas_.ScreenDC, strip.At(), canvas_.ItemsDC, sheet::kRowScratch, SRCINVERT);
+                co_await scheduler_.Pause(70);
+            }
         }
         co_await scheduler_.Pause(150);
     }
