@@ -29,11 +29,15 @@ frmTumblor::frmTumblor(Services services, std::string folder)
                 {holds_, spin_, evaluation_, coins_, highScores_, stats_, themes_}),
       config_(m_, m_, m_, m_, canvas_, data_, highScores_, scheduler_, services.windowing),
       help_(m_, services.files, services.windowing, scheduler_),
-      view_(m_, menus_, services.windowing) {
+      view_(m_, menus_, services.windowing),
+      narrator_(m_, m_, m_, m_, m_, m_, m_, m_, m_, m_, services.clock) {
     m_.ProgramFolder = std::move(folder);
     scheduler_.SetEventHandler([this](const Event& e) { return HandleEvent(e); });
     scheduler_.SetTimerHandler([this](TimerId id) { OnTimer(id); });
-    scheduler_.SetBeforeYield([this] { sv_.display.SurfaceChanged(canvas_.ScreenDC); });
+    scheduler_.SetBeforeYield([this] {
+        sv_.display.SurfaceChanged(canvas_.ScreenDC);
+        Narrate();
+    });
 }
 
 void frmTumblor::Start() {
@@ -47,6 +51,15 @@ void frmTumblor::Post(const Event& event) {
         return;
     }
     scheduler_.Post(event);
+}
+
+// Once nothing runs and nothing waits, the machine is told in words again if anything changed.
+void frmTumblor::Narrate() {
+    if (scheduler_.Busy() || scheduler_.Halted()) return;
+    std::string now = narrator_.Describe();
+    if (now == description_) return;
+    description_ = std::move(now);
+    sv_.windowing.SetMachineDescription(description_);
 }
 
 void frmTumblor::OnWake() {

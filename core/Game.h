@@ -35,6 +35,7 @@
 #include "screen/Canvas.h"
 #include "screen/ClickDispatch.h"
 #include "screen/HoldButtons.h"
+#include "screen/Narrator.h"
 #include "screen/StatsPanel.h"
 #include "screen/WheelSpin.h"
 
@@ -75,6 +76,8 @@ class frmTumblor {
     bool WaitingForPlayer() const { return scheduler_.WaitingExternally(); }
     // The program has ended.
     bool Ended() const { return scheduler_.Halted(); }
+    // The machine in words, as last handed to the window (after the last action that ended).
+    const std::string& Description() const { return description_; }
     // The moment the game next needs OnWake, if any.
     std::optional<std::int64_t> NextWakeNs() const { return scheduler_.NextWakeNs(); }
 
@@ -88,6 +91,7 @@ class frmTumblor {
     Task MenuCommand(MenuRef item);
     Task KeyPress(const Event& event);
     void OnTimer(TimerId id);
+    void Narrate();
 
     Services sv_;
     Machine m_;
@@ -110,6 +114,8 @@ class frmTumblor {
     ConfigDialog config_;
     HelpWindows help_;
     ViewMenu view_;
+    Narrator narrator_;
+    std::string description_;
     bool firstActivationDone_ = false;
 };
 
@@ -142,7 +148,8 @@ struct GameSeam {
           dispatch(g.dispatch_),
           config(g.config_),
           help(g.help_),
-          view(g.view_) {}
+          view(g.view_),
+          narrator(g.narrator_) {}
 
     Machine& m;
     Scheduler& scheduler;
@@ -168,6 +175,7 @@ struct GameSeam {
     ConfigDialog& config;
     HelpWindows& help;
     ViewMenu& view;
+    Narrator& narrator;
 };
 
 }  // namespace tumblor

@@ -23,6 +23,9 @@ class Windowing {
     virtual void SetMenuChecked(MenuRef item, bool checked) = 0;
 
     virtual void SetPointer(Pointer pointer) = 0;
+    // The machine in words for a screen reader, told again whenever it changes: the machine's
+    // picture carries it as its description and announces the change.
+    virtual void SetMachineDescription(const std::string& text) = 0;
     // Keep the main window above other windows, or not, without moving it. False where the
     // windowing system cannot do it (the game goes on either way).
     virtual bool SetTopmost(bool topmost) = 0;

@@ -19,6 +19,7 @@ class QuietWindowing : public Windowing {
     void SetMenuEnabled(MenuRef, bool) override {}
     void SetMenuChecked(MenuRef, bool) override {}
     void SetPointer(Pointer) override {}
+    void SetMachineDescription(const std::string&) override {}
     bool SetTopmost(bool) override { return true; }
     std::uintptr_t NativeHandle() override { return 0; }
     void BeginCoinDrag(int) override {}

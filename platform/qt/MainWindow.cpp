@@ -210,6 +210,8 @@ MainWindow::MainWindow(int scale, QWidget* parent) : QMainWindow(parent) {
     // The machine takes the keys: the picture holds the focus (its keys come on to the window).
     picture_->setFocusPolicy(Qt::StrongFocus);
     picture_->setFocus();
+    // For a screen reader the picture is the machine: its description tells the state in words.
+    picture_->setAccessibleName("Tumblor");
 
     // The menu bar belongs to the window, above the picture, on every desktop.
     menuBar()->setNativeMenuBar(false);

@@ -59,6 +59,11 @@ QCursor QtWindowing::CoinCursor(int coins) {
     return QCursor(picture, 16, 16);
 }
 
+void QtWindowing::SetMachineDescription(const std::string& text) {
+    // Qt hands the change on to the desktop's accessibility bus as a description-changed event.
+    window_.Picture()->setAccessibleDescription(QString::fromStdString(text));
+}
+
 void QtWindowing::SetPointer(Pointer pointer) {
     switch (pointer) {
         case Pointer::Default:

@@ -13,6 +13,7 @@ namespace tumblor::testing {
 class RecordingWindowing : public Windowing {
   public:
     std::vector<Pointer> pointers;
+    std::vector<std::string> descriptions;  // every change of the machine's description
     std::vector<bool> topmost;
     bool topmostWorks = true;
     int coinDrags = 0;
@@ -57,6 +58,7 @@ class RecordingWindowing : public Windowing {
         menuCalls.push_back({item, c ? "checked" : "unchecked"});
     }
     void SetPointer(Pointer p) override { pointers.push_back(p); }
+    void SetMachineDescription(const std::string& text) override { descriptions.push_back(text); }
     bool SetTopmost(bool t) override {
         topmost.push_back(t);
         return topmostWorks;
