@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/qt/MachineAccessible.h"
 #include "platform/qt/MachineKeys.h"
 #include "platform/qt/WaylandWindows.h"
 
@@ -205,13 +206,12 @@ MainWindow::MainWindow(int scale, QWidget* parent) : QMainWindow(parent) {
 
     PictureScale chosen = ChooseScale(screen());
     if (scale > 0) chosen.devicePixels = scale;
+    InstallMachineAccessible();
     picture_ = new PictureWidget(chosen, this);
     setCentralWidget(picture_);
     // The machine takes the keys: the picture holds the focus (its keys come on to the window).
     picture_->setFocusPolicy(Qt::StrongFocus);
     picture_->setFocus();
-    // For a screen reader the picture is the machine: its description tells the state in words.
-    picture_->setAccessibleName("Tumblor");
 
     // The menu bar belongs to the window, above the picture, on every desktop.
     menuBar()->setNativeMenuBar(false);
