@@ -23,11 +23,8 @@ Task StatsPanel::ShowStatsPanel(int row) {
         const Rect strip = place::HighScoreBlink(row);
         Draw(canvas_.ItemsDC, sheet::kRowScratch.At(), canvas_.ScreenDC, strip);
         if (options_.ReduceFlashing) {
-            // Lit through the blinking, back as its last blink leaves it.
-            Draw(canvas_.ScreenDC, strip.At(), canvas_.ItemsDC, sheet::kRowScratch, SRCINVERT);
-            co_await scheduler_.Pause(9 * 70);
-            Draw(canvas_.ScreenDC, strip.At(), canvas_.ItemsDC, sheet::kRowScratch, SRCINVERT);
-            co_await scheduler_.Pause(70);
+            // The row stays lit, as it is, for as long as it would blink.
+            co_await scheduler_.Pause(10 * 70);
         } else {
             for (int i = 0; i < 10; ++i) {
                 Draw(canvas_.ScreenDC, strip.At(), canvas_.ItemsDC, sheet::kRowScratch, SRCINVERT);

@@ -121,7 +121,11 @@ TEST(ReduceFlashing, ThePictureChangesAtMostThreeTimesASecondWhileAnythingFlashe
     const Played on = Play(true);
     std::vector<std::int64_t> lamps;
     for (const Flasher& f : on.flashers) {
-        EXPECT_FALSE(f.changes.empty()) << f.name << " never lit";
+        // The pressed row's lit state is the row as it stands: it does not change at all.
+        if (std::string(f.name) == "list row")
+            EXPECT_TRUE(f.changes.empty()) << "the pressed row went dark";
+        else
+            EXPECT_FALSE(f.changes.empty()) << f.name << " never lit";
         lamps.insert(lamps.end(), f.changes.begin(), f.changes.end());
     }
     std::sort(lamps.begin(), lamps.end());

@@ -121,7 +121,59 @@ def test_a_whole_game_by_keys(args):
               % (path, ini.get("GameCfg", "Sound", fallback=None)))
 
 
-TESTS = {"AWholeGameByKeys": test_a_whole_game_by_keys}
+def row_samples(g, rank, seconds):
+    """Row rank of the list, sampled from the screen as fast as screenshots go: 'dark' while
+    its strip is all black, 'row' while it shows its text, '' once a panel wipes over it."""
+    m, s = g.machine, g.session
+    out = []
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pic = s.machine()
+        strip = pic.rect(86, 78 + 8 * rank, 131, 7)
+        if not any(strip):
+            out.append("dark")
+        elif m.text_at(pic, 92, 78 + 8 * rank, str(rank), 0):
+            out.append("row")
+        else:
+            out.append("")
+    return out
+
+
+def test_reduce_flashing_from_the_view_menu(args):
+    with Game(args) as g:
+        m, s = g.machine, g.session
+        g.start()
+        s.keys("h")
+        s.wait_for(lambda p: list_shown(m, p), "the high-score list after H")
+        g.rest()
+        s.keys("3")
+        blinking = row_samples(g, 3, 1.0)
+        check("dark" in blinking, "the pressed row did not blink: %s" % blinking)
+        s.wait_for(lambda p: stats_shown(m, p), "row 3's statistics")
+        s.keys("Escape")
+        s.wait_for(lambda p: m.wheels(p) == START_WHEELS, "the wheels back")
+
+        # View > Reduce Flashing by its access keys.
+        s.keys("alt+v", "r")
+        time.sleep(0.5)
+        s.keys("h")
+        s.wait_for(lambda p: list_shown(m, p), "the high-score list after H")
+        g.rest()
+        s.keys("3")
+        steady = row_samples(g, 3, 1.0)
+        check("dark" not in steady and "row" in steady,
+              "with Reduce Flashing the pressed row still blinked: %s" % steady)
+        s.wait_for(lambda p: stats_shown(m, p), "row 3's statistics")
+        g.quit()
+        ini, path = g.settings()
+        check(ini.get("Options", "ReduceFlashing", fallback=None) == "1",
+              "%s: ReduceFlashing is %r" % (path, ini.get("Options", "ReduceFlashing",
+                                                          fallback=None)))
+        print("row samples without the option: %s; with it: %s" % (blinking, steady))
+
+
+TESTS = {"AWholeGameByKeys": test_a_whole_game_by_keys,
+         "ReduceFlashingFromTheViewMenu": test_reduce_flashing_from_the_view_menu}
 
 
 if __name__ == "__main__":
