@@ -40,4 +40,24 @@ std::optional<Event> MachineKey(const QKeyEvent& event) {
     }
 }
 
+bool KeyRepeats::FirstPress(const QKeyEvent& press) {
+    const int key = press.key();
+    const bool repeat = press.isAutoRepeat() || down_.count(key) != 0 ||
+                        (key == lastReleased_ && press.timestamp() == lastReleaseTime_);
+    down_.insert(key);
+    return !repeat;
+}
+
+void KeyRepeats::Released(const QKeyEvent& release) {
+    if (release.isAutoRepeat()) return;
+    down_.erase(release.key());
+    lastReleased_ = release.key();
+    lastReleaseTime_ = release.timestamp();
+}
+
+void KeyRepeats::Forget() {
+    down_.clear();
+    lastReleased_ = 0;
+}
+
 }  // namespace tumblor::qt

@@ -324,6 +324,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+    const bool first = repeats_.FirstPress(*event);
     const std::optional<Event> key = MachineKey(*event);
     if (!key) {
         QMainWindow::keyPressEvent(event);
@@ -331,11 +332,17 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     // The coins are in hand: only letting go counts.
-    if (!picture_->Dragging()) Post(*key);
+    if (first && !picture_->Dragging()) Post(*key);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+    repeats_.Released(*event);
+    QMainWindow::keyReleaseEvent(event);
 }
 
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) Post(Event::Activate());
+    if (event->type() == QEvent::WindowDeactivate) repeats_.Forget();
     return QMainWindow::event(event);
 }
 

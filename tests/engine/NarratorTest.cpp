@@ -140,34 +140,34 @@ TEST(Narrator, TheOwnStatisticsReadThePlayTimeToTheMinute) {
     h.Post(Event::KeyPress(Key::OwnStats));
     const std::string said = h.game->Description();
     EXPECT_NE(said.find("Play time 00:02:00."), std::string::npos) << said;
-    const size_t told = h.windowing.descriptions.size();
+    const int told = h.windowing.descriptionsTold;
     h.RunFor(20'000);  // the panel's clock ticks every second; the words wait for the minute
-    EXPECT_EQ(h.windowing.descriptions.size(), told);
+    EXPECT_EQ(h.windowing.descriptionsTold, told);
 }
 
 TEST(Narrator, ToldOnceEachActionHasEndedAndNeverWhileItRuns) {
     Harness h;
     h.StartGame();
-    ASSERT_EQ(h.windowing.descriptions.size(), 1u) << "once the start-up has ended";
-    EXPECT_EQ(h.windowing.descriptions.back(), h.game->Description());
+    ASSERT_EQ(h.windowing.descriptionsTold, 1) << "once the start-up has ended";
+    EXPECT_EQ(h.windowing.description, h.game->Description());
     h.Post(Event::KeyPress(Key::FiveCoins));
-    ASSERT_EQ(h.windowing.descriptions.size(), 2u);
+    ASSERT_EQ(h.windowing.descriptionsTold, 2);
     EXPECT_NE(h.game->Description().find("Money 15 coins. Credits 5 of 10."), std::string::npos);
 
     const int frames = h.display.frames;
     h.game->Post(Event::KeyPress(Key::Go));
     h.RunFor(500);  // the lever is being pulled
     EXPECT_TRUE(h.game->Busy());
-    EXPECT_EQ(h.windowing.descriptions.size(), 2u) << "nothing told while the spin runs";
+    EXPECT_EQ(h.windowing.descriptionsTold, 2) << "nothing told while the spin runs";
     h.RunUntilIdle();
     EXPECT_GT(h.display.frames - frames, 20);
-    ASSERT_EQ(h.windowing.descriptions.size(), 3u);
+    ASSERT_EQ(h.windowing.descriptionsTold, 3);
     EXPECT_NE(h.game->Description().find("Credits 4 of 10."), std::string::npos);
 
     // Nothing changed: nothing told again.
     h.Post(Event::Paint());
     h.Post(Event::KeyPress(Key::Back));
-    EXPECT_EQ(h.windowing.descriptions.size(), 3u);
+    EXPECT_EQ(h.windowing.descriptionsTold, 3);
 }
 
 }  // namespace

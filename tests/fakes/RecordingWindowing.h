@@ -13,7 +13,8 @@ namespace tumblor::testing {
 class RecordingWindowing : public Windowing {
   public:
     std::vector<Pointer> pointers;
-    std::vector<std::string> descriptions;  // every change of the machine's description
+    std::string description;  // the machine's description as last told
+    int descriptionsTold = 0;
     std::vector<bool> topmost;
     bool topmostWorks = true;
     int coinDrags = 0;
@@ -58,7 +59,10 @@ class RecordingWindowing : public Windowing {
         menuCalls.push_back({item, c ? "checked" : "unchecked"});
     }
     void SetPointer(Pointer p) override { pointers.push_back(p); }
-    void SetMachineDescription(const std::string& text) override { descriptions.push_back(text); }
+    void SetMachineDescription(const std::string& text) override {
+        description = text;
+        ++descriptionsTold;
+    }
     bool SetTopmost(bool t) override {
         topmost.push_back(t);
         return topmostWorks;

@@ -59,6 +59,58 @@ TEST(MachineKeys, EachKeyPressStandsForItsKeyAndNothingElseIsTaken) {
     }
 }
 
+TEST(MachineKeys, AKeyHeldDownPressesOnceHoweverTheWindowSystemRepeatsIt) {
+    struct Step {
+        QEvent::Type type;
+        int key;
+        unsigned long ms;
+        bool repeat;
+        bool counts;  // for a press
+    };
+    const QEvent::Type down = QEvent::KeyPress, up = QEvent::KeyRelease;
+    const std::vector<std::vector<Step>> cases = {
+        // Repeats flagged as such.
+        {{down, Qt::Key_Space, 10, false, true},
+         {down, Qt::Key_Space, 500, true, false},
+         {up, Qt::Key_Space, 530, false, false},
+         {down, Qt::Key_Space, 900, false, true}},
+        // Presses again and again while the key is down, not flagged.
+        {{down, Qt::Key_Space, 10, false, true},
+         {down, Qt::Key_Space, 500, false, false},
+         {down, Qt::Key_Space, 530, false, false},
+         {up, Qt::Key_Space, 560, false, false},
+         {down, Qt::Key_Space, 800, false, true}},
+        // A letting go before each repeated press, at the same moment.
+        {{down, Qt::Key_Space, 10, false, true},
+         {up, Qt::Key_Space, 500, false, false},
+         {down, Qt::Key_Space, 500, false, false},
+         {up, Qt::Key_Space, 530, false, false},
+         {down, Qt::Key_Space, 530, false, false},
+         {up, Qt::Key_Space, 545, false, false},
+         {down, Qt::Key_Space, 700, false, true}},
+        // Another key meanwhile counts on its own.
+        {{down, Qt::Key_C, 10, false, true},
+         {down, Qt::Key_1, 20, false, true},
+         {down, Qt::Key_C, 500, false, false},
+         {up, Qt::Key_1, 520, false, false},
+         {up, Qt::Key_C, 540, false, false},
+         {down, Qt::Key_1, 540, false, true}},
+    };
+    for (size_t c = 0; c < cases.size(); ++c) {
+        qt::KeyRepeats repeats;
+        for (size_t i = 0; i < cases[c].size(); ++i) {
+            const Step& s = cases[c][i];
+            QKeyEvent e(s.type, s.key, Qt::NoModifier, QString(), s.repeat);
+            e.setTimestamp(s.ms);
+            if (s.type == up) {
+                repeats.Released(e);
+                continue;
+            }
+            EXPECT_EQ(repeats.FirstPress(e), s.counts) << "case " << c << ", step " << i;
+        }
+    }
+}
+
 void Type(GuiGame& g, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &g.window;
     QKeyEvent press(QEvent::KeyPress, key, mods);
