@@ -55,7 +55,8 @@ void frmTumblor::Post(const Event& event) {
 
 // Once nothing runs and nothing waits, the machine is told in words again if anything changed.
 void frmTumblor::Narrate() {
-    if (scheduler_.Busy() || scheduler_.Halted()) return;
+    if (scheduler_.Busy() || scheduler_.Halted() || !sv_.windowing.MachineDescriptionWanted())
+        return;
     std::string now = narrator_.Describe();
     if (now == description_) return;
     description_ = std::move(now);

@@ -20,6 +20,7 @@ class QuietWindowing : public Windowing {
     void SetMenuChecked(MenuRef, bool) override {}
     void SetPointer(Pointer) override {}
     void SetMachineDescription(const std::string&) override {}
+    bool MachineDescriptionWanted() override { return false; }
     bool SetTopmost(bool) override { return true; }
     std::uintptr_t NativeHandle() override { return 0; }
     void BeginCoinDrag(int) override {}

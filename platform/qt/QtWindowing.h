@@ -23,6 +23,7 @@ class QtWindowing : public Windowing {
 
     void SetPointer(Pointer pointer) override;
     void SetMachineDescription(const std::string& text) override;
+    bool MachineDescriptionWanted() override;
     bool SetTopmost(bool topmost) override;
     std::uintptr_t NativeHandle() override;
 

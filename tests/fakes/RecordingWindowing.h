@@ -59,6 +59,8 @@ class RecordingWindowing : public Windowing {
         menuCalls.push_back({item, c ? "checked" : "unchecked"});
     }
     void SetPointer(Pointer p) override { pointers.push_back(p); }
+    bool descriptionWanted = true;
+    bool MachineDescriptionWanted() override { return descriptionWanted; }
     void SetMachineDescription(const std::string& text) override {
         description = text;
         ++descriptionsTold;

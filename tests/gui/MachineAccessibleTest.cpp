@@ -18,11 +18,11 @@ TEST(MachineAccessible, TheMachineIsAnImageNamedTumblorThatTellsTheGamesWords) {
     EXPECT_EQ(a->role(), QAccessible::Graphic);
     EXPECT_EQ(a->text(QAccessible::Name), "Tumblor");
     EXPECT_TRUE(a->state().focusable);
-    EXPECT_EQ(a->text(QAccessible::Description).toStdString(), g.game->Description());
-    g.game->Post(Event::KeyPress(Key::Coin));
-    g.RunUntilIdle();
-    EXPECT_TRUE(a->text(QAccessible::Description).startsWith("Money 19 coins. Credits 1 of 10."));
-    EXPECT_EQ(a->text(QAccessible::Description).toStdString(), g.game->Description());
+    // The game's words become the picture's description (Qt's offscreen platform has no
+    // accessibility bus, so the game is not asked for them here).
+    EXPECT_FALSE(g.windowing.MachineDescriptionWanted());
+    g.windowing.SetMachineDescription("Money 19 coins. Credits 1 of 10.");
+    EXPECT_EQ(a->text(QAccessible::Description), "Money 19 coins. Credits 1 of 10.");
 }
 
 }  // namespace
