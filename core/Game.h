@@ -20,6 +20,7 @@
 #include "core/ViewMenu.h"
 #include "dialogs/Config.h"
 #include "dialogs/Help.h"
+#include "dialogs/PayTable.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
@@ -35,6 +36,8 @@
 #include "screen/Canvas.h"
 #include "screen/ClickDispatch.h"
 #include "screen/HoldButtons.h"
+#include "screen/HoldHint.h"
+#include "screen/MachineTips.h"
 #include "screen/Narrator.h"
 #include "screen/StatsPanel.h"
 #include "screen/WheelSpin.h"
@@ -80,6 +83,9 @@ class frmTumblor {
     const std::string& Description() const { return description_; }
     // The moment the game next needs OnWake, if any.
     std::optional<std::int64_t> NextWakeNs() const { return scheduler_.NextWakeNs(); }
+    // What the machine says about the place at machine pixel (x, y) where the pointer rests:
+    // nothing while an action runs, coins are carried or a dialog waits.
+    MachineTip TipAt(int x, int y) const;
 
   private:
     friend struct GameSeam;
@@ -105,6 +111,7 @@ class frmTumblor {
     Settings settings_;
     MoneyCounter money_;
     HoldButtons holds_;
+    HoldHint hint_;
     WheelSpin spin_;
     StatsPanel stats_;
     ManiaPeriod mania_;
@@ -114,6 +121,8 @@ class frmTumblor {
     ConfigDialog config_;
     HelpWindows help_;
     ViewMenu view_;
+    PayTableWindow payTable_;
+    MachineTips tips_;
     Narrator narrator_;
     std::string description_;
     bool firstActivationDone_ = false;
@@ -140,6 +149,7 @@ struct GameSeam {
           settings(g.settings_),
           money(g.money_),
           holds(g.holds_),
+          hint(g.hint_),
           spin(g.spin_),
           stats(g.stats_),
           mania(g.mania_),
@@ -149,6 +159,8 @@ struct GameSeam {
           config(g.config_),
           help(g.help_),
           view(g.view_),
+          payTable(g.payTable_),
+          tips(g.tips_),
           narrator(g.narrator_) {}
 
     Machine& m;
@@ -166,6 +178,7 @@ struct GameSeam {
     Settings& settings;
     MoneyCounter& money;
     HoldButtons& holds;
+    HoldHint& hint;
     WheelSpin& spin;
     StatsPanel& stats;
     ManiaPeriod& mania;
@@ -175,6 +188,8 @@ struct GameSeam {
     ConfigDialog& config;
     HelpWindows& help;
     ViewMenu& view;
+    PayTableWindow& payTable;
+    MachineTips& tips;
     Narrator& narrator;
 };
 

@@ -14,6 +14,7 @@
 
 #include "platform/qt/DialogViews.h"
 #include "platform/qt/MainWindow.h"
+#include "platform/qt/PayTableView.h"
 #include "platform/qt/WaylandWindows.h"
 
 namespace tumblor::qt {
@@ -137,6 +138,18 @@ void QtWindowing::OpenConfigDialog(const ConfigDialogState& state,
 
 void QtWindowing::ShowManual(const std::string& text) {
     qt::ShowManual(&window_, QString::fromStdString(text));
+}
+
+void QtWindowing::ShowPayTable(const PayTableContent& content) {
+    qt::ShowPayTable(&window_, window_.Picture()->Scale(), content);
+}
+
+void QtWindowing::RefreshPayTable(const PayTableContent& content) {
+    qt::RefreshPayTable(&window_, window_.Picture()->Scale(), content);
+}
+
+void QtWindowing::ShowTip(const MachineTip& tip) {
+    window_.Picture()->ShowTip(tip);
 }
 
 void QtWindowing::OpenAbout(const AboutContent& content, std::function<void()> done) {
