@@ -13,8 +13,7 @@ constexpr Point kScratch = sheet::kCoinScratch.At();
 Task Coins::PileMouseDown(int button) {
     if (glass_.ScreenMode != Glass::Wheels) co_return;
     if (records_.Player[0].Score != 0) {
-        sound_.PlaySfx(Pick, CueMode::Once);
-        coins_.CoinsInHand = button == 1 ? 1 : 5;
+        TakeInHand(button);
         dragActive_ = true;
         windowing_.BeginCoinDrag(coins_.CoinsInHand);
         windowing_.SetPointer(coins_.CoinsInHand == 1 ? Pointer::CoinOne : Pointer::CoinFive);
@@ -23,6 +22,23 @@ Task Coins::PileMouseDown(int button) {
     } else {
         co_await ShowNoMoneyPanel();
     }
+}
+
+Task Coins::DropFromKey(int button) {
+    if (glass_.ScreenMode != Glass::Wheels || dragActive_) co_return;
+    if (records_.Player[0].Score != 0) {
+        TakeInHand(button);
+        co_await SlotDragDrop();
+    } else if (coins_.Credits != 0) {
+        sound_.PlaySfx(Wrong, CueMode::Once);
+    } else {
+        co_await ShowNoMoneyPanel();
+    }
+}
+
+void Coins::TakeInHand(int button) {
+    sound_.PlaySfx(Pick, CueMode::Once);
+    coins_.CoinsInHand = button == 1 ? 1 : 5;
 }
 
 namespace {

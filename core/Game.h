@@ -38,6 +38,7 @@
 #include "screen/HoldButtons.h"
 #include "screen/HoldHint.h"
 #include "screen/MachineTips.h"
+#include "screen/Narrator.h"
 #include "screen/StatsPanel.h"
 #include "screen/WheelSpin.h"
 
@@ -78,6 +79,8 @@ class frmTumblor {
     bool WaitingForPlayer() const { return scheduler_.WaitingExternally(); }
     // The program has ended.
     bool Ended() const { return scheduler_.Halted(); }
+    // The machine in words, as last handed to the window (after the last action that ended).
+    const std::string& Description() const { return description_; }
     // The moment the game next needs OnWake, if any.
     std::optional<std::int64_t> NextWakeNs() const { return scheduler_.NextWakeNs(); }
     // What the machine says about the place at machine pixel (x, y) where the pointer rests:
@@ -92,7 +95,9 @@ class frmTumblor {
     Task QuitGame();
     Task HandleEvent(const Event& event);
     Task MenuCommand(MenuRef item);
+    Task KeyPress(const Event& event);
     void OnTimer(TimerId id);
+    void Narrate();
 
     Services sv_;
     Machine m_;
@@ -118,6 +123,8 @@ class frmTumblor {
     ViewMenu view_;
     PayTableWindow payTable_;
     MachineTips tips_;
+    Narrator narrator_;
+    std::string description_;
     bool firstActivationDone_ = false;
 };
 
@@ -153,7 +160,8 @@ struct GameSeam {
           help(g.help_),
           view(g.view_),
           payTable(g.payTable_),
-          tips(g.tips_) {}
+          tips(g.tips_),
+          narrator(g.narrator_) {}
 
     Machine& m;
     Scheduler& scheduler;
@@ -182,6 +190,7 @@ struct GameSeam {
     ViewMenu& view;
     PayTableWindow& payTable;
     MachineTips& tips;
+    Narrator& narrator;
 };
 
 }  // namespace tumblor

@@ -64,6 +64,26 @@ Task ManiaPeriod::ManiaWheel() {
     if (r < 0) r = 0;
     if (r > 3) r = 3;
 
+    if (options_.ReduceFlashing) {
+        // Every ring stays lit while the lamp would circle and the relay ticks on; then the
+        // chosen ring alone, lit through its blinking, and every ring again at the end.
+        for (int step = 0; step < 4 * 4 + r + 1; ++step) {
+            sound_.PlaySfx(Tick, CueMode::Once);
+            co_await scheduler_.Pause(120);
+        }
+        DrawLampWheel(r);
+        for (int i = 0; i < 8; ++i) {
+            sound_.PlaySfx(CircLow, CueMode::Once);
+            co_await scheduler_.Pause(100);
+            sound_.PlaySfx(CircHigh, CueMode::Once);
+            co_await scheduler_.Pause(100);
+        }
+        co_await scheduler_.Pause(400);
+        DrawLampWheel(sheet::kLampsAll);
+        win_.WinAmount = static_cast<int16>(win_.WinAmount + (r + 2) * 10);
+        co_return;
+    }
+
     // Four full passes of the lamp, then round again to ring r.
     for (int pass = 1;; ++pass) {
         bool stop = false;

@@ -27,7 +27,8 @@ inline constexpr int kManiaTickMs = 10000;
 class ManiaPeriod {
   public:
     ManiaPeriod(ManiaPart& mania, WinPart& win, Canvas& canvas, Sound& sound, Menus& menus,
-                Scheduler& scheduler, Windowing& windowing, Random& random, Clock& clock)
+                Scheduler& scheduler, Windowing& windowing, Random& random, Clock& clock,
+                const OptionsPart& options)
         : mania_(mania),
           win_(win),
           canvas_(canvas),
@@ -36,7 +37,8 @@ class ManiaPeriod {
           scheduler_(scheduler),
           windowing_(windowing),
           random_(random),
-          clock_(clock) {}
+          clock_(clock),
+          options_(options) {}
 
     void StartMania();
     // The tmrMultiCheck tick: the thermometer rises, and after 140 seconds the period ends.
@@ -58,6 +60,7 @@ class ManiaPeriod {
     Windowing& windowing_;
     Random& random_;
     Clock& clock_;
+    const OptionsPart& options_;  // Reduce Flashing: the chosen ring lit steadily
 };
 
 }  // namespace tumblor

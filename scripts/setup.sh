@@ -10,6 +10,7 @@ packages=(
   libebur128-dev libfftw3-dev libsndfile1-dev
   libgtest-dev
   xvfb xauth xdotool imagemagick x11-apps
+  dbus at-spi2-core python3-pyatspi
   weston libweston-10-dev qt6-wayland xkb-data
   desktop-file-utils appstream
   python3 dpkg-dev file strace

@@ -19,6 +19,8 @@ class QuietWindowing : public Windowing {
     void SetMenuEnabled(MenuRef, bool) override {}
     void SetMenuChecked(MenuRef, bool) override {}
     void SetPointer(Pointer) override {}
+    void SetMachineDescription(const std::string&) override {}
+    bool MachineDescriptionWanted() override { return false; }
     bool SetTopmost(bool) override { return true; }
     std::uintptr_t NativeHandle() override { return 0; }
     void BeginCoinDrag(int) override {}

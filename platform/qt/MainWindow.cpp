@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +20,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/qt/MachineAccessible.h"
+#include "platform/qt/MachineKeys.h"
 #include "platform/qt/WaylandWindows.h"
 
 namespace tumblor::qt {
@@ -255,10 +258,14 @@ MainWindow::MainWindow(int scale, QWidget* parent) : QMainWindow(parent) {
 
     PictureScale chosen = ChooseScale(screen());
     if (scale > 0) chosen.devicePixels = scale;
+    InstallMachineAccessible();
     picture_ = new PictureWidget(chosen, this);
     // The machine explains its places also while another of the game's windows is in front.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setCentralWidget(picture_);
+    // The machine takes the keys: the picture holds the focus (its keys come on to the window).
+    picture_->setFocusPolicy(Qt::StrongFocus);
+    picture_->setFocus();
 
     // The menu bar belongs to the window, above the picture, on every desktop.
     menuBar()->setNativeMenuBar(false);
@@ -371,8 +378,26 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     Post(Event::Close());
 }
 
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    const bool first = repeats_.FirstPress(*event);
+    const std::optional<Event> key = MachineKey(*event);
+    if (!key) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // The coins are in hand: only letting go counts.
+    if (first && !picture_->Dragging()) Post(*key);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+    repeats_.Released(*event);
+    QMainWindow::keyReleaseEvent(event);
+}
+
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) Post(Event::Activate());
+    if (event->type() == QEvent::WindowDeactivate) repeats_.Forget();
     return QMainWindow::event(event);
 }
 

@@ -12,6 +12,7 @@
 #include "base/Surface.h"
 #include "platform/Display.h"
 #include "platform/Windowing.h"
+#include "platform/qt/MachineKeys.h"
 
 class QAction;
 class QMenu;
@@ -107,6 +108,8 @@ class MainWindow : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
     void BuildMenus();
@@ -118,6 +121,7 @@ class MainWindow : public QMainWindow {
     PictureWidget* picture_ = nullptr;
     std::function<void(const Event&)> post_;
     bool ending_ = false;
+    KeyRepeats repeats_;  // a key held down presses once
     // [menu][index]: the actions of the game's menu items; top menus are their menus' actions.
     std::array<std::array<QAction*, kThemeItems + 1>, kMenuCount> actions_{};
     std::array<std::array<bool, kThemeItems + 1>, kMenuCount> checked_{};

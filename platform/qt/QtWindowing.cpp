@@ -1,6 +1,7 @@
 // The windows around the machine on Qt widgets.
 #include "platform/qt/QtWindowing.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -58,6 +59,15 @@ QCursor QtWindowing::CoinCursor(int coins) {
     }
     p.end();
     return QCursor(picture, 16, 16);
+}
+
+void QtWindowing::SetMachineDescription(const std::string& text) {
+    // Qt hands the change on to the desktop's accessibility bus as a description-changed event.
+    window_.Picture()->setAccessibleDescription(QString::fromStdString(text));
+}
+
+bool QtWindowing::MachineDescriptionWanted() {
+    return QAccessible::isActive();
 }
 
 void QtWindowing::SetPointer(Pointer pointer) {

@@ -22,6 +22,8 @@ class QtWindowing : public Windowing {
     void SetMenuChecked(MenuRef item, bool checked) override;
 
     void SetPointer(Pointer pointer) override;
+    void SetMachineDescription(const std::string& text) override;
+    bool MachineDescriptionWanted() override;
     bool SetTopmost(bool topmost) override;
     std::uintptr_t NativeHandle() override;
 

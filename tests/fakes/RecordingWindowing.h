@@ -13,6 +13,8 @@ namespace tumblor::testing {
 class RecordingWindowing : public Windowing {
   public:
     std::vector<Pointer> pointers;
+    std::string description;  // the machine's description as last told
+    int descriptionsTold = 0;
     std::vector<bool> topmost;
     bool topmostWorks = true;
     int coinDrags = 0;
@@ -60,6 +62,12 @@ class RecordingWindowing : public Windowing {
         menuCalls.push_back({item, c ? "checked" : "unchecked"});
     }
     void SetPointer(Pointer p) override { pointers.push_back(p); }
+    bool descriptionWanted = true;
+    bool MachineDescriptionWanted() override { return descriptionWanted; }
+    void SetMachineDescription(const std::string& text) override {
+        description = text;
+        ++descriptionsTold;
+    }
     bool SetTopmost(bool t) override {
         topmost.push_back(t);
         return topmostWorks;
