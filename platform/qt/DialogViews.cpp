@@ -214,7 +214,7 @@ class ConfigDialog : public QDialog {
 
         tabs_->setCurrentIndex(0);
         pages_->setCurrentIndex(0);
-        AttachBeside(this, mainWindow, {40, 80});
+        AttachBeside(this, mainWindow, {600, 1200});
     }
 
     // The close box.
@@ -270,7 +270,7 @@ class ManualWindow : public QWidget {
         text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         auto* quit = Button(this, "cmdQuit", "&Quit", {109, 209, 81, 22});
         connect(quit, &QPushButton::clicked, this, &QWidget::close);
-        AttachBeside(this, mainWindow, {86, 86});
+        AttachBeside(this, mainWindow, {1300, 1300});
     }
     void SetText(QString text) {
         text.replace("\r\n", "\n");
@@ -357,7 +357,7 @@ class AboutWindow : public QDialog {
         connect(this, &QDialog::finished, this, [done = std::move(done)](int) {
             if (done) done();
         });
-        AttachBeside(this, mainWindow, {40, 86});
+        AttachBeside(this, mainWindow, {600, 1300});
     }
 };
 

@@ -237,7 +237,6 @@ MainWindow::MainWindow(int scale, QWidget* parent) : QMainWindow(parent) {
     // The menu bar belongs to the window, above the picture, on every desktop.
     menuBar()->setNativeMenuBar(false);
     BuildMenus();
-    menuBarHeight_ = menuBar()->sizeHint().height();
     ScaleMenus(std::max(1.0, chosen.Logical()));
 
     // Escape also leaves full screen; the key is the window's only while it is full screen.
@@ -365,12 +364,7 @@ void MainWindow::ScaleMenus(double factor) {
             base = w->font();
             w->setProperty("tumblorBaseFont", base);
         }
-        QFont font = base.value<QFont>();
-        if (font.pixelSize() > 0)
-            font.setPixelSize(
-                std::max(1, static_cast<int>(std::lround(font.pixelSize() * factor))));
-        else
-            font.setPointSizeF(font.pointSizeF() * factor);
+        const QFont font = FontAtScale(base.value<QFont>(), factor);
         w->setStyle(factor == 1 ? nullptr : StyleAtScale(factor));
         w->setFont(font);
     }
@@ -393,9 +387,15 @@ QSize MainWindow::WindowSizeAt(int devicePixels) const {
     // screen; before, room for a title bar and a thin border is kept.
     QMargins frame(4, 30, 4, 4);
     if (isVisible() && windowHandle()) frame = windowHandle()->frameMargins();
-    const int menu = Ceil(menuBarHeight_ * factor) + 1;
+    const int menu = MenuBarHeightAt(factor);
     return {Ceil(PictureWidget::kWidth * logical) + frame.left() + frame.right(),
             Ceil(PictureWidget::kHeight * logical) + menu + frame.top() + frame.bottom()};
+}
+
+int MainWindow::MenuBarHeightAt(double factor) const {
+    // The menu bar grows with its font and the room around its captions: in step with the scale.
+    const double now = UiScaleOf(this);
+    return Ceil(menuBar()->sizeHint().height() * factor / now) + 1;
 }
 
 int MainWindow::LargestScale() const {
@@ -419,7 +419,7 @@ int MainWindow::LargestFullScreenScale() const {
     int largest = 1;
     for (int k = 2; k <= 64; ++k) {
         const double logical = k / ratio;
-        const int menu = Ceil(menuBarHeight_ * std::max(1.0, logical)) + 1;
+        const int menu = MenuBarHeightAt(std::max(1.0, logical));
         if (Ceil(PictureWidget::kWidth * logical) > room.width() ||
             Ceil(PictureWidget::kHeight * logical) + menu > room.height())
             break;

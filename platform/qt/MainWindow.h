@@ -118,6 +118,7 @@ class MainWindow : public QMainWindow {
     // The window's size at a scale, frame included, in logical pixels.
     QSize WindowSizeAt(int devicePixels) const;
     int LargestFullScreenScale() const;
+    int MenuBarHeightAt(double factor) const;
     QAction* AddItem(QMenu* menu, const char* objectName, MenuRef item, bool checkable = false);
     void Post(const Event& e) {
         if (post_) post_(e);

@@ -27,17 +27,27 @@ class ScaledMessageBox : public QMessageBox {
     using QMessageBox::QMessageBox;
 
   protected:
+    bool event(QEvent* event) override {
+        const bool done = QMessageBox::event(event);
+        // The box sizes itself again on a change of font or style: it keeps the scaled size.
+        if (scaled_.isValid() && size() != scaled_) setFixedSize(scaled_);
+        return done;
+    }
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         const double factor = UiScaleOf(parentWidget());
-        if (factor == 1) return;
+        if (factor == 1 || scaled_.isValid()) return;
         ScaleWindow(this, factor);
+        scaled_ = size();
         if (QWidget* main = parentWidget()) {
             // Over the middle of the machine, as the toolkit puts it at 1x.
             const QRect over = main->frameGeometry();
             move(over.center() - QPoint(width() / 2, height() / 2));
         }
     }
+
+  private:
+    QSize scaled_;
 };
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
@@ -114,15 +117,6 @@ class ScaledStyle : public QProxyStyle {
     double factor_;
 };
 
-QFont ScaledFont(const QFont& base, double factor) {
-    QFont font = base;
-    if (base.pixelSize() > 0)
-        font.setPixelSize(std::max(1, Times(base.pixelSize(), factor)));
-    else
-        font.setPointSizeF(base.pointSizeF() * factor);
-    return font;
-}
-
 // A child whose place its parent sets itself (a scroll area's viewport, a tab bar's buttons, a
 // widget in a layout) keeps being placed by its parent.
 bool PlacedByItsParent(const QWidget* child, const QWidget* window) {
@@ -160,7 +154,7 @@ void ApplyTo(QWidget* w, double factor, bool isWindow) {
                                 : StyleAtScale(factor);
     if (w->style() != (style ? style : QApplication::style())) w->setStyle(style);
     const QVariant font = w->property(kBaseFont);
-    if (font.isValid()) w->setFont(ScaledFont(font.value<QFont>(), factor));
+    if (font.isValid()) w->setFont(FontAtScale(font.value<QFont>(), factor));
     if (!isWindow) {
         const QVariant rect = w->property(kBaseRect);
         if (rect.isValid()) {
@@ -191,12 +185,67 @@ void PlaceBeside(QWidget* window, QWidget* mainWindow) {
     const QVariant offset = window->property(kOffset);
     if (!offset.isValid() || !mainWindow) return;
     const double factor = UiScaleOf(mainWindow);
-    const QPoint o = offset.toPoint();
+    // Offsets are in twips, 15 to a pixel of the 1x layout; a part of a pixel is dropped.
+    const QPoint twips = offset.toPoint();
+    const auto pixels = [factor](int t) {
+        return static_cast<int>(std::floor(t * factor / 15 + 1e-9));
+    };
     window->move(mainWindow->frameGeometry().topLeft() +
-                 QPoint(Times(o.x(), factor), Times(o.y(), factor)));
+                 QPoint(pixels(twips.x()), pixels(twips.y())));
 }
 
 }  // namespace
+
+// How many rows, from the first to the last, a caption with its access key's underline inks.
+int InkedRows(const QFont& font) {
+    const QString sample = QStringLiteral("&Game Help");
+    const QFontMetrics metrics(font);
+    QImage picture(metrics.horizontalAdvance(sample) + 8, metrics.height() * 2,
+                   QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(picture.rect(), Qt::AlignCenter | Qt::TextShowMnemonic, sample);
+    p.end();
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qRed(row[x]) + qGreen(row[x]) + qBlue(row[x]) < 384) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+QFont FontAtScale(const QFont& base, double factor) {
+    if (factor == 1) return base;
+    // Small type is drawn a little taller than its size (its outlines are fitted to whole
+    // pixels): the scaled size is the least whose caption stands at least `factor` times as
+    // tall as at 1x.
+    static std::map<std::pair<QString, double>, int> sizes;
+    QFont font = base;
+    const auto key = std::make_pair(base.key(), factor);
+    if (const auto known = sizes.find(key); known != sizes.end()) {
+        font.setPixelSize(known->second);
+        return font;
+    }
+    const double tall = InkedRows(base) * factor;
+    const int first = std::max(1, Times(QFontInfo(base).pixelSize(), factor));
+    int px = first;
+    for (; px < first + first / 2; ++px) {
+        font.setPixelSize(px);
+        if (InkedRows(font) >= tall) break;
+    }
+    font.setPixelSize(px);
+    sizes[key] = px;
+    return font;
+}
 
 double UiScaleOf(const QWidget* mainWindow) {
     if (!mainWindow) return 1;
@@ -227,8 +276,8 @@ void ScaleWindow(QWidget* window, double factor) {
     window->setFixedSize(Times(base.width(), factor), Times(base.height(), factor));
 }
 
-void AttachBeside(QWidget* window, QWidget* mainWindow, QPoint offset) {
-    window->setProperty(kOffset, offset);
+void AttachBeside(QWidget* window, QWidget* mainWindow, QPoint twips) {
+    window->setProperty(kOffset, twips);
     ScaleWindow(window, UiScaleOf(mainWindow));
     PlaceBeside(window, mainWindow);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QFont>
 #include <QPixmap>
 #include <QPoint>
 
@@ -19,6 +20,9 @@ inline constexpr char kUiScaleProperty[] = "tumblorUiScale";
 // The main window's factor (1 when it has none set).
 double UiScaleOf(const QWidget* mainWindow);
 
+// A font `factor` times as large as `base`, its letters at least that many times as tall.
+QFont FontAtScale(const QFont& base, double factor);
+
 // A style whose room around texts, frames, indicators and scroll bars is `factor` times the
 // toolkit's own; shared by every widget at that factor and kept for the whole run.
 QStyle* StyleAtScale(double factor);
@@ -28,9 +32,10 @@ QStyle* StyleAtScale(double factor);
 // can go to any factor and back; at 1 a window never scaled is left alone.
 void ScaleWindow(QWidget* window, double factor);
 
-// A window of the game beside the machine: its frame at `offset` (pixels of the 1x layout) from
-// the main window's frame, scaled and placed now and again whenever the machine's scale changes.
-void AttachBeside(QWidget* window, QWidget* mainWindow, QPoint offset);
+// A window of the game beside the machine: its frame at `twips` (15 to a pixel of the 1x layout)
+// from the main window's frame, scaled and placed now and again whenever the machine's scale
+// changes.
+void AttachBeside(QWidget* window, QWidget* mainWindow, QPoint twips);
 // Every window attached to the main window follows its factor and stays at its offset.
 void FollowMainWindow(QWidget* mainWindow);
 
