@@ -77,6 +77,7 @@ class View:
         self.session = Session(program or args.program, self.sheet, config_home=config_home,
                                scale=None, screen=screen)
         self.screen = tuple(int(v) for v in screen.split("x"))
+        self.slack = 0  # screen pixels the window may have beyond the picture
 
     def __enter__(self):
         return self
@@ -118,11 +119,15 @@ class View:
         while time.monotonic() < deadline:
             x, y, w, h = self.window()
             k = w // MACHINE_W
-            if k >= 1 and w == MACHINE_W * k and h > MACHINE_H * k:
+            # On a desktop at a fractional scale the window may end one screen pixel after the
+            # picture (its size is whole pixels of the desktop's own measure).
+            extra = w - MACHINE_W * k
+            if k >= 1 and extra <= self.slack and h > MACHINE_H * k:
                 shot = root_shot(self.session)
-                oy = y + h - MACHINE_H * k
-                if self.reads_the_machine(shot, x, oy, k) and crisp(shot, x, oy, k):
-                    return k, x, y, w, h
+                for d in range(self.slack + 1):
+                    oy = y + h - MACHINE_H * k - d
+                    if self.reads_the_machine(shot, x, oy, k) and crisp(shot, x, oy, k):
+                        return k, x, y, w, h
             time.sleep(0.3)
         raise Failure("the machine was not read back in its window: " + what)
 
@@ -239,6 +244,23 @@ def test_zoom_fit_and_full_screen_at_3840x2160(args):
     zoom_fit_and_full_screen(args, "3840x2160")
 
 
+def test_crisp_at_desktop_scales(args):
+    # A desktop at 125 %, 150 % and 200 %: the scale counts the screen's own pixels, so every
+    # machine pixel stays a square of whole screen pixels at every step.
+    for factor in ("1.25", "1.5", "2"):
+        with View(args, "1920x1080") as v:
+            v.session.start_display()
+            v.session.env["QT_SCALE_FACTOR"] = factor
+            v.slack = 1
+            v.session.start_program()
+            k, x, y, _, _ = v.windowed("at %s %%" % factor)
+            check(k == 3, "at %s the window fits scale %d, not 3" % (factor, k))
+            v.key("ctrl+minus")
+            time.sleep(0.5)
+            k, _, _, _, _ = v.windowed("at %s after ctrl+minus" % factor)
+            check(k == 2, "at %s ctrl+minus gave scale %d" % (factor, k))
+
+
 # --- Everything at the machine's scale ---
 
 def menu_text_rows(shot, x, y, w, bar):
@@ -345,6 +367,7 @@ def test_dialogs_menus_and_messages_at_the_machines_scale(args):
 TESTS = {
     "ZoomFitAndFullScreenAt1024x768": test_zoom_fit_and_full_screen_at_1024x768,
     "ZoomFitAndFullScreenAt3840x2160": test_zoom_fit_and_full_screen_at_3840x2160,
+    "CrispAtDesktopScales": test_crisp_at_desktop_scales,
     "DialogsMenusAndMessagesAtTheMachinesScale":
         test_dialogs_menus_and_messages_at_the_machines_scale,
 }
