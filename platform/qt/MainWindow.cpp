@@ -387,9 +387,22 @@ QSize MainWindow::WindowSizeAt(int devicePixels) const {
     // screen; before, room for a title bar and a thin border is kept.
     QMargins frame(4, 30, 4, 4);
     if (isVisible() && windowHandle()) frame = windowHandle()->frameMargins();
-    const int menu = MenuBarHeightAt(factor);
+    int menu = MenuBarHeightAt(factor);
+    // The game's own title bar (Wayland) is part of the window.
+    if (const QWidget* bar = findChild<QWidget*>("gameTitleBar", Qt::FindDirectChildrenOnly))
+        menu += bar->height();
     return {Ceil(PictureWidget::kWidth * logical) + frame.left() + frame.right(),
             Ceil(PictureWidget::kHeight * logical) + menu + frame.top() + frame.bottom()};
+}
+
+void MainWindow::ShowTitleBar(bool shown) {
+    // Full screen has no title bar: the game's own (Wayland) goes with the room kept for it.
+    QWidget* bar = findChild<QWidget*>("gameTitleBar", Qt::FindDirectChildrenOnly);
+    if (!bar) return;
+    bar->setVisible(shown);
+    QMargins margins = contentsMargins();
+    margins.setTop(shown ? bar->height() : 0);
+    setContentsMargins(margins);
 }
 
 int MainWindow::MenuBarHeightAt(double factor) const {
@@ -445,14 +458,20 @@ void MainWindow::ShowMachine(int scale, bool fullScreen) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         ApplyScale(LargestFullScreenScale(), true);
-        if (const QScreen* s = screen()) setGeometry(s->geometry());
+        ShowTitleBar(false);
+        // Without a window manager (a bare X server) nobody else puts the window on the whole
+        // screen; a Wayland compositor does it itself.
+        if (const QScreen* s = screen(); s && !OnWayland()) setGeometry(s->geometry());
         showFullScreen();
         return;
     }
     const bool wasFull = fullScreen_;
     fullScreen_ = false;
     leaveFullScreen_->setEnabled(false);
-    if (wasFull) showNormal();
+    if (wasFull) {
+        showNormal();
+        ShowTitleBar(true);
+    }
     const bool keepPlace =
         wasFull || (isVisible() && windowHandle() && windowHandle()->isExposed());
     const QPoint corner = wasFull ? normalPlace_.topLeft() : frameGeometry().topLeft();

@@ -119,6 +119,7 @@ class MainWindow : public QMainWindow {
     QSize WindowSizeAt(int devicePixels) const;
     int LargestFullScreenScale() const;
     int MenuBarHeightAt(double factor) const;
+    void ShowTitleBar(bool shown);
     QAction* AddItem(QMenu* menu, const char* objectName, MenuRef item, bool checkable = false);
     void Post(const Event& e) {
         if (post_) post_(e);

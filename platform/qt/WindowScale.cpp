@@ -273,7 +273,20 @@ void ScaleWindow(QWidget* window, double factor) {
     ApplyTo(window, factor, true);
     for (QWidget* w : window->findChildren<QWidget*>())
         if (!w->isWindow()) ApplyTo(w, factor, false);
-    window->setFixedSize(Times(base.width(), factor), Times(base.height(), factor));
+    QSize size(Times(base.width(), factor), Times(base.height(), factor));
+    // A title bar of the game's own (Wayland) added after the 1x layout was taken: it stays on
+    // top at the height of the new font, and everything else stands below it.
+    auto* bar = window->findChild<QWidget*>("gameTitleBar", Qt::FindDirectChildrenOnly);
+    if (bar && !bar->property(kBaseRect).isValid()) {
+        const int h = std::max(22, QFontMetrics(window->font()).height() + 10);
+        for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != bar && !w->isWindow() && w->property(kBaseRect).isValid())
+                w->move(w->pos() + QPoint(0, h));
+        size.rheight() += h;
+        bar->setGeometry(0, 0, size.width(), h);
+        bar->raise();
+    }
+    window->setFixedSize(size);
 }
 
 void AttachBeside(QWidget* window, QWidget* mainWindow, QPoint twips) {
