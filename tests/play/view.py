@@ -346,10 +346,10 @@ def test_dialogs_menus_and_messages_at_the_machines_scale(args):
         three = frames_at(args, 3, program)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
-    # The frames of the windows at 1x (client areas: Xvfb draws no frames) and their offsets.
-    specified = {"Configuration": (40, 80, 238, 147), "About Tumblor": (40, 86, 241, 139),
+    # The windows at 1x (client areas: Xvfb draws no frames) and their offsets from the machine.
+    at1 = {"Configuration": (40, 80, 238, 147), "About Tumblor": (40, 86, 241, 139),
                  "Tumblor Manual": (86, 86, 312, 237)}
-    for name, frame in specified.items():
+    for name, frame in at1.items():
         check(one[name] == frame, "%s at 1x: %s, not %s" % (name, one[name], frame))
     at3 = {"Configuration": (120, 240, 714, 441), "About Tumblor": (120, 260, 723, 417),
            "Tumblor Manual": (260, 260, 936, 711)}
