@@ -42,6 +42,7 @@ int main(int argc, char* argv[]) {
         QFile::encodeName(folder).toStdString());
     wake.SetTarget([g = game.get()] { g->OnWake(); });
     window.SetPost([g = game.get()](const Event& e) { g->Post(e); });
+    window.SetTips([g = game.get()](int x, int y) { return g->TipAt(x, y); });
 
     window.CentreOnScreen();
     window.show();

@@ -9,12 +9,13 @@ frmTumblor::frmTumblor(Services services, std::string folder)
       scheduler_(services.clock, services.wake),
       canvas_(scheduler_),
       menus_(services.windowing),
-      sound_(m_, m_, m_, services.sound, services.windowing),
+      sound_(m_, m_, m_, m_, services.sound, services.windowing),
       themes_(m_, m_, m_, m_, canvas_, menus_, services.files, services.windowing, scheduler_),
       highScores_(m_, m_, canvas_, services.clock),
       settings_(m_, data_, highScores_, menus_, services.settings),
       money_(m_, m_, canvas_, scheduler_),
       holds_(m_, m_, canvas_, sound_),
+      hint_(m_, m_, m_, m_, m_, m_, m_, canvas_),
       spin_(m_, m_, m_, m_, m_, m_, canvas_, sound_, scheduler_, services.random, services.clock),
       stats_(m_, m_, canvas_, scheduler_, services.clock),
       mania_(m_, m_, canvas_, sound_, menus_, scheduler_, services.windowing, services.random,
@@ -24,14 +25,20 @@ frmTumblor::frmTumblor(Services services, std::string folder)
       evaluation_(m_, m_, m_, m_, m_, m_, m_, canvas_, sound_, money_, mania_, coins_, holds_,
                   scheduler_, services.random),
       dispatch_(m_, m_, m_, m_, m_, canvas_, sound_, menus_, scheduler_, services.windowing,
-                {holds_, spin_, evaluation_, coins_, highScores_, stats_, themes_}),
-      config_(m_, m_, m_, m_, canvas_, data_, highScores_, scheduler_, services.windowing),
+                {holds_, spin_, evaluation_, coins_, highScores_, stats_, themes_, hint_}),
+      config_(m_, m_, m_, m_, m_, canvas_, sound_, data_, highScores_, scheduler_,
+              services.windowing),
       help_(m_, services.files, services.windowing, scheduler_),
-      view_(m_, menus_, services.windowing) {
+      view_(m_, menus_, services.windowing),
+      payTable_(m_, canvas_, services.windowing),
+      tips_(m_, m_, m_, m_, services.windowing) {
     m_.ProgramFolder = std::move(folder);
     scheduler_.SetEventHandler([this](const Event& e) { return HandleEvent(e); });
     scheduler_.SetTimerHandler([this](TimerId id) { OnTimer(id); });
-    scheduler_.SetBeforeYield([this] { sv_.display.SurfaceChanged(canvas_.ScreenDC); });
+    scheduler_.SetBeforeYield([this] {
+        hint_.Refresh();
+        sv_.display.SurfaceChanged(canvas_.ScreenDC);
+    });
 }
 
 void frmTumblor::Start() {
@@ -41,10 +48,21 @@ void frmTumblor::Start() {
 void frmTumblor::Post(const Event& event) {
     // The View menu changes nothing of the play: its commands do not wait for a running action.
     if (event.kind == Event::Kind::Menu && ViewMenu::IsViewItem(event.menu.menu)) {
-        if (!scheduler_.Halted() && menus_.State(event.menu).enabled) view_.Command(event.menu);
+        if (!scheduler_.Halted() && menus_.State(event.menu).enabled) {
+            view_.Command(event.menu);
+            // The hint comes and goes with its item at once.
+            if (hint_.Refresh()) sv_.display.SurfaceChanged(canvas_.ScreenDC);
+        }
         return;
     }
     scheduler_.Post(event);
+}
+
+MachineTip frmTumblor::TipAt(int x, int y) const {
+    if (scheduler_.Busy() || scheduler_.WaitingExternally() || scheduler_.Halted() ||
+        coins_.Dragging())
+        return {};
+    return tips_.TipAt(x, y);
 }
 
 void frmTumblor::OnWake() {
@@ -69,6 +87,9 @@ Task frmTumblor::HandleEvent(const Event& e) {
             if (Coins::OnSlot(e.x, e.y)) return Nothing();
             return dispatch_.FormMouseDown(e.button, e.x, e.y);
         case Event::Kind::DragEnd:
+            // Coins let go on the pile itself: the press was a click, and the pile says how
+            // coins go in.
+            if (coins_.Dragging() && e.inWindow && Coins::OnPile(e.x, e.y)) tips_.PileClicked();
             return coins_.DragEnded(e.x, e.y, e.inWindow);
         case Event::Kind::Menu:
             return MenuCommand(e.menu);

@@ -22,6 +22,7 @@ Task frmTumblor::LoadSequence() {
     canvas_.ItemsDC = Surface(sheet.width, sheet.height, sheet.pixels);
 
     data_.BuildGameTables(m_);
+    hint_.Prepare();
     themes_.LoadTheme(m_.ThemeNames[m_.ThemeIndex]);
     themes_.DrawThemeArt();
 
@@ -64,14 +65,19 @@ Task frmTumblor::MenuCommand(MenuRef item) {
             if (menus_.State({Menu::mnuGame}).enabled) co_await QuitGame();
             break;
         case Menu::MnuWheelTheme:
-            if (menus_.State({Menu::mnuTheme}).enabled)
+            if (menus_.State({Menu::mnuTheme}).enabled) {
                 co_await themes_.MnuWheelThemeClick(item.index);
+                payTable_.ThemeChanged();
+            }
             break;
         case Menu::mnuAbout:
             if (menus_.State({Menu::mnuHelp}).enabled) co_await help_.AboutCommand();
             break;
         case Menu::mnuManual:
             if (menus_.State({Menu::mnuHelp}).enabled) help_.ManualCommand();
+            break;
+        case Menu::mnuPayTable:
+            if (menus_.State({Menu::mnuHelp}).enabled) payTable_.PayTableCommand();
             break;
         default:
             break;

@@ -13,6 +13,15 @@
 
 namespace tumblor {
 
+// The lamp wheel's rings and what each pays on top of the win: 20, 30, 40 or the centre 50.
+inline constexpr int kManiaRings = 4;
+constexpr int ManiaPrize(int ring) {
+    return (ring + 2) * 10;
+}
+// A Mania period lasts this many ticks of its timer, one every kManiaTickMs.
+inline constexpr int kManiaTicks = 14;
+inline constexpr int kManiaTickMs = 10000;
+
 // Changes: the period and its ticks, the win (the lamp wheel's prize), the top menus, the
 // topmost window, the tmrMultiCheck timer.
 class ManiaPeriod {

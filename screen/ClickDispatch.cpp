@@ -90,9 +90,11 @@ Task ClickDispatch::FormMouseDown(int button, int x, int y) {
                     break;
                 }
                 windowing_.SetPointer(Pointer::Busy);
+                rooms_.hint.LeverPulled();
                 co_await PullLever();
                 co_await rooms_.spin.SpinWheels();
                 co_await rooms_.evaluation.EvaluateSpin();
+                rooms_.hint.SpinEnded();
                 windowing_.SetPointer(Pointer::Default);
                 if (win_.CongratsPending) co_await rooms_.coins.ShowCongratsPanel();
             } else if (pressed == WheelArea::Glass) {

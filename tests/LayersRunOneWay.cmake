@@ -23,7 +23,7 @@ set(may_qt base assets platform qt)
 set(may_sdl base platform sdl)
 set(may_headless base platform headless)
 set(may_app base assets platform engine game qt sdl app)
-set(may_tools base assets platform engine game sdl headless tools)
+set(may_tools base assets platform engine game qt sdl headless tools)
 
 # The layer of a path relative to the source folder (empty: not one of ours).
 function(layer_of path out)

@@ -31,6 +31,9 @@ class QuietWindowing : public Windowing {
         done(std::nullopt);
     }
     void ShowManual(const std::string&) override {}
+    void ShowPayTable(const PayTableContent&) override {}
+    void RefreshPayTable(const PayTableContent&) override {}
+    void ShowTip(const MachineTip&) override {}
     void OpenAbout(const AboutContent&, std::function<void()> done) override { done(); }
     void OpenLink(const std::string&) override {}
     void EndProgram(int) override { ended = true; }

@@ -14,11 +14,13 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "platform/qt/PayTableView.h"
 #include "platform/qt/WaylandWindows.h"
 #include "platform/qt/WindowScale.h"
 
@@ -137,6 +139,57 @@ QPoint PictureWidget::ToMachine(QPointF position) const {
             static_cast<int>(std::floor(position.y() / s))};
 }
 
+namespace {
+
+// A tip in the game's words at the machine's scale: a short one on one line, a longer one
+// wrapped at a width that keeps it a few lines tall (the toolkit alone would make it a narrow
+// column).
+QString TipHtml(const std::string& text, double scale) {
+    const int pixels = std::max(1, static_cast<int>(std::lround(11 * scale)));
+    const QString words = QString::fromStdString(text).toHtmlEscaped();
+    if (text.size() <= 48)
+        return QString("<p style=\"font-size:%1px; white-space:pre\">%2</p>")
+            .arg(pixels)
+            .arg(words);
+    const int width = static_cast<int>(std::lround(200 * scale));
+    return QString("<table width=\"%1\"><tr><td style=\"font-size:%2px\">%3</td></tr></table>")
+        .arg(width)
+        .arg(pixels)
+        .arg(words);
+}
+
+}  // namespace
+
+QRect PictureWidget::ToWidget(const Rect& area) const {
+    const double s = scale_.Logical();
+    return QRectF(area.x * s, area.y * s, area.w * s, area.h * s).toAlignedRect();
+}
+
+bool PictureWidget::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    // The hover delay is over: the game says what the place under the pointer is, unless an
+    // action runs or coins are carried.
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QPoint p = ToMachine(help->pos());
+    const MachineTip tip = tips_ && !dragging_ ? tips_(p.x(), p.y()) : MachineTip{};
+    if (tip.text.empty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), TipHtml(tip.text, scale_.Logical()), this,
+                       ToWidget(tip.area));
+    return true;
+}
+
+void PictureWidget::ShowTip(const MachineTip& tip) {
+    if (tip.text.empty()) return;
+    const QRect area = ToWidget(tip.area);
+    QPoint at = mapFromGlobal(QCursor::pos());
+    if (!area.contains(at)) at = area.center();
+    QToolTip::showText(mapToGlobal(at), TipHtml(tip.text, scale_.Logical()), this, area);
+}
+
 void PictureWidget::paintEvent(QPaintEvent*) {
     // A repaint the window system asks for (the window uncovered) is the game's Paint: the
     // backing store goes back onto the window, after any action that is running.
@@ -232,6 +285,8 @@ MainWindow::MainWindow(int scale, QWidget* parent) : QMainWindow(parent) {
     forcedScale_ = scale > 0 ? scale : ForcedScale();
     windowScale_ = chosen.devicePixels;
     picture_ = new PictureWidget(chosen, this);
+    // The machine explains its places also while another of the game's windows is in front.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setCentralWidget(picture_);
 
     // The menu bar belongs to the window, above the picture, on every desktop.
@@ -335,6 +390,7 @@ void MainWindow::EndEvents() {
     ending_ = true;
     post_ = nullptr;
     picture_->SetPost(nullptr);
+    picture_->SetTips(nullptr);
 }
 
 void MainWindow::CentreOnScreen() {
@@ -378,6 +434,7 @@ void MainWindow::ApplyScale(int devicePixels, bool fill) {
     picture_->SetScale(s, fill);
     ScaleMenus(std::max(1.0, s.Logical()));
     FollowMainWindow(this);
+    RescalePayTable(this, s);
 }
 
 QSize MainWindow::WindowSizeAt(int devicePixels) const {

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "base/DialogData.h"
 #include "base/Event.h"
 #include "base/Surface.h"
 #include "platform/Display.h"
@@ -43,6 +44,10 @@ class PictureWidget : public QWidget, public Display {
 
     void SurfaceChanged(const Surface& window) override;
     void SetPost(std::function<void(const Event&)> post) { post_ = std::move(post); }
+    // Where the machine's tips come from: the game's word on the place under the pointer.
+    void SetTips(std::function<MachineTip(int x, int y)> tips) { tips_ = std::move(tips); }
+    // A tip shown at once beside the pointer (or under its place when the pointer is elsewhere).
+    void ShowTip(const MachineTip& tip);
 
     // The coin drag: from now until every button is up, the picture holds the pointer and shows
     // the coin; then the game is told where the coins were let go.
@@ -56,8 +61,11 @@ class PictureWidget : public QWidget, public Display {
     void SetScale(PictureScale scale, bool fill = false);
     // A widget position in machine pixels (may lie outside 0..319, 0..255).
     QPoint ToMachine(QPointF position) const;
+    // A place on the machine in the widget's coordinates.
+    QRect ToWidget(const Rect& area) const;
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -75,6 +83,7 @@ class PictureWidget : public QWidget, public Display {
     QImage image_;
     bool ownUpdate_ = false;  // the next paint shows new pixels of the game's own
     std::function<void(const Event&)> post_;
+    std::function<MachineTip(int, int)> tips_;
     Qt::MouseButtons held_;
     bool dragging_ = false;
     bool coinCursor_ = false;  // the coins are shown without a grab (Wayland)
@@ -88,6 +97,9 @@ class MainWindow : public QMainWindow {
 
     // Where the window's events go: the game's Post.
     void SetPost(std::function<void(const Event&)> post);
+    void SetTips(std::function<MachineTip(int x, int y)> tips) {
+        picture_->SetTips(std::move(tips));
+    }
     // The program is ending: no more events go to the game and the close box closes for real.
     void EndEvents();
 

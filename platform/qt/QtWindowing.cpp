@@ -13,6 +13,7 @@
 
 #include "platform/qt/DialogViews.h"
 #include "platform/qt/MainWindow.h"
+#include "platform/qt/PayTableView.h"
 #include "platform/qt/WaylandWindows.h"
 #include "platform/qt/WindowScale.h"
 
@@ -175,6 +176,18 @@ void QtWindowing::OpenConfigDialog(const ConfigDialogState& state,
 
 void QtWindowing::ShowManual(const std::string& text) {
     qt::ShowManual(&window_, QString::fromStdString(text));
+}
+
+void QtWindowing::ShowPayTable(const PayTableContent& content) {
+    qt::ShowPayTable(&window_, window_.Picture()->Scale(), content);
+}
+
+void QtWindowing::RefreshPayTable(const PayTableContent& content) {
+    qt::RefreshPayTable(&window_, window_.Picture()->Scale(), content);
+}
+
+void QtWindowing::ShowTip(const MachineTip& tip) {
+    window_.Picture()->ShowTip(tip);
 }
 
 void QtWindowing::OpenAbout(const AboutContent& content, std::function<void()> done) {

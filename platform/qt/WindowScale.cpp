@@ -299,9 +299,8 @@ void FollowMainWindow(QWidget* mainWindow) {
     const double factor = UiScaleOf(mainWindow);
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == mainWindow || w->parentWidget() != mainWindow) continue;
-        if (!w->property(kOffset).isValid() && !w->property(kBaseSize).isValid()) {
-            if (factor == 1 || !w->isVisible()) continue;
-        }
+        // Only the windows laid out at 1x and scaled here; others lay themselves out.
+        if (!w->property(kOffset).isValid() && !w->property(kBaseSize).isValid()) continue;
         ScaleWindow(w, factor);
         PlaceBeside(w, mainWindow);
     }

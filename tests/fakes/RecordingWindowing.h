@@ -32,6 +32,9 @@ class RecordingWindowing : public Windowing {
         pendingConfig;  // when not answered at once
 
     std::vector<std::string> manualTexts;
+    std::vector<PayTableContent> payTables;  // each opening of the Pay Table window
+    std::vector<PayTableContent> payTableRefreshes;
+    std::vector<MachineTip> tips;  // tips shown at once
     std::vector<AboutContent> abouts;
     bool answerAboutAtOnce = true;
     std::function<void()> pendingAbout;
@@ -99,6 +102,9 @@ class RecordingWindowing : public Windowing {
             pendingConfig = std::move(done);
     }
     void ShowManual(const std::string& text) override { manualTexts.push_back(text); }
+    void ShowPayTable(const PayTableContent& c) override { payTables.push_back(c); }
+    void RefreshPayTable(const PayTableContent& c) override { payTableRefreshes.push_back(c); }
+    void ShowTip(const MachineTip& tip) override { tips.push_back(tip); }
     void OpenAbout(const AboutContent& content, std::function<void()> done) override {
         abouts.push_back(content);
         if (answerAboutAtOnce)
