@@ -36,8 +36,8 @@
 #include "screen/Canvas.h"
 #include "screen/ClickDispatch.h"
 #include "screen/HoldButtons.h"
-#include "screen/MachineTips.h"
 #include "screen/HoldHint.h"
+#include "screen/MachineTips.h"
 #include "screen/StatsPanel.h"
 #include "screen/WheelSpin.h"
 
