@@ -34,6 +34,9 @@ Task frmTumblor::LoadSequence() {
 
     if (!themes_.Problem().empty())
         co_await TellPlayer(scheduler_, sv_.windowing, themes_.Problem());
+    // A settings file that could not be read, and what becomes of it at quit.
+    if (!settings_.StartNotice().empty())
+        co_await TellPlayer(scheduler_, sv_.windowing, settings_.StartNotice());
 }
 
 void frmTumblor::FirstActivation() {
@@ -49,7 +52,8 @@ Task frmTumblor::QuitGame() {
     const bool saved = settings_.SaveSettings();
     if (!saved) co_await TellPlayer(scheduler_, sv_.windowing, settings_.SaveFailure());
     sound_.SoundShutdown();
-    sv_.windowing.EndProgram(0);
+    // A game whose result could not be kept ends with status 1, so whoever started it can tell.
+    sv_.windowing.EndProgram(saved ? 0 : 1);
     scheduler_.Halt();
     co_await Scheduler::Never();
 }

@@ -6,6 +6,7 @@ packages=(
   cmake g++ pkg-config make
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
   libsdl2-dev libsdl2-mixer-dev
+  libinih-dev
   libebur128-dev libfftw3-dev libsndfile1-dev
   libgtest-dev
   xvfb xauth xdotool imagemagick x11-apps
