@@ -162,7 +162,8 @@ QString TipHtml(const std::string& text, double scale) {
 
 QRect PictureWidget::ToWidget(const Rect& area) const {
     const double s = scale_.Logical();
-    return QRectF(area.x * s, area.y * s, area.w * s, area.h * s).toAlignedRect();
+    const QPointF o = Origin();  // full screen: the machine stands in the middle
+    return QRectF(o.x() + area.x * s, o.y() + area.y * s, area.w * s, area.h * s).toAlignedRect();
 }
 
 bool PictureWidget::event(QEvent* event) {
