@@ -14,6 +14,7 @@ Task frmTumblor::LoadSequence() {
 
     co_await themes_.EnumerateThemes();
     settings_.LoadSettings();
+    view_.ShowStored();
 
     const art::Picture machine = art::MachineArt();
     const art::Picture sheet = art::SpriteSheet();

@@ -3,11 +3,38 @@
 
 namespace tumblor {
 
+void ViewMenu::ShowStored() {
+    Show();
+}
+
+void ViewMenu::Show() {
+    windowing_.ShowMachine(options_.Scale, options_.FullScreen);
+    for (Menu zoom : {Menu::mnuZoomIn, Menu::mnuZoomOut, Menu::mnuFitToScreen})
+        if (menus_.State({zoom}).enabled == options_.FullScreen)
+            menus_.SetEnabled({zoom}, !options_.FullScreen);
+}
+
 void ViewMenu::Command(MenuRef item) {
     switch (item.menu) {
+        case Menu::mnuZoomIn:
+        case Menu::mnuZoomOut: {
+            // One whole step from the scale shown, within 1 .. the largest that fits.
+            const int shown = windowing_.MachineScale();
+            const int next = shown + (item.menu == Menu::mnuZoomIn ? 1 : -1);
+            if (options_.FullScreen || next < 1 || next > windowing_.LargestScale()) break;
+            options_.Scale = static_cast<int16>(next);
+            Show();
+            break;
+        }
+        case Menu::mnuFitToScreen:
+            if (options_.FullScreen) break;
+            options_.Scale = 0;
+            Show();
+            break;
         case Menu::mnuFullScreen:
             options_.FullScreen = !options_.FullScreen;
             menus_.SetChecked(item, options_.FullScreen);
+            Show();
             break;
         case Menu::mnuReduceFlashing:
             options_.ReduceFlashing = !options_.ReduceFlashing;
@@ -17,7 +44,7 @@ void ViewMenu::Command(MenuRef item) {
             options_.HoldHint = !options_.HoldHint;
             menus_.SetChecked(item, options_.HoldHint);
             break;
-        default:  // the zoom items: the window's own business, told to it as they come
+        default:
             break;
     }
 }

@@ -20,8 +20,14 @@ class ViewMenu {
         return item >= Menu::mnuView && item <= Menu::mnuShowBestHolds;
     }
     void Command(MenuRef item);
+    // The window as the stored options ask, once they are read at start.
+    void ShowStored();
 
   private:
+    // Shows the machine as the options say; the zoom items are off while the machine is alone
+    // on the screen (it is then always at the largest scale there).
+    void Show();
+
     OptionsPart& options_;
     Menus& menus_;
     Windowing& windowing_;

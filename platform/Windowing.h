@@ -34,6 +34,18 @@ class Windowing {
     virtual bool SetTopmost(bool topmost) = 0;
     virtual std::uintptr_t NativeHandle() = 0;
 
+    // How the machine is shown: in a window at `scale` whole screen pixels per machine pixel
+    // (0, or a scale too large for the screen, is the largest that fits), or alone on its screen
+    // at the largest whole scale there. A windowing without a screen shows nothing.
+    virtual void ShowMachine(int scale, bool fullScreen) {
+        (void)scale;
+        (void)fullScreen;
+    }
+    // The scale of the machine's window now, and the largest whole scale whose window fits the
+    // screen it is on.
+    virtual int MachineScale() { return 1; }
+    virtual int LargestScale() { return 1; }
+
     // A coin drag from the pile: the pointer shows the coins until the button is released, and
     // the platform then posts a DragEnd with the release position.
     virtual void BeginCoinDrag(int coins) = 0;

@@ -1,8 +1,9 @@
 // The Qt views of the Configuration dialog, the Manual window and the About window.
 //
-// Geometry is in pixels of the machine picture's scale; each window is placed at a fixed offset
-// from the main window's frame. Pictures and pointers come from the program's resources; a
-// missing one leaves an empty picture or the toolkit's own pointing hand.
+// Each window is laid out in pixels of the machine at 1x and then brought to the machine's scale,
+// placed at its offset from the main window's frame times that scale. Pictures and pointers come
+// from the program's resources; a missing one leaves an empty picture or the toolkit's own pointing
+// hand.
 #include "platform/qt/DialogViews.h"
 
 #include <QCheckBox>
@@ -28,6 +29,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/qt/WindowScale.h"
+
 namespace tumblor::qt {
 
 namespace {
@@ -49,11 +52,6 @@ void UseDialogFont(QWidget* window) {
     QFont font = window->font();
     font.setPixelSize(11);
     window->setFont(font);
-}
-
-// Puts a window's frame at this offset from the main window's frame.
-void PlaceBeside(QWidget* window, QWidget* mainWindow, QPoint offset) {
-    if (mainWindow) window->move(mainWindow->frameGeometry().topLeft() + offset);
 }
 
 template <class W>
@@ -151,6 +149,7 @@ class ConfigDialog : public QDialog {
         auto* tight = new TightTabs;
         tight->setParent(tabs_);
         tabs_->setStyle(tight);
+        tabs_->setProperty("tightTabs", true);
         tabs_->setDrawBase(false);
         tabs_->setUsesScrollButtons(false);
         {
@@ -236,7 +235,7 @@ class ConfigDialog : public QDialog {
 
         tabs_->setCurrentIndex(0);
         pages_->setCurrentIndex(0);
-        PlaceBeside(this, mainWindow, {40, 80});
+        AttachBeside(this, mainWindow, {600, 1200});
     }
 
     // The close box.
@@ -293,7 +292,7 @@ class ManualWindow : public QWidget {
         text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         auto* quit = Button(this, "cmdQuit", "&Quit", {109, 209, 81, 22});
         connect(quit, &QPushButton::clicked, this, &QWidget::close);
-        PlaceBeside(this, mainWindow, {86, 86});
+        AttachBeside(this, mainWindow, {1300, 1300});
     }
     void SetText(QString text) {
         text.replace("\r\n", "\n");
@@ -318,7 +317,10 @@ class LinkPicture : public QLabel {
         if (!pixmap.isNull()) setPixmap(pixmap);
         setToolTip(tip);
         const QPixmap hand(":/cursors/hand.png");
-        setCursor(hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 12, 5));
+        if (hand.isNull())
+            setCursor(Qt::PointingHandCursor);
+        else
+            SetBaseCursor(this, hand, {12, 5});
     }
 
   protected:
@@ -377,7 +379,7 @@ class AboutWindow : public QDialog {
         connect(this, &QDialog::finished, this, [done = std::move(done)](int) {
             if (done) done();
         });
-        PlaceBeside(this, mainWindow, {40, 86});
+        AttachBeside(this, mainWindow, {600, 1300});
     }
 };
 

@@ -16,13 +16,16 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "platform/qt/MachineAccessible.h"
 #include "platform/qt/MachineKeys.h"
+#include "platform/qt/PayTableView.h"
 #include "platform/qt/WaylandWindows.h"
+#include "platform/qt/WindowScale.h"
 
 namespace tumblor::qt {
 
@@ -109,8 +112,32 @@ void PictureWidget::SurfaceChanged(const Surface& window) {
     }
 }
 
+void PictureWidget::SetScale(PictureScale scale, bool fill) {
+    scale_ = scale;
+    fill_ = fill;
+    const QSize size(Ceil(kWidth * scale_.Logical()), Ceil(kHeight * scale_.Logical()));
+    if (fill) {
+        setMinimumSize(size);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(size);
+    }
+    update();
+}
+
+QPointF PictureWidget::Origin() const {
+    if (!fill_) return {0, 0};
+    // In the middle of the room, on a whole screen pixel.
+    const double ratio = scale_.devicePixelRatio;
+    const double s = scale_.Logical();
+    const double x = std::floor((width() * ratio - kWidth * s * ratio) / 2) / ratio;
+    const double y = std::floor((height() * ratio - kHeight * s * ratio) / 2) / ratio;
+    return {std::max(0.0, x), std::max(0.0, y)};
+}
+
 QPoint PictureWidget::ToMachine(QPointF position) const {
     const double s = scale_.Logical();
+    position -= Origin();
     return {static_cast<int>(std::floor(position.x() / s)),
             static_cast<int>(std::floor(position.y() / s))};
 }
@@ -138,7 +165,8 @@ QString TipHtml(const std::string& text, double scale) {
 
 QRect PictureWidget::ToWidget(const Rect& area) const {
     const double s = scale_.Logical();
-    return QRectF(area.x * s, area.y * s, area.w * s, area.h * s).toAlignedRect();
+    const QPointF o = Origin();  // full screen: the machine stands in the middle
+    return QRectF(o.x() + area.x * s, o.y() + area.y * s, area.w * s, area.h * s).toAlignedRect();
 }
 
 bool PictureWidget::event(QEvent* event) {
@@ -176,7 +204,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     // Whole screen pixels per machine pixel, no smoothing: the pixels stay sharp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const double s = scale_.Logical();
-    painter.drawImage(QRectF(0, 0, image_.width() * s, image_.height() * s), image_);
+    painter.drawImage(QRectF(Origin(), QSizeF(image_.width() * s, image_.height() * s)), image_);
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
@@ -259,6 +287,8 @@ MainWindow::MainWindow(int scale, QWidget* parent) : QMainWindow(parent) {
     PictureScale chosen = ChooseScale(screen());
     if (scale > 0) chosen.devicePixels = scale;
     InstallMachineAccessible();
+    forcedScale_ = scale > 0 ? scale : ForcedScale();
+    windowScale_ = chosen.devicePixels;
     picture_ = new PictureWidget(chosen, this);
     // The machine explains its places also while another of the game's windows is in front.
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -270,6 +300,17 @@ MainWindow::MainWindow(int scale, QWidget* parent) : QMainWindow(parent) {
     // The menu bar belongs to the window, above the picture, on every desktop.
     menuBar()->setNativeMenuBar(false);
     BuildMenus();
+    ScaleMenus(std::max(1.0, chosen.Logical()));
+
+    // Escape also leaves full screen; the key is the window's only while it is full screen.
+    leaveFullScreen_ = new QAction(this);
+    leaveFullScreen_->setObjectName("leaveFullScreen");
+    leaveFullScreen_->setShortcut(QKeySequence(Qt::Key_Escape));
+    leaveFullScreen_->setEnabled(false);
+    addAction(leaveFullScreen_);
+    connect(leaveFullScreen_, &QAction::triggered, this, [this] {
+        if (fullScreen_) Post(Event::MenuCommand({Menu::mnuFullScreen}));
+    });
     // Not sizable: the window is exactly the menu bar over the picture.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -366,6 +407,157 @@ void MainWindow::CentreOnScreen() {
         const QRect room = s->availableGeometry();
         move(room.center() - QPoint(width() / 2, height() / 2));
     }
+}
+
+// --- The scale ---
+
+double MainWindow::PixelRatio() const {
+    const QScreen* s = screen();
+    return s ? std::max(1e-3, s->devicePixelRatio()) : 1.0;
+}
+
+void MainWindow::ScaleMenus(double factor) {
+    // The menu bar and every menu: the font at the scaled size, the room around the captions
+    // scaled with it. A menu never scaled stays exactly as the toolkit made it.
+    QList<QWidget*> menus{menuBar()};
+    for (QMenu* m : menuBar()->findChildren<QMenu*>()) menus.push_back(m);
+    for (QWidget* w : menus) {
+        QVariant base = w->property("tumblorBaseFont");
+        if (!base.isValid()) {
+            if (factor == 1) continue;
+            base = w->font();
+            w->setProperty("tumblorBaseFont", base);
+        }
+        const QFont font = FontAtScale(base.value<QFont>(), factor);
+        w->setStyle(factor == 1 ? nullptr : StyleAtScale(factor));
+        w->setFont(font);
+    }
+    setProperty(kUiScaleProperty, factor);
+}
+
+void MainWindow::ApplyScale(int devicePixels, bool fill) {
+    PictureScale s;
+    s.devicePixels = devicePixels;
+    s.devicePixelRatio = PixelRatio();
+    picture_->SetScale(s, fill);
+    ScaleMenus(std::max(1.0, s.Logical()));
+    FollowMainWindow(this);
+    RescalePayTable(this, s);
+}
+
+QSize MainWindow::WindowSizeAt(int devicePixels) const {
+    const double logical = devicePixels / PixelRatio();
+    const double factor = std::max(1.0, logical);
+    // The frame the window system draws around the window: known once the window is on the
+    // screen; before, room for a title bar and a thin border is kept.
+    QMargins frame(4, 30, 4, 4);
+    if (isVisible() && windowHandle()) frame = windowHandle()->frameMargins();
+    int menu = MenuBarHeightAt(factor);
+    // The game's own title bar (Wayland) is part of the window.
+    if (const QWidget* bar = findChild<QWidget*>("gameTitleBar", Qt::FindDirectChildrenOnly))
+        menu += bar->height();
+    return {Ceil(PictureWidget::kWidth * logical) + frame.left() + frame.right(),
+            Ceil(PictureWidget::kHeight * logical) + menu + frame.top() + frame.bottom()};
+}
+
+void MainWindow::ShowTitleBar(bool shown) {
+    // Full screen has no title bar: the game's own (Wayland) goes with the room kept for it.
+    QWidget* bar = findChild<QWidget*>("gameTitleBar", Qt::FindDirectChildrenOnly);
+    if (!bar) return;
+    bar->setVisible(shown);
+    QMargins margins = contentsMargins();
+    margins.setTop(shown ? bar->height() : 0);
+    setContentsMargins(margins);
+}
+
+int MainWindow::MenuBarHeightAt(double factor) const {
+    // The menu bar grows with its font and the room around its captions: in step with the scale.
+    const double now = UiScaleOf(this);
+    return Ceil(menuBar()->sizeHint().height() * factor / now) + 1;
+}
+
+int MainWindow::LargestScale() const {
+    const QScreen* s = screen();
+    if (!s) return 1;
+    const QRect room = s->availableGeometry();
+    int largest = 1;
+    for (int k = 2; k <= 64; ++k) {
+        const QSize size = WindowSizeAt(k);
+        if (size.width() > room.width() || size.height() > room.height()) break;
+        largest = k;
+    }
+    return largest;
+}
+
+int MainWindow::LargestFullScreenScale() const {
+    const QScreen* s = screen();
+    if (!s) return windowScale_;
+    const QSize room = s->geometry().size();
+    const double ratio = PixelRatio();
+    int largest = 1;
+    for (int k = 2; k <= 64; ++k) {
+        const double logical = k / ratio;
+        const int menu = MenuBarHeightAt(std::max(1.0, logical));
+        if (Ceil(PictureWidget::kWidth * logical) > room.width() ||
+            Ceil(PictureWidget::kHeight * logical) + menu > room.height())
+            break;
+        largest = k;
+    }
+    return largest;
+}
+
+void MainWindow::ShowMachine(int scale, bool fullScreen) {
+    const bool first = !shownMachine_;
+    shownMachine_ = true;
+    // The scale the environment asks for stands for the window's at start.
+    if (first && forcedScale_ > 0) scale = forcedScale_;
+    const int largest = LargestScale();
+    const int windowed =
+        scale > 0 && (scale <= largest || (first && forcedScale_ > 0)) ? scale : largest;
+    if (fullScreen) {
+        if (!fullScreen_) normalPlace_ = frameGeometry();
+        windowScale_ = windowed;
+        fullScreen_ = true;
+        leaveFullScreen_->setEnabled(true);
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        ApplyScale(LargestFullScreenScale(), true);
+        ShowTitleBar(false);
+        // Without a window manager (a bare X server) nobody else puts the window on the whole
+        // screen; a Wayland compositor does it itself.
+        if (const QScreen* s = screen(); s && !OnWayland()) setGeometry(s->geometry());
+        showFullScreen();
+        return;
+    }
+    const bool wasFull = fullScreen_;
+    fullScreen_ = false;
+    leaveFullScreen_->setEnabled(false);
+    if (wasFull) {
+        showNormal();
+        ShowTitleBar(true);
+    }
+    const bool keepPlace =
+        wasFull || (isVisible() && windowHandle() && windowHandle()->isExposed());
+    const QPoint corner = wasFull ? normalPlace_.topLeft() : frameGeometry().topLeft();
+    windowScale_ = windowed;
+    ApplyScale(windowed, false);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (!keepPlace) {
+        // Not on the screen yet: in the middle of it, as at every start.
+        CentreOnScreen();
+        return;
+    }
+    // The top-left corner stays where it was, unless the window would then leave its screen.
+    QPoint place = corner;
+    if (const QScreen* s = screen()) {
+        const QRect room = s->availableGeometry();
+        const QSize frame = frameGeometry().size();
+        place.setX(std::max(room.left(), std::min(place.x(), room.right() + 1 - frame.width())));
+        place.setY(std::max(room.top(), std::min(place.y(), room.bottom() + 1 - frame.height())));
+    }
+    move(place);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -57,6 +57,9 @@ class PictureWidget : public QWidget, public Display {
 
     const QImage& Picture() const { return image_; }
     PictureScale Scale() const { return scale_; }
+    // A new scale; `fill`: the picture stands in the middle of whatever room the window gives
+    // it (full screen), on black; otherwise the widget is exactly the picture's size.
+    void SetScale(PictureScale scale, bool fill = false);
     // A widget position in machine pixels (may lie outside 0..319, 0..255).
     QPoint ToMachine(QPointF position) const;
     // A place on the machine in the widget's coordinates.
@@ -73,8 +76,11 @@ class PictureWidget : public QWidget, public Display {
         if (post_) post_(e);
     }
     void EndDrag(QPointF position);
+    // Where the picture starts in the widget.
+    QPointF Origin() const;
 
     PictureScale scale_;
+    bool fill_ = false;
     QImage image_;
     bool ownUpdate_ = false;  // the next paint shows new pixels of the game's own
     std::function<void(const Event&)> post_;
@@ -105,6 +111,13 @@ class MainWindow : public QMainWindow {
     // Put the window in the middle of its screen.
     void CentreOnScreen();
 
+    // The machine in a window at `scale` (0, or too large for the screen: the largest that fits)
+    // or alone on its screen at the largest whole scale there, under its menu bar.
+    void ShowMachine(int scale, bool fullScreen);
+    // The window's scale, and the largest whole scale whose window fits its screen's free area.
+    int MachineScale() const { return windowScale_; }
+    int LargestScale() const;
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -113,6 +126,15 @@ class MainWindow : public QMainWindow {
 
   private:
     void BuildMenus();
+    // The picture at `devicePixels` and everything around it at the same scale.
+    void ApplyScale(int devicePixels, bool fill);
+    void ScaleMenus(double factor);
+    double PixelRatio() const;
+    // The window's size at a scale, frame included, in logical pixels.
+    QSize WindowSizeAt(int devicePixels) const;
+    int LargestFullScreenScale() const;
+    int MenuBarHeightAt(double factor) const;
+    void ShowTitleBar(bool shown);
     QAction* AddItem(QMenu* menu, const char* objectName, MenuRef item, bool checkable = false);
     void Post(const Event& e) {
         if (post_) post_(e);
@@ -121,7 +143,14 @@ class MainWindow : public QMainWindow {
     PictureWidget* picture_ = nullptr;
     std::function<void(const Event&)> post_;
     bool ending_ = false;
-    KeyRepeats repeats_;  // a key held down presses once
+    KeyRepeats repeats_;       // a key held down presses once
+    int windowScale_ = 1;      // whole screen pixels per machine pixel in the window
+    int forcedScale_ = 0;      // TUMBLOR_SCALE: the window's scale at start
+    bool fullScreen_ = false;  // the machine alone on its screen
+    bool shownMachine_ = false;
+    int menuBarHeight_ = 0;  // the menu bar at 1x, logical pixels
+    QRect normalPlace_;      // the window's frame before full screen
+    QAction* leaveFullScreen_ = nullptr;
     // [menu][index]: the actions of the game's menu items; top menus are their menus' actions.
     std::array<std::array<QAction*, kThemeItems + 1>, kMenuCount> actions_{};
     std::array<std::array<bool, kThemeItems + 1>, kMenuCount> checked_{};

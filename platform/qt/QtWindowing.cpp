@@ -16,8 +16,43 @@
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/PayTableView.h"
 #include "platform/qt/WaylandWindows.h"
+#include "platform/qt/WindowScale.h"
 
 namespace tumblor::qt {
+
+namespace {
+
+// A message box at the machine's scale: laid out by the toolkit at 1x when it is first shown,
+// then made bigger as one picture, before it reaches the screen.
+class ScaledMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    bool event(QEvent* event) override {
+        const bool done = QMessageBox::event(event);
+        // The box sizes itself again on a change of font or style: it keeps the scaled size.
+        if (scaled_.isValid() && size() != scaled_) setFixedSize(scaled_);
+        return done;
+    }
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const double factor = UiScaleOf(parentWidget());
+        if (factor == 1 || scaled_.isValid()) return;
+        ScaleWindow(this, factor);
+        scaled_ = size();
+        if (QWidget* main = parentWidget()) {
+            // Over the middle of the machine, as the toolkit puts it at 1x.
+            const QRect over = main->frameGeometry();
+            move(over.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+
+  private:
+    QSize scaled_;
+};
+
+}  // namespace
 
 QtWindowing::QtWindowing(MainWindow& window, std::function<void()> onEnd)
     : window_(window), onEnd_(std::move(onEnd)) {}
@@ -39,11 +74,12 @@ void QtWindowing::SetMenuChecked(MenuRef item, bool checked) {
     if (QAction* a = window_.Action(item)) a->setChecked(checked);
 }
 
-QCursor QtWindowing::CoinCursor(int coins) {
+QCursor QtWindowing::CoinCursor(int coins, double factor) {
     const QString path = coins == 1 ? ":/cursors/coin1.png" : ":/cursors/coin5.png";
     if (QFile::exists(path)) {
         const QPixmap picture(path);
-        if (!picture.isNull()) return QCursor(picture, picture.width() / 2, picture.height() / 2);
+        if (!picture.isNull())
+            return ScaledCursor(picture, {picture.width() / 2, picture.height() / 2}, factor);
     }
     // Without the built-in pictures: gold coins drawn here, one or five in a row.
     QPixmap picture(32, 32);
@@ -58,7 +94,7 @@ QCursor QtWindowing::CoinCursor(int coins) {
         for (int i = 0; i < 5; ++i) p.drawEllipse(QRectF(0.5 + 6 * i, 12.5, 7, 7));
     }
     p.end();
-    return QCursor(picture, 16, 16);
+    return ScaledCursor(picture, {16, 16}, factor);
 }
 
 void QtWindowing::SetMachineDescription(const std::string& text) {
@@ -76,13 +112,13 @@ void QtWindowing::SetPointer(Pointer pointer) {
             window_.unsetCursor();
             break;
         case Pointer::Busy:
-            window_.setCursor(Qt::WaitCursor);
+            window_.setCursor(BusyCursor(UiScaleOf(&window_)));
             break;
         case Pointer::CoinOne:
-            window_.setCursor(CoinCursor(1));
+            window_.setCursor(CoinCursor(1, UiScaleOf(&window_)));
             break;
         case Pointer::CoinFive:
-            window_.setCursor(CoinCursor(5));
+            window_.setCursor(CoinCursor(5, UiScaleOf(&window_)));
             break;
     }
 }
@@ -112,14 +148,26 @@ std::uintptr_t QtWindowing::NativeHandle() {
     return static_cast<std::uintptr_t>(window_.winId());
 }
 
+void QtWindowing::ShowMachine(int scale, bool fullScreen) {
+    window_.ShowMachine(scale, fullScreen);
+}
+
+int QtWindowing::MachineScale() {
+    return window_.MachineScale();
+}
+
+int QtWindowing::LargestScale() {
+    return window_.LargestScale();
+}
+
 void QtWindowing::BeginCoinDrag(int coins) {
-    window_.Picture()->BeginCoinDrag(CoinCursor(coins));
+    window_.Picture()->BeginCoinDrag(CoinCursor(coins, UiScaleOf(&window_)));
 }
 
 void QtWindowing::ShowCriticalMessage(const std::string& caption, const std::string& text,
                                       std::function<void()> done) {
-    auto* box = new QMessageBox(QMessageBox::Critical, QString::fromStdString(caption),
-                                QString::fromStdString(text), QMessageBox::Ok, &window_);
+    auto* box = new ScaledMessageBox(QMessageBox::Critical, QString::fromStdString(caption),
+                                     QString::fromStdString(text), QMessageBox::Ok, &window_);
     box->setObjectName("criticalMessage");
     box->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(box, &QMessageBox::finished, box, [this, done = std::move(done)](int) {

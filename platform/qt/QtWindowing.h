@@ -26,6 +26,9 @@ class QtWindowing : public Windowing {
     bool MachineDescriptionWanted() override;
     bool SetTopmost(bool topmost) override;
     std::uintptr_t NativeHandle() override;
+    void ShowMachine(int scale, bool fullScreen) override;
+    int MachineScale() override;
+    int LargestScale() override;
 
     void BeginCoinDrag(int coins) override;
 
@@ -41,8 +44,9 @@ class QtWindowing : public Windowing {
     void OpenLink(const std::string& address) override;
     void EndProgram(int status) override;
 
-    // The pointer shown while coins are carried: the built-in pictures, or a coin drawn here.
-    static QCursor CoinCursor(int coins);
+    // The pointer shown while coins are carried: the built-in pictures, or a coin drawn here,
+    // `factor` times their 32 x 32 by whole pixels.
+    static QCursor CoinCursor(int coins, double factor = 1);
     bool Ended() const { return ended_; }
 
   private:

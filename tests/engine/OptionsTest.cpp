@@ -7,6 +7,7 @@ namespace tumblor {
 namespace {
 
 using testing::Harness;
+using testing::RecordingWindowing;
 
 TEST(Options, AStoreWithoutOptionsReadsAsTheDefaults) {
     Harness h;
@@ -93,6 +94,77 @@ TEST(Options, TheViewMenuActsAtOnceDuringASpinAndDuringMania) {
     EXPECT_TRUE(h.game->MenuState({Menu::mnuView}).enabled);
     h.Menu({Menu::mnuShowBestHolds});
     EXPECT_TRUE(h.m().HoldHint);
+}
+
+TEST(Options, TheStoredScaleAndFullScreenAreShownAtStart) {
+    struct Case {
+        const char* scale;
+        const char* fullScreen;
+        RecordingWindowing::Shown shown;
+        int windowScale;  // 0 (fit) and a scale too large both show the largest that fits
+    };
+    const Case cases[] = {
+        {"0", "0", {0, false}, 4},
+        {"2", "0", {2, false}, 2},
+        {"9", "0", {9, false}, 4},
+        {"3", "1", {3, true}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("Scale=") + c.scale + " FullScreen=" + c.fullScreen);
+        Harness h;
+        h.settings.Set("Options", "Scale", c.scale);
+        h.settings.Set("Options", "FullScreen", c.fullScreen);
+        h.StartGame();
+        ASSERT_EQ(h.windowing.shows.size(), 1u);
+        EXPECT_EQ(h.windowing.shows[0], c.shown);
+        EXPECT_EQ(h.windowing.windowScale, c.windowScale);
+        // Alone on the screen the machine is always at the largest scale: no zoom items.
+        for (Menu zoom : {Menu::mnuZoomIn, Menu::mnuZoomOut, Menu::mnuFitToScreen})
+            EXPECT_EQ(h.game->MenuState({zoom}).enabled, !c.shown.fullScreen);
+    }
+}
+
+TEST(Options, ZoomStepsOneWholeScaleWithinOneAndTheLargestAndFitForgetsTheStep) {
+    Harness h;
+    h.settings.Set("Options", "Scale", "2");
+    h.StartGame();
+    struct Step {
+        Menu item;
+        int scale;   // the option afterwards
+        int window;  // the scale shown afterwards
+    };
+    const Step steps[] = {
+        {Menu::mnuZoomIn, 3, 3},  {Menu::mnuZoomIn, 4, 4},      {Menu::mnuZoomIn, 4, 4},
+        {Menu::mnuZoomOut, 3, 3}, {Menu::mnuZoomOut, 2, 2},     {Menu::mnuZoomOut, 1, 1},
+        {Menu::mnuZoomOut, 1, 1}, {Menu::mnuFitToScreen, 0, 4}, {Menu::mnuZoomOut, 3, 3},
+    };
+    for (const Step& s : steps) {
+        h.Menu({s.item});
+        EXPECT_EQ(h.m().Scale, s.scale);
+        EXPECT_EQ(h.windowing.windowScale, s.window);
+    }
+    h.Menu({Menu::mnuQuit});
+    EXPECT_EQ(h.settings.Get("Options", "Scale"), "3");
+}
+
+TEST(Options, FullScreenComesAndGoesAndTheWindowKeepsItsScale) {
+    Harness h;
+    h.settings.Set("Options", "Scale", "2");
+    h.StartGame();
+    h.Menu({Menu::mnuFullScreen});
+    EXPECT_TRUE(h.m().FullScreen);
+    EXPECT_TRUE(h.game->MenuState({Menu::mnuFullScreen}).checked);
+    EXPECT_EQ(h.windowing.shows.back(), (RecordingWindowing::Shown{2, true}));
+    h.Menu({Menu::mnuZoomIn});  // off while full screen
+    EXPECT_EQ(h.m().Scale, 2);
+    h.Menu({Menu::mnuFullScreen});
+    EXPECT_FALSE(h.m().FullScreen);
+    EXPECT_EQ(h.windowing.shows.back(), (RecordingWindowing::Shown{2, false}));
+    EXPECT_TRUE(h.game->MenuState({Menu::mnuZoomIn}).enabled);
+    h.Menu({Menu::mnuFullScreen});
+    h.Menu({Menu::mnuQuit});
+    EXPECT_EQ(h.settings.Get("Options", "FullScreen"), "1");
+    EXPECT_EQ(h.settings.Get("Options", "Scale"), "2");
 }
 
 }  // namespace

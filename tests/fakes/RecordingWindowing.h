@@ -73,6 +73,22 @@ class RecordingWindowing : public Windowing {
         return topmostWorks;
     }
     std::uintptr_t NativeHandle() override { return 0x7001; }
+
+    // A screen on which the machine's window fits up to `largest` times.
+    struct Shown {
+        int scale;  // as asked (0 = fit)
+        bool fullScreen;
+        bool operator==(const Shown&) const = default;
+    };
+    std::vector<Shown> shows;
+    int largest = 4;
+    int windowScale = 1;  // the scale the window shows
+    void ShowMachine(int scale, bool fullScreen) override {
+        shows.push_back({scale, fullScreen});
+        if (!fullScreen) windowScale = scale > 0 && scale <= largest ? scale : largest;
+    }
+    int MachineScale() override { return windowScale; }
+    int LargestScale() override { return largest; }
     void BeginCoinDrag(int coins) override {
         ++coinDrags;
         lastDragCoins = coins;

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QTextBrowser>
 #include <QTextLayout>
 
+#include "platform/qt/WindowScale.h"
 #include "tests/gui/GuiGame.h"
 
 namespace tumblor {
@@ -28,7 +30,7 @@ namespace {
 using testing::GuiGame;
 
 struct DialogGame : GuiGame {
-    DialogGame() { Start(); }
+    explicit DialogGame(int scale = 0) : GuiGame(scale) { Start(); }
     void Command(Menu item) {
         game->Post(Event::MenuCommand({item}));
         RunUntilIdle();
@@ -448,6 +450,71 @@ TEST(AboutWindowView, ShowsTheVersionOpensTheLinksAndBlocksTheGameUntilClosed) {
     EXPECT_FALSE(g.game->WaitingForPlayer());
     for (const char* scheme : {"mailto", "http", "https"})
         QDesktopServices::unsetUrlHandler(scheme);
+}
+
+TEST(WindowsAtTheMachinesScale, FramesPlacesFontsAndPointersAreThreeTimesTheirSize) {
+    DialogGame g(3);
+    const QPoint frame = g.window.frameGeometry().topLeft();
+    g.Command(Menu::mnuConfig);
+    QPointer<QDialog> config = g.Find<QDialog>("frmConfig");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->size(), QSize(714, 441));
+    EXPECT_EQ(config->pos(), frame + QPoint(120, 240));
+    EXPECT_EQ(g.Find("cmdButton0")->geometry(), QRect(306, 363, 180, 60));
+    EXPECT_GE(QFontInfo(g.Find("lblName")->font()).pixelSize(), 33);
+    config->reject();
+    g.Settle();
+
+    g.Command(Menu::mnuAbout);
+    QPointer<QDialog> about = g.Find<QDialog>("frmAbout");
+    ASSERT_TRUE(about);
+    EXPECT_EQ(about->size(), QSize(723, 417));
+    EXPECT_EQ(about->pos(), frame + QPoint(120, 260));
+    // The pictures by whole pixels, the pointing hand with its finger tip.
+    const auto* face = g.Find<QLabel>("imgAcid");
+    if (!face->pixmap().isNull()) EXPECT_EQ(face->pixmap().size(), QSize(96, 96));
+    const QCursor hand = g.Find("imgWeb")->cursor();
+    if (hand.shape() == Qt::BitmapCursor) {
+        EXPECT_EQ(hand.pixmap().size(), QSize(96, 96));
+        EXPECT_EQ(hand.hotSpot(), QPoint(36, 15));
+    }
+    about->close();
+    g.Settle();
+
+    // The Manual window follows a zoom: a step down puts it at twice its frame and offset.
+    g.Command(Menu::mnuManual);
+    QPointer<QWidget> manual = g.Find("frmManual");
+    ASSERT_TRUE(manual);
+    EXPECT_EQ(manual->size(), QSize(936, 711));
+    EXPECT_EQ(manual->pos(), frame + QPoint(260, 260));
+    g.window.ShowMachine(2, false);
+    EXPECT_EQ(manual->size(), QSize(624, 474));
+    EXPECT_EQ(manual->pos(), g.window.frameGeometry().topLeft() + QPoint(173, 173));
+    manual->close();
+    g.Settle();
+}
+
+TEST(WindowsAtTheMachinesScale, PointersGrowWithTheirHotSpots) {
+    struct Case {
+        double factor;
+        int size;
+        QPoint hot;
+    };
+    for (const Case& c : {Case{1, 32, {16, 16}}, Case{3, 96, {48, 48}}, Case{7, 224, {112, 112}}}) {
+        SCOPED_TRACE(c.factor);
+        for (int coins : {1, 5}) {
+            const QCursor coin = qt::QtWindowing::CoinCursor(coins, c.factor);
+            EXPECT_EQ(coin.pixmap().size(), QSize(c.size, c.size));
+            EXPECT_EQ(coin.hotSpot(), c.hot);
+        }
+        const QCursor busy = qt::BusyCursor(c.factor);
+        if (c.factor == 1) {
+            EXPECT_EQ(busy.shape(), Qt::WaitCursor);
+        } else {
+            EXPECT_EQ(busy.pixmap().size(), QSize(c.size, c.size));
+            EXPECT_EQ(busy.hotSpot(), c.hot);
+        }
+    }
 }
 
 }  // namespace

@@ -184,6 +184,21 @@ TEST(PayTableWindow, AnotherScaleOfTheMachineLaysTheOpenWindowOutAgain) {
     g.Settle();
 }
 
+TEST(PayTableWindow, AZoomOfTheMachineLaysTheOpenWindowOutAgain) {
+    PayTableGame g(1);
+    g.Command({Menu::mnuPayTable});
+    QWidget* w = g.Find("frmPayTable");
+    ASSERT_NE(w, nullptr);
+    const int narrow = w->width();
+    g.window.ShowMachine(2, false);  // what Zoom In asks of the window
+    ASSERT_EQ(g.window.MachineScale(), 2);
+    EXPECT_EQ(g.Find("frmPayTable"), w);
+    EXPECT_GT(w->width(), narrow * 3 / 2);
+    ExpectTheThemesPictures(g, 2);
+    w->close();
+    g.Settle();
+}
+
 TEST(PayTableWindow, EscapeOrItsButtonClosesItAndTheNextCommandOpensItAgain) {
     PayTableGame g(1);
     g.Command({Menu::mnuPayTable});

@@ -122,13 +122,14 @@ def agreement(a, b, tolerance=2):
 class Session:
     """One Xvfb display with the program on it. Use as a context manager."""
 
-    def __init__(self, program, sheet=None, config_home=None, scale=1):
+    def __init__(self, program, sheet=None, config_home=None, scale=1, screen="1024x768"):
         self.program = program
         self.sheet = sheet
         self.work = tempfile.mkdtemp(prefix="tumblor-play-")
         self.config_home = config_home or os.path.join(self.work, "config")
         os.makedirs(self.config_home, exist_ok=True)
-        self.scale = scale
+        self.scale = scale  # None: the program chooses (nothing forced from outside)
+        self.screen = screen
         self.xvfb = None
         self.app = None
         self.window = None
@@ -140,7 +141,7 @@ class Session:
     def start_display(self):
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen + "x24",
              "-nolisten", "tcp"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -160,11 +161,14 @@ class Session:
         env.update({
             "DISPLAY": ":" + number.decode().strip(),
             "QT_QPA_PLATFORM": "xcb",
-            "TUMBLOR_SCALE": str(self.scale),
             "XDG_CONFIG_HOME": self.config_home,
             "XDG_RUNTIME_DIR": runtime,
             "SDL_AUDIODRIVER": "dummy",
         })
+        if self.scale is not None:
+            env["TUMBLOR_SCALE"] = str(self.scale)
+        else:
+            env.pop("TUMBLOR_SCALE", None)
         self.env = env
 
     def start_program(self, program=None):

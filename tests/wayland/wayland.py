@@ -193,7 +193,44 @@ def test_play_menus_dialogs_and_quit_through_the_window(args):
               "the settings file has no [PrgInfo] Version=5.1")
 
 
+def test_full_screen_on_weston(args):
+    # F11: the compositor gives the window the whole output; the machine stands in the middle at
+    # the largest whole scale, on black, under the menu bar, with no title bar. Escape gives the
+    # window back with its title bar.
+    with Game(args) as g:
+        m, s = g.machine, g.session
+        s.start_program()
+        g.wait_counter("  20", "the starting 20 coins on the money counter")
+        s.keys("F11")
+        sw, sh = s.size
+        deadline = time.monotonic() + 10
+        while s.window_named("Tumblor") != (0, 0, sw, sh):
+            check(time.monotonic() < deadline,
+                  "F11: the window is %s, not the output" % (s.window_named("Tumblor"),))
+            time.sleep(0.2)
+        big = max(k for k in range(1, 9) if 320 * k <= sw and 256 * k + 21 * k <= sh)
+        s.scale, s.origin = big, None
+        pic = g.wait_counter("  20", "the machine at scale %d full screen" % big)
+        check(m.wheels(pic) == START_WHEELS, "wheels full screen: %s" % m.wheels(pic))
+        ox, oy = s.find_origin()
+        check(ox == (sw - 320 * big) // 2, "full screen: the machine starts at x %d" % ox)
+        shot = s.screenshot()
+        check(shot.pixel(ox // 2, sh - 1) == (0, 0, 0), "full screen: not black beside the machine")
+        s.keys("escape")
+        deadline = time.monotonic() + 10
+        while True:
+            place = s.window_named("Tumblor")
+            if place and place[2] < sw:
+                break
+            check(time.monotonic() < deadline, "Escape did not leave full screen")
+            time.sleep(0.2)
+        check(place[3] > 256 * (place[2] // 320) + 21 * (place[2] // 320),
+              "the window came back without its title bar: %s" % (place,))
+        g.alive("after full screen")
+
+
 TESTS = {
+    "FullScreenOnWeston": test_full_screen_on_weston,
     "PlayMenusDialogsAndQuitThroughTheWindow": test_play_menus_dialogs_and_quit_through_the_window,
 }
 

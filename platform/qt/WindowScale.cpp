@@ -1,0 +1,367 @@
+// Everything around the machine at the machine's scale.
+#include "platform/qt/WindowScale.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QWidget>
+#include <cmath>
+#include <map>
+
+namespace tumblor::qt {
+
+namespace {
+
+constexpr char kBaseSize[] = "tumblorBaseSize";
+constexpr char kBaseRect[] = "tumblorBaseRect";
+constexpr char kBaseFont[] = "tumblorBaseFont";
+constexpr char kBasePixmap[] = "tumblorBasePixmap";
+constexpr char kBaseCursor[] = "tumblorBaseCursor";
+constexpr char kBaseHotSpot[] = "tumblorBaseHotSpot";
+constexpr char kOffset[] = "tumblorOffset";
+constexpr char kBaseStyle[] = "tumblorBaseStyle";
+
+int Times(int v, double factor) {
+    return static_cast<int>(std::lround(v * factor));
+}
+
+// The room a style gives around contents, made `factor` times larger.
+class ScaledStyle : public QProxyStyle {
+  public:
+    explicit ScaledStyle(double factor) : factor_(factor) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+            case PM_TabBarTabHSpace:
+                // The Configuration dialog's four tabs keep their tight room.
+                if (widget && widget->property("tightTabs").toBool()) return Times(8, factor_);
+                return Times(base, factor_);
+            case PM_ButtonMargin:
+            case PM_ButtonDefaultIndicator:
+            case PM_MenuButtonIndicator:
+            case PM_ButtonShiftHorizontal:
+            case PM_ButtonShiftVertical:
+            case PM_DefaultFrameWidth:
+            case PM_SpinBoxFrameWidth:
+            case PM_ComboBoxFrameWidth:
+            case PM_ScrollBarExtent:
+            case PM_ScrollBarSliderMin:
+            case PM_SliderThickness:
+            case PM_SliderControlThickness:
+            case PM_SliderLength:
+            case PM_SliderTickmarkOffset:
+            case PM_TabBarTabOverlap:
+            case PM_TabBarTabVSpace:
+            case PM_TabBarBaseHeight:
+            case PM_TabBarBaseOverlap:
+            case PM_TabBarTabShiftHorizontal:
+            case PM_TabBarTabShiftVertical:
+            case PM_TabBarScrollButtonWidth:
+            case PM_MenuScrollerHeight:
+            case PM_MenuHMargin:
+            case PM_MenuVMargin:
+            case PM_MenuPanelWidth:
+            case PM_MenuTearoffHeight:
+            case PM_MenuDesktopFrameWidth:
+            case PM_MenuBarPanelWidth:
+            case PM_MenuBarItemSpacing:
+            case PM_MenuBarVMargin:
+            case PM_MenuBarHMargin:
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+            case PM_CheckBoxLabelSpacing:
+            case PM_RadioButtonLabelSpacing:
+            case PM_SmallIconSize:
+            case PM_ButtonIconSize:
+            case PM_MessageBoxIconSize:
+            case PM_FocusFrameVMargin:
+            case PM_FocusFrameHMargin:
+            case PM_ToolTipLabelFrameWidth:
+            case PM_TextCursorWidth:
+            case PM_LayoutLeftMargin:
+            case PM_LayoutTopMargin:
+            case PM_LayoutRightMargin:
+            case PM_LayoutBottomMargin:
+            case PM_LayoutHorizontalSpacing:
+            case PM_LayoutVerticalSpacing:
+                return Times(base, factor_);
+            default:
+                return base;
+        }
+    }
+
+    // The text is measured in the scaled font already; the room the style adds around it grows.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        const QSize base = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (!base.isValid() || !contents.isValid()) return base;
+        return {contents.width() + Times(base.width() - contents.width(), factor_),
+                contents.height() + Times(base.height() - contents.height(), factor_)};
+    }
+
+  private:
+    double factor_;
+};
+
+// A child whose place its parent sets itself (a scroll area's viewport, a tab bar's buttons, a
+// widget in a layout) keeps being placed by its parent.
+bool PlacedByItsParent(const QWidget* child, const QWidget* window) {
+    const QWidget* parent = child->parentWidget();
+    if (!parent) return true;
+    if (parent != window && parent->layout()) return true;
+    return parent->inherits("QAbstractScrollArea") || parent->inherits("QTabBar") ||
+           parent->inherits("QAbstractSpinBox") || parent->inherits("QComboBox");
+}
+
+void Remember(QWidget* window) {
+    if (window->layout()) {
+        // A window laid out by the toolkit (a message box): its layout at 1x is taken as it
+        // stands and is not done again, so the window grows as one picture.
+        window->layout()->setGeometry(window->rect());
+    }
+    window->setProperty(kBaseSize, window->size());
+    window->setProperty(kBaseFont, window->font());
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow()) continue;
+        if (!PlacedByItsParent(w, window)) w->setProperty(kBaseRect, w->geometry());
+        if (w->testAttribute(Qt::WA_SetFont)) w->setProperty(kBaseFont, w->font());
+        if (w->testAttribute(Qt::WA_SetStyle))
+            w->setProperty(kBaseStyle, QVariant::fromValue<QObject*>(w->style()));
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            const QPixmap picture = label->pixmap();
+            if (!picture.isNull()) label->setProperty(kBasePixmap, picture);
+        }
+    }
+    if (window->layout()) window->layout()->setEnabled(false);
+}
+
+void ApplyTo(QWidget* w, double factor, bool isWindow) {
+    QStyle* style = factor == 1 ? qobject_cast<QStyle*>(w->property(kBaseStyle).value<QObject*>())
+                                : StyleAtScale(factor);
+    if (w->style() != (style ? style : QApplication::style())) w->setStyle(style);
+    const QVariant font = w->property(kBaseFont);
+    if (font.isValid()) w->setFont(FontAtScale(font.value<QFont>(), factor));
+    if (!isWindow) {
+        const QVariant rect = w->property(kBaseRect);
+        if (rect.isValid()) {
+            const QRect r = rect.toRect();
+            w->setGeometry(Times(r.x(), factor), Times(r.y(), factor), Times(r.width(), factor),
+                           Times(r.height(), factor));
+        }
+    }
+    const QVariant picture = w->property(kBasePixmap);
+    if (picture.isValid()) {
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            const QPixmap p = picture.value<QPixmap>();
+            const bool whole = factor == std::floor(factor);
+            label->setPixmap(
+                factor == 1 ? p
+                            : p.scaled(Times(p.width(), factor), Times(p.height(), factor),
+                                       Qt::KeepAspectRatio,
+                                       whole ? Qt::FastTransformation : Qt::SmoothTransformation));
+        }
+    }
+    const QVariant cursor = w->property(kBaseCursor);
+    if (cursor.isValid())
+        w->setCursor(
+            ScaledCursor(cursor.value<QPixmap>(), w->property(kBaseHotSpot).toPoint(), factor));
+}
+
+void PlaceBeside(QWidget* window, QWidget* mainWindow) {
+    const QVariant offset = window->property(kOffset);
+    if (!offset.isValid() || !mainWindow) return;
+    const double factor = UiScaleOf(mainWindow);
+    // Offsets are in twips, 15 to a pixel of the 1x layout; a part of a pixel is dropped.
+    const QPoint twips = offset.toPoint();
+    const auto pixels = [factor](int t) {
+        return static_cast<int>(std::floor(t * factor / 15 + 1e-9));
+    };
+    window->move(mainWindow->frameGeometry().topLeft() +
+                 QPoint(pixels(twips.x()), pixels(twips.y())));
+}
+
+}  // namespace
+
+// How many rows, from the first to the last, a caption with its access key's underline inks.
+int InkedRows(const QFont& font) {
+    const QString sample = QStringLiteral("&Game Help");
+    const QFontMetrics metrics(font);
+    QImage picture(metrics.horizontalAdvance(sample) + 8, metrics.height() * 2,
+                   QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(picture.rect(), Qt::AlignCenter | Qt::TextShowMnemonic, sample);
+    p.end();
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qRed(row[x]) + qGreen(row[x]) + qBlue(row[x]) < 384) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+QFont FontAtScale(const QFont& base, double factor) {
+    if (factor == 1) return base;
+    // Small type is drawn a little taller than its size (its outlines are fitted to whole
+    // pixels): the scaled size is the least whose caption stands at least `factor` times as
+    // tall as at 1x.
+    static std::map<std::pair<QString, double>, int> sizes;
+    QFont font = base;
+    const auto key = std::make_pair(base.key(), factor);
+    if (const auto known = sizes.find(key); known != sizes.end()) {
+        font.setPixelSize(known->second);
+        return font;
+    }
+    const double tall = InkedRows(base) * factor;
+    const int first = std::max(1, Times(QFontInfo(base).pixelSize(), factor));
+    int px = first;
+    for (; px < first + first / 2; ++px) {
+        font.setPixelSize(px);
+        if (InkedRows(font) >= tall) break;
+    }
+    font.setPixelSize(px);
+    sizes[key] = px;
+    return font;
+}
+
+double UiScaleOf(const QWidget* mainWindow) {
+    if (!mainWindow) return 1;
+    const QVariant v = mainWindow->property(kUiScaleProperty);
+    return v.isValid() && v.toDouble() > 0 ? v.toDouble() : 1;
+}
+
+QStyle* StyleAtScale(double factor) {
+    static std::map<double, QPointer<QStyle>> styles;
+    QPointer<QStyle>& style = styles[factor];
+    if (!style) {
+        style = new ScaledStyle(factor);
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+void ScaleWindow(QWidget* window, double factor) {
+    if (!window) return;
+    if (!window->property(kBaseSize).isValid()) {
+        if (factor == 1) return;  // never scaled: as it was built
+        Remember(window);
+    }
+    const QSize base = window->property(kBaseSize).toSize();
+    ApplyTo(window, factor, true);
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (!w->isWindow()) ApplyTo(w, factor, false);
+    QSize size(Times(base.width(), factor), Times(base.height(), factor));
+    // A title bar of the game's own (Wayland) added after the 1x layout was taken: it stays on
+    // top at the height of the new font, and everything else stands below it.
+    auto* bar = window->findChild<QWidget*>("gameTitleBar", Qt::FindDirectChildrenOnly);
+    if (bar && !bar->property(kBaseRect).isValid()) {
+        const int h = std::max(22, QFontMetrics(window->font()).height() + 10);
+        for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != bar && !w->isWindow() && w->property(kBaseRect).isValid())
+                w->move(w->pos() + QPoint(0, h));
+        size.rheight() += h;
+        bar->setGeometry(0, 0, size.width(), h);
+        bar->raise();
+    }
+    window->setFixedSize(size);
+}
+
+void AttachBeside(QWidget* window, QWidget* mainWindow, QPoint twips) {
+    window->setProperty(kOffset, twips);
+    ScaleWindow(window, UiScaleOf(mainWindow));
+    PlaceBeside(window, mainWindow);
+}
+
+void FollowMainWindow(QWidget* mainWindow) {
+    const double factor = UiScaleOf(mainWindow);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == mainWindow || w->parentWidget() != mainWindow) continue;
+        // Only the windows laid out at 1x and scaled here; others lay themselves out.
+        if (!w->property(kOffset).isValid() && !w->property(kBaseSize).isValid()) continue;
+        ScaleWindow(w, factor);
+        PlaceBeside(w, mainWindow);
+    }
+}
+
+QCursor ScaledCursor(const QPixmap& picture, QPoint hotSpot, double factor) {
+    if (factor == 1 || picture.isNull()) return QCursor(picture, hotSpot.x(), hotSpot.y());
+    const bool whole = factor == std::floor(factor);
+    const QPixmap big = picture.scaled(Times(picture.width(), factor),
+                                       Times(picture.height(), factor), Qt::KeepAspectRatio,
+                                       whole ? Qt::FastTransformation : Qt::SmoothTransformation);
+    return QCursor(big, Times(hotSpot.x(), factor), Times(hotSpot.y(), factor));
+}
+
+void SetBaseCursor(QWidget* widget, const QPixmap& picture, QPoint hotSpot) {
+    widget->setProperty(kBaseCursor, picture);
+    widget->setProperty(kBaseHotSpot, hotSpot);
+    widget->setCursor(QCursor(picture, hotSpot.x(), hotSpot.y()));
+}
+
+QCursor BusyCursor(double factor) {
+    if (factor <= 1) return Qt::WaitCursor;
+    // An hourglass of the 32 x 32 pointer grid, drawn at its size so its edges stay sharp.
+    const int size = Times(32, factor);
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(factor, factor);
+    QPainterPath glass;
+    glass.moveTo(9, 4);
+    glass.lineTo(23, 4);
+    glass.lineTo(23, 9);
+    glass.lineTo(17.5, 16);
+    glass.lineTo(23, 23);
+    glass.lineTo(23, 28);
+    glass.lineTo(9, 28);
+    glass.lineTo(9, 23);
+    glass.lineTo(14.5, 16);
+    glass.lineTo(9, 9);
+    glass.closeSubpath();
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(Qt::white);
+    p.drawPath(glass);
+    QPainterPath sand;
+    sand.moveTo(11, 26.5);
+    sand.lineTo(21, 26.5);
+    sand.lineTo(16, 20);
+    sand.closeSubpath();
+    sand.moveTo(12, 10);
+    sand.lineTo(20, 10);
+    sand.lineTo(16, 14.5);
+    sand.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 150, 40));
+    p.drawPath(sand);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(QPointF(7, 3.5), QPointF(25, 3.5));
+    p.drawLine(QPointF(7, 28.5), QPointF(25, 28.5));
+    p.end();
+    return QCursor(picture, size / 2, size / 2);
+}
+
+}  // namespace tumblor::qt

@@ -1,0 +1,50 @@
+// Everything around the machine at the machine's scale: the menus, the dialogs, the message
+// boxes and the pointers grow with the picture, so a window on a large screen is the same small
+// machine made bigger, not a big picture among tiny controls.
+#pragma once
+
+#include <QCursor>
+#include <QFont>
+#include <QPixmap>
+#include <QPoint>
+
+class QStyle;
+class QWidget;
+
+namespace tumblor::qt {
+
+// The factor of the windows around the machine: logical pixels of the window system per pixel of
+// the layout the windows were drawn for. 1 leaves a window exactly as it was built.
+inline constexpr char kUiScaleProperty[] = "tumblorUiScale";
+
+// The main window's factor (1 when it has none set).
+double UiScaleOf(const QWidget* mainWindow);
+
+// A font `factor` times as large as `base`, its letters at least that many times as tall.
+QFont FontAtScale(const QFont& base, double factor);
+
+// A style whose room around texts, frames, indicators and scroll bars is `factor` times the
+// toolkit's own; shared by every widget at that factor and kept for the whole run.
+QStyle* StyleAtScale(double factor);
+
+// Lays a window built at 1x out again at `factor`: its fixed size, every placed child's place,
+// its fonts, pictures and pointers. The 1x layout is remembered at the first call, so the window
+// can go to any factor and back; at 1 a window never scaled is left alone.
+void ScaleWindow(QWidget* window, double factor);
+
+// A window of the game beside the machine: its frame at `twips` (15 to a pixel of the 1x layout)
+// from the main window's frame, scaled and placed now and again whenever the machine's scale
+// changes.
+void AttachBeside(QWidget* window, QWidget* mainWindow, QPoint twips);
+// Every window attached to the main window follows its factor and stays at its offset.
+void FollowMainWindow(QWidget* mainWindow);
+
+// A pointer picture made `factor` times bigger by whole pixels, its hot spot with it.
+QCursor ScaledCursor(const QPixmap& picture, QPoint hotSpot, double factor);
+// A widget's pointer kept at its 1x picture, so ScaleWindow can scale it.
+void SetBaseCursor(QWidget* widget, const QPixmap& picture, QPoint hotSpot);
+// The busy pointer at a factor: the window system's own at 1, an hourglass drawn at the size
+// otherwise.
+QCursor BusyCursor(double factor);
+
+}  // namespace tumblor::qt

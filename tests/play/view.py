@@ -1,0 +1,405 @@
+#!/usr/bin/env python3
+"""The View menu of the real Tumblor program under Xvfb: zoom, fit, full screen and everything
+around the machine at its scale.
+
+Each test starts its own display of a given size and the program with a configuration folder of
+its own (nothing forced from outside: the program chooses its scale as for a player), presses the
+View menu's keys with real X input and reads the machine back from screenshots at the scale the
+window shows, comparing it with the generated sprite sheet and the Classic theme; the windows'
+frames and places come from the X window geometry.
+
+    view.py --program bin/tumblor --sheet generated/art/sheet.rgba \
+            --theme bin/Gfx/Classic.Thm TEST...
+"""
+
+import argparse
+import configparser
+import os
+import shutil
+import sys
+import tempfile
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xsession import (MACHINE_H, MACHINE_W, Failure, Machine, Picture, Session, check,  # noqa
+                      load_png, load_sheet, same)
+
+START_WHEELS = [[6, 3, 2], [2, 8, 11], [3, 8, 0]]
+SLOT_AT, SLOT_SHEET = (229, 77), (458, 53, 16, 15)  # the coin slot at rest
+
+
+def geometry(session, window):
+    """(x, y, width, height) of an X window, from xdotool."""
+    out = session.xdotool("getwindowgeometry", "--shell", window)
+    v = dict(line.split("=", 1) for line in out.split() if "=" in line)
+    return int(v["X"]), int(v["Y"]), int(v["WIDTH"]), int(v["HEIGHT"])
+
+
+def root_shot(session):
+    return session.screenshot("root")
+
+
+def machine_at(shot, ox, oy, k):
+    """The machine picture read from a screenshot at scale k from (ox, oy), one pixel of each
+    k x k block; None when some block is not one colour (a picture not at that scale)."""
+    rgb = bytearray()
+    for y in range(MACHINE_H):
+        rows = [shot.rect(ox, oy + y * k + dy, MACHINE_W * k, 1) for dy in range(k)]
+        if any(r is None for r in rows):
+            return None
+        for x in range(MACHINE_W):
+            px = rows[0][x * k * 3:x * k * 3 + 3]
+            rgb += px
+    return Picture(MACHINE_W, MACHINE_H, bytes(rgb))
+
+
+def crisp(shot, ox, oy, k, area=(160, 60, 100, 60)):
+    """Every machine pixel of an area is a k x k block of one colour (no smoothing)."""
+    x0, y0, w, h = area
+    for y in range(y0, y0 + h):
+        for x in range(x0, x0 + w):
+            block = set()
+            for dy in range(k):
+                row = shot.rect(ox + x * k, oy + y * k + dy, k, 1)
+                block.update(row[i:i + 3] for i in range(0, len(row), 3))
+            if len(block) != 1:
+                return False
+    return True
+
+
+class View:
+    """A session on a screen of a given size, with the machine's pictures at hand."""
+
+    def __init__(self, args, screen, config_home=None, program=None):
+        self.sheet = load_sheet(args.sheet)
+        self.machine = Machine(self.sheet, load_png(args.theme))
+        self.session = Session(program or args.program, self.sheet, config_home=config_home,
+                               scale=None, screen=screen)
+        self.screen = tuple(int(v) for v in screen.split("x"))
+        self.slack = 0  # screen pixels the window may have beyond the picture
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        if exc[0] is not None:
+            log = self.session.program_log()
+            if log:
+                sys.stderr.write("program output:\n" + log)
+        self.session.stop()
+        return False
+
+    def reads_the_machine(self, shot, ox, oy, k):
+        pic = machine_at(shot, ox, oy, k)
+        return (pic is not None and self.machine.counter(pic) == "  20"
+                and self.machine.lamps(pic) == "dddddddddd"
+                and self.machine.wheels(pic) == START_WHEELS
+                and self.machine.shows(pic, *SLOT_AT, *SLOT_SHEET[2:], *SLOT_SHEET[:2]))
+
+    def slot_at(self, shot, ox, oy, k):
+        """The coin slot at rest, read at scale k from (ox, oy): a quick first look."""
+        sx, sy, w, h = SLOT_SHEET
+        for r in range(h):
+            row = shot.rect(ox + SLOT_AT[0] * k, oy + (SLOT_AT[1] + r) * k, w * k, 1)
+            if row is None:
+                return False
+            seen = b"".join(row[c * k * 3:c * k * 3 + 3] for c in range(w))
+            if not same(seen, self.sheet.rect(sx, sy + r, w, 1)):
+                return False
+        return True
+
+    def window(self):
+        return geometry(self.session, self.session.window)
+
+    def windowed(self, what, seconds=12):
+        """Waits until the window shows the whole machine at the bottom of the window at some
+        whole scale (its width / 320), crisp; returns (scale, x, y, width, height)."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            x, y, w, h = self.window()
+            k = w // MACHINE_W
+            # On a desktop at a fractional scale the window may end one screen pixel after the
+            # picture (its size is whole pixels of the desktop's own measure).
+            extra = w - MACHINE_W * k
+            if k >= 1 and extra <= self.slack and h > MACHINE_H * k:
+                shot = root_shot(self.session)
+                for d in range(self.slack + 1):
+                    oy = y + h - MACHINE_H * k - d
+                    if self.reads_the_machine(shot, x, oy, k) and crisp(shot, x, oy, k):
+                        return k, x, y, w, h
+            time.sleep(0.3)
+        raise Failure("the machine was not read back in its window: " + what)
+
+    def full_screen(self, what, seconds=12):
+        """Waits until the window fills the screen with the machine in the middle of the room
+        under the menu bar on black; returns (scale, menu bar height)."""
+        sw, sh = self.screen
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if self.window() == (0, 0, sw, sh):
+                shot = root_shot(self.session)
+                for k in range(min(sw // MACHINE_W, sh // MACHINE_H), 0, -1):
+                    ox = (sw - MACHINE_W * k) // 2
+                    for menu in range(1, sh - MACHINE_H * k + 1):
+                        oy = menu + (sh - menu - MACHINE_H * k) // 2
+                        if not (self.slot_at(shot, ox, oy, k)
+                                and self.reads_the_machine(shot, ox, oy, k)):
+                            continue
+                        check(crisp(shot, ox, oy, k), what + ": the machine is not crisp")
+                        # Black around it: left and right of it, and under it.
+                        for bx, by in ((ox // 2, sh // 2), (sw - 1 - ox // 2, sh // 2),
+                                       (sw // 2, sh - 1)):
+                            inside = ox <= bx < ox + MACHINE_W * k and oy <= by < oy + MACHINE_H * k
+                            if not inside:
+                                check(shot.pixel(bx, by) == (0, 0, 0),
+                                      "%s: not black at %d,%d" % (what, bx, by))
+                        # The menu bar is kept above the machine.
+                        check(shot.pixel(sw // 2, menu // 2) != (0, 0, 0), what + ": no menu bar")
+                        return k, menu
+            time.sleep(0.3)
+        raise Failure("the machine was not read back full screen: " + what)
+
+    def key(self, name):
+        self.session.keys(name)
+
+    def settings(self):
+        path = os.path.join(self.session.config_home, "Tumblor", "Tumblor.conf")
+        c = configparser.ConfigParser(interpolation=None)
+        c.optionxform = str
+        c.read(path)
+        return c
+
+    def quit(self):
+        self.session.keys("alt+g", "q")
+        check(self.session.wait_end(20) == 0, "the quit did not end with status 0")
+
+
+def fits(k, menu_per_scale, screen):
+    """A window at scale k (frame left out: Xvfb has no window manager) fits the screen."""
+    sw, sh = screen
+    return MACHINE_W * k <= sw and MACHINE_H * k + menu_per_scale * k <= sh
+
+
+def zoom_fit_and_full_screen(args, screen):
+    config = tempfile.mkdtemp(prefix="tumblor-view-")
+    try:
+        with View(args, screen, config_home=config) as v:
+            v.session.start_program()
+            # A first start: the largest whole scale whose window fits the screen.
+            k0, x0, y0, w, h = v.windowed("at start")
+            menu = (h - MACHINE_H * k0) / k0
+            check(18 <= menu <= 24, "menu bar %d pixels high at scale %d" % (h - 256 * k0, k0))
+            check(not fits(k0 + 1, menu, v.screen), "scale %d is not the largest" % k0)
+            check(k0 >= 2, "the screen takes scale %d only" % k0)
+
+            # One whole step each way, the top-left corner kept; no step beyond the largest.
+            steps = [("ctrl+minus", k0 - 1), ("ctrl+plus", k0), ("ctrl+plus", k0),
+                     ("ctrl+minus", k0 - 1), ("ctrl+equal", k0), ("ctrl+minus", k0 - 1),
+                     ("ctrl+0", k0), ("ctrl+minus", k0 - 1)]
+            for key, want in steps:
+                v.key(key)
+                time.sleep(0.5)
+                k, x, y, _, _ = v.windowed("after " + key)
+                check(k == want, "%s: scale %d, not %d" % (key, k, want))
+                check((x, y) == (x0, y0), "%s moved the window to %d,%d" % (key, x, y))
+
+            # Full screen: the largest whole scale of the screen, centred, on black.
+            v.key("F11")
+            big, bar = v.full_screen("after F11")
+            check(not fits(big + 1, bar / big, v.screen) or big == 64,
+                  "full screen at scale %d is not the largest" % big)
+            v.key("Escape")
+            k, x, y, _, _ = v.windowed("after Escape")
+            check((k, x, y) == (k0 - 1, x0, y0), "Escape left full screen at scale %d" % k)
+            v.key("F11")
+            v.full_screen("after F11 again")
+            v.quit()
+            stored = v.settings()
+            check(stored.get("Options", "Scale") == str(k0 - 1) and
+                  stored.get("Options", "FullScreen") == "1",
+                  "the store holds Scale=%s FullScreen=%s" % (
+                      stored.get("Options", "Scale"), stored.get("Options", "FullScreen")))
+
+            # Back after a restart: full screen, and the chosen scale once F11 leaves it.
+            v.session.start_program()
+            check(v.full_screen("after a restart")[0] == big, "full screen at another scale")
+            v.key("F11")
+            k, _, _, _, _ = v.windowed("after F11 leaves full screen")
+            check(k == k0 - 1, "the chosen scale %d came back as %d" % (k0 - 1, k))
+            v.quit()
+            v.session.start_program()
+            check(v.windowed("after a second restart")[0] == k0 - 1, "the scale was not kept")
+            v.quit()
+            check(v.settings().get("Options", "FullScreen") == "0", "full screen not left")
+    finally:
+        shutil.rmtree(config, ignore_errors=True)
+
+
+def test_zoom_fit_and_full_screen_at_1024x768(args):
+    zoom_fit_and_full_screen(args, "1024x768")
+
+
+def test_zoom_fit_and_full_screen_at_3840x2160(args):
+    zoom_fit_and_full_screen(args, "3840x2160")
+
+
+def test_crisp_at_desktop_scales(args):
+    # A desktop at 125 %, 150 % and 200 %: the scale counts the screen's own pixels, so every
+    # machine pixel stays a square of whole screen pixels at every step.
+    for factor in ("1.25", "1.5", "2"):
+        with View(args, "1920x1080") as v:
+            v.session.start_display()
+            v.session.env["QT_SCALE_FACTOR"] = factor
+            v.slack = 1
+            v.session.start_program()
+            k, x, y, _, _ = v.windowed("at %s %%" % factor)
+            check(k == 3, "at %s the window fits scale %d, not 3" % (factor, k))
+            v.key("ctrl+minus")
+            time.sleep(0.5)
+            k, _, _, _, _ = v.windowed("at %s after ctrl+minus" % factor)
+            check(k == 2, "at %s ctrl+minus gave scale %d" % (factor, k))
+
+
+# --- Everything at the machine's scale ---
+
+def menu_text_rows(shot, x, y, w, bar):
+    """How many rows of the menu bar, from the first to the last, hold dark text pixels."""
+    dark = [r for r in range(bar)
+            if any(sum(shot.pixel(x + c, y + r)) < 200 for c in range(0, w // 2))]
+    return dark[-1] - dark[0] + 1 if dark else 0
+
+
+def program_folder_with_a_broken_theme(args, folder):
+    """A copy of the program and its data, with a theme file first in the list that is no
+    picture: the game tells the player so in a message box at start."""
+    bin_dir = os.path.dirname(os.path.abspath(args.program))
+    shutil.copy2(args.program, folder)
+    for name in ("Gfx", "Sfx"):
+        shutil.copytree(os.path.join(bin_dir, name), os.path.join(folder, name))
+    if os.path.exists(os.path.join(bin_dir, "manual.txt")):
+        shutil.copy2(os.path.join(bin_dir, "manual.txt"), folder)
+    with open(os.path.join(folder, "Gfx", "Aaa.Thm"), "wb") as f:
+        f.write(b"not a picture")
+    return os.path.join(folder, os.path.basename(args.program))
+
+
+def frames_at(args, scale, program):
+    """Frames and places of the windows around the machine at a stored scale:
+    {name: (dx, dy, width, height)} from the main window's frame, and the menu text's rows."""
+    config = tempfile.mkdtemp(prefix="tumblor-view-")
+    try:
+        os.makedirs(os.path.join(config, "Tumblor"))
+        with open(os.path.join(config, "Tumblor", "Tumblor.conf"), "w") as f:
+            f.write("[Options]\nScale=%d\n" % scale)
+        out = {}
+        with View(args, "1280x1024", config_home=config, program=program) as v:
+            s = v.session
+            s.start_program()
+            boxes = []
+            deadline = time.monotonic() + 15
+            while not boxes and time.monotonic() < deadline:
+                boxes = s.find_windows("Tumblor")
+                boxes = [b for b in boxes if b != s.window]
+                time.sleep(0.3)
+            check(boxes, "no message about the broken theme")
+            x, y, w, h = v.window()
+            check(w == MACHINE_W * scale, "the window is %d wide at scale %d" % (w, scale))
+
+            def place(window):
+                bx, by, bw, bh = geometry(s, window)
+                return bx - x, by - y, bw, bh
+
+            out["message"] = place(boxes[0])
+            s.xdotool("windowfocus", "--sync", boxes[0])
+            s.xdotool("key", "Return")
+            time.sleep(1.0)
+            shot = root_shot(s)
+            out["menu text"] = menu_text_rows(shot, x, y, w, h - MACHINE_H * scale)
+            for keys, name, close in (
+                    (("alt+g", "c"), "^Configuration$", "alt+c"),
+                    (("alt+h", "a"), "^About Tumblor$", "Return"),
+                    (("alt+h", "m"), "^Tumblor Manual$", "alt+q")):
+                s.keys(*keys)
+                found = []
+                deadline = time.monotonic() + 10
+                while not found and time.monotonic() < deadline:
+                    time.sleep(0.3)
+                    found = s.find_windows(name)
+                check(found, "no window " + name)
+                time.sleep(0.5)
+                out[name.strip("^$")] = place(found[0])
+                s.xdotool("windowfocus", "--sync", found[0])
+                s.xdotool("key", close)
+                time.sleep(0.8)
+            v.quit()
+        return out
+    finally:
+        shutil.rmtree(config, ignore_errors=True)
+
+
+def test_dialogs_menus_and_messages_at_the_machines_scale(args):
+    folder = tempfile.mkdtemp(prefix="tumblor-view-program-")
+    try:
+        program = program_folder_with_a_broken_theme(args, folder)
+        one = frames_at(args, 1, program)
+        three = frames_at(args, 3, program)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    # The windows at 1x (client areas: Xvfb draws no frames) and their offsets from the machine.
+    at1 = {"Configuration": (40, 80, 238, 147), "About Tumblor": (40, 86, 241, 139),
+                 "Tumblor Manual": (86, 86, 312, 237)}
+    for name, frame in at1.items():
+        check(one[name] == frame, "%s at 1x: %s, not %s" % (name, one[name], frame))
+    at3 = {"Configuration": (120, 240, 714, 441), "About Tumblor": (120, 260, 723, 417),
+           "Tumblor Manual": (260, 260, 936, 711)}
+    for name, frame in at3.items():
+        check(three[name] == frame, "%s at 3x: %s, not %s" % (name, three[name], frame))
+    # The message box: three times its 1x frame, over the middle of the machine.
+    _, _, w1, h1 = one["message"]
+    dx, dy, w3, h3 = three["message"]
+    check((w3, h3) == (3 * w1, 3 * h1), "message %dx%d at 3x, %dx%d at 1x" % (w3, h3, w1, h1))
+    check(abs(dx - (960 - w3) // 2) <= 2, "message box not over the machine's middle: %d" % dx)
+    check(three["menu text"] >= 3 * one["menu text"] > 0,
+          "menu text %d rows at 3x, %d at 1x" % (three["menu text"], one["menu text"]))
+
+
+TESTS = {
+    "ZoomFitAndFullScreenAt1024x768": test_zoom_fit_and_full_screen_at_1024x768,
+    "ZoomFitAndFullScreenAt3840x2160": test_zoom_fit_and_full_screen_at_3840x2160,
+    "CrispAtDesktopScales": test_crisp_at_desktop_scales,
+    "DialogsMenusAndMessagesAtTheMachinesScale":
+        test_dialogs_menus_and_messages_at_the_machines_scale,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program")
+    parser.add_argument("--sheet")
+    parser.add_argument("--theme")
+    parser.add_argument("tests", nargs="*")
+    args = parser.parse_args()
+    failed = []
+    for name in args.tests or list(TESTS):
+        if name not in TESTS:
+            print("no test named %s" % name, file=sys.stderr)
+            return 2
+        print("[ RUN  ] %s" % name, flush=True)
+        try:
+            TESTS[name](args)
+        except Failure as e:
+            print("[ FAIL ] %s: %s" % (name, e), flush=True)
+            failed.append(name)
+            continue
+        except Exception:
+            traceback.print_exc()
+            print("[ FAIL ] %s" % name, flush=True)
+            failed.append(name)
+            continue
+        print("[  OK  ] %s" % name, flush=True)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
