@@ -36,7 +36,21 @@ struct MenuRef {
 
 // The keys on the machine. What a key does is decided when it is handled, by what the glass shows
 // then, as for a press: Go is Space or Return, Digit one of 1 .. 9 and 0, Back Escape or Backspace.
-enum class Key { Coin, FiveCoins, Go, Digit, HighScores, OwnStats, Back, Door, SoundFx, Manual };
+// Back is Backspace; Escape is Back too, and on full screen with nothing on the glass to close it
+// leaves full screen.
+enum class Key {
+    Coin,
+    FiveCoins,
+    Go,
+    Digit,
+    HighScores,
+    OwnStats,
+    Back,
+    Door,
+    SoundFx,
+    Manual,
+    Escape
+};
 
 struct Event {
     enum class Kind { MouseDown, DragEnd, Menu, Close, Activate, Paint, Key };

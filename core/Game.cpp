@@ -59,6 +59,13 @@ void frmTumblor::Post(const Event& event) {
         }
         return;
     }
+    // Escape closes the list or a statistics panel; with neither on the glass it leaves full
+    // screen, at once like the View menu's item.
+    if (event.kind == Event::Kind::Key && event.key == Key::Escape && m_.FullScreen &&
+        m_.ScreenMode != Glass::HighScores && m_.ScreenMode != Glass::Stats) {
+        Post(Event::MenuCommand({Menu::mnuFullScreen}));
+        return;
+    }
     scheduler_.Post(event);
 }
 
@@ -153,6 +160,7 @@ Task frmTumblor::KeyPress(const Event& e) {
                 return press(e.key == Key::HighScores ? 1 : 2, place::kGlassPress);
             break;
         case Key::Back:
+        case Key::Escape:
             if (mode == Glass::HighScores) return press(2, place::HighScoreRow(1));
             if (mode == Glass::Stats) return press(1, place::kStatsPress);
             break;

@@ -27,6 +27,7 @@ std::optional<Event> MachineKey(const QKeyEvent& event) {
         case Qt::Key_S:
             return Event::KeyPress(Key::OwnStats);
         case Qt::Key_Escape:
+            return Event::KeyPress(Key::Escape);
         case Qt::Key_Backspace:
             return Event::KeyPress(Key::Back);
         case Qt::Key_Q:

@@ -302,15 +302,6 @@ MainWindow::MainWindow(int scale, QWidget* parent) : QMainWindow(parent) {
     BuildMenus();
     ScaleMenus(std::max(1.0, chosen.Logical()));
 
-    // Escape also leaves full screen; the key is the window's only while it is full screen.
-    leaveFullScreen_ = new QAction(this);
-    leaveFullScreen_->setObjectName("leaveFullScreen");
-    leaveFullScreen_->setShortcut(QKeySequence(Qt::Key_Escape));
-    leaveFullScreen_->setEnabled(false);
-    addAction(leaveFullScreen_);
-    connect(leaveFullScreen_, &QAction::triggered, this, [this] {
-        if (fullScreen_) Post(Event::MenuCommand({Menu::mnuFullScreen}));
-    });
     // Not sizable: the window is exactly the menu bar over the picture.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -518,7 +509,6 @@ void MainWindow::ShowMachine(int scale, bool fullScreen) {
         if (!fullScreen_) normalPlace_ = frameGeometry();
         windowScale_ = windowed;
         fullScreen_ = true;
-        leaveFullScreen_->setEnabled(true);
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -532,7 +522,6 @@ void MainWindow::ShowMachine(int scale, bool fullScreen) {
     }
     const bool wasFull = fullScreen_;
     fullScreen_ = false;
-    leaveFullScreen_->setEnabled(false);
     if (wasFull) {
         showNormal();
         ShowTitleBar(true);

@@ -150,7 +150,6 @@ class MainWindow : public QMainWindow {
     bool shownMachine_ = false;
     int menuBarHeight_ = 0;  // the menu bar at 1x, logical pixels
     QRect normalPlace_;      // the window's frame before full screen
-    QAction* leaveFullScreen_ = nullptr;
     // [menu][index]: the actions of the game's menu items; top menus are their menus' actions.
     std::array<std::array<QAction*, kThemeItems + 1>, kMenuCount> actions_{};
     std::array<std::array<bool, kThemeItems + 1>, kMenuCount> checked_{};

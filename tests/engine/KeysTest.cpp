@@ -69,14 +69,14 @@ const std::vector<Step>& Game() {
         {"Return", KeyOf(Key::Go), [](Harness& h) { h.PullLever(); }},
         {"H", KeyOf(Key::HighScores), [](Harness& h) { h.Press(1, 150, 120); }},
         {"4", KeyOf(Key::Digit, 4), [](Harness& h) { h.Press(1, 150, 113); }},
-        {"Escape on a row's panel", KeyOf(Key::Back), [](Harness& h) { h.Press(1, 150, 120); }},
+        {"Escape on a row's panel", KeyOf(Key::Escape), [](Harness& h) { h.Press(1, 150, 120); }},
         {"H", KeyOf(Key::HighScores), [](Harness& h) { h.Press(1, 150, 120); }},
         {"0", KeyOf(Key::Digit, 0), [](Harness& h) { h.Press(1, 150, 161); }},
         {"Backspace", KeyOf(Key::Back), [](Harness& h) { h.Press(1, 150, 120); }},
         {"H", KeyOf(Key::HighScores), [](Harness& h) { h.Press(1, 150, 120); }},
-        {"Escape on the list", KeyOf(Key::Back), [](Harness& h) { h.Press(2, 150, 90); }},
+        {"Escape on the list", KeyOf(Key::Escape), [](Harness& h) { h.Press(2, 150, 90); }},
         {"S", KeyOf(Key::OwnStats), [](Harness& h) { h.Press(2, 150, 120); }},
-        {"Escape on the own panel", KeyOf(Key::Back), [](Harness& h) { h.Press(1, 150, 120); }},
+        {"Escape on the own panel", KeyOf(Key::Escape), [](Harness& h) { h.Press(1, 150, 120); }},
         {"Space", KeyOf(Key::Go), [](Harness& h) { h.PullLever(); }},
     };
     return steps;

@@ -168,4 +168,31 @@ TEST(Options, FullScreenComesAndGoesAndTheWindowKeepsItsScale) {
 }
 
 }  // namespace
+TEST(Options, EscapeClosesWhatTheGlassShowsFirstAndThenLeavesFullScreen) {
+    Harness h;
+    h.StartGame();
+    h.Menu({Menu::mnuFullScreen});
+    h.Post(Event::KeyPress(Key::HighScores));
+    h.RunUntilIdle();
+    ASSERT_EQ(h.m().ScreenMode, Glass::HighScores);
+    h.Post(Event::KeyPress(Key::Escape));
+    h.RunUntilIdle();
+    EXPECT_EQ(h.m().ScreenMode, Glass::Wheels) << "Escape closes the list";
+    EXPECT_TRUE(h.m().FullScreen) << "and keeps the full screen";
+    h.Post(Event::KeyPress(Key::Escape));
+    h.RunUntilIdle();
+    EXPECT_FALSE(h.m().FullScreen) << "Escape with the wheels on the glass leaves full screen";
+    EXPECT_FALSE(h.game->MenuState({Menu::mnuFullScreen}).checked);
+    EXPECT_EQ(h.windowing.shows.back().fullScreen, false);
+    h.Post(Event::KeyPress(Key::Escape));  // in a window Escape has nothing to close
+    h.RunUntilIdle();
+    EXPECT_FALSE(h.m().FullScreen);
+    EXPECT_EQ(h.m().ScreenMode, Glass::Wheels);
+    // Backspace closes panels only; it never leaves full screen.
+    h.Menu({Menu::mnuFullScreen});
+    h.Post(Event::KeyPress(Key::Back));
+    h.RunUntilIdle();
+    EXPECT_TRUE(h.m().FullScreen);
+}
+
 }  // namespace tumblor

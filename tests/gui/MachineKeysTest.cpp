@@ -32,7 +32,7 @@ TEST(MachineKeys, EachKeyPressStandsForItsKeyAndNothingElseIsTaken) {
         {Qt::Key_7, Qt::KeypadModifier, false, true, Key::Digit, 7},
         {Qt::Key_H, none, false, true, Key::HighScores, 0},
         {Qt::Key_S, none, false, true, Key::OwnStats, 0},
-        {Qt::Key_Escape, none, false, true, Key::Back, 0},
+        {Qt::Key_Escape, none, false, true, Key::Escape, 0},
         {Qt::Key_Backspace, none, false, true, Key::Back, 0},
         {Qt::Key_Q, none, false, true, Key::Door, 0},
         {Qt::Key_M, none, false, true, Key::SoundFx, 0},

@@ -83,7 +83,6 @@ TEST(MainWindow, MenuBarHasTheGamesCaptionsSeparatorAndNoShortcuts) {
         {"mnuZoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
         {"mnuFitToScreen", {QKeySequence(Qt::CTRL | Qt::Key_0)}},
         {"mnuFullScreen", {QKeySequence(Qt::Key_F11)}},
-        {"leaveFullScreen", {QKeySequence(Qt::Key_Escape)}},  // taken only while full screen
     };
     for (QAction* a : w.findChildren<QAction*>()) {
         const auto it = shortcuts.find(a->objectName());
