@@ -34,6 +34,25 @@ void ForgetUnfinished() {
     g_hasUnfinished = 0;
 }
 
+// Holds off SIGINT and SIGTERM while the new file is made and noted, so that a signal cannot end
+// the program between the two and leave the file behind.
+class SignalsHeld {
+  public:
+    SignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        sigaddset(&held, SIGINT);
+        sigaddset(&held, SIGTERM);
+        ::pthread_sigmask(SIG_BLOCK, &held, &before_);
+    }
+    ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+  private:
+    sigset_t before_{};
+};
+
 std::string Reason(int error) {
     return std::strerror(error);
 }
@@ -264,13 +283,17 @@ bool FileStore::Write(const std::string& content) {
 
     std::string scratch;
     int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        scratch = target + ".new-" + RandomPart();
-        fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && errno != EEXIST) return fail(errno);
+    {
+        const SignalsHeld held;
+        for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+            scratch = target + ".new-" + RandomPart();
+            fd =
+                ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+            if (fd < 0 && errno != EEXIST) return fail(errno);
+        }
+        if (fd < 0) return fail(EEXIST);
+        NoteUnfinished(scratch);
     }
-    if (fd < 0) return fail(EEXIST);
-    NoteUnfinished(scratch);
     const auto abandon = [&](int err) {
         if (fd >= 0) ::close(fd);
         ::unlink(scratch.c_str());
