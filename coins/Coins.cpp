@@ -122,7 +122,10 @@ void Coins::ChangeCredit(bool add) {
     }
 }
 
+// The Theme menu is off while an end panel covers the wheels: a theme wipes the glass back to
+// the wheels, and the panel's buttons would go on acting unseen.
 Task Coins::ShowNoMoneyPanel() {
+    menus_.SetEnabled({Menu::mnuTheme}, false);
     Draw(canvas_.BufferDC, place::kGlass.At(), canvas_.ItemsDC, sheet::kNoMoneyPanel);
     sound_.PlaySfx(NoMoney, CueMode::Once);
     co_await canvas_.BlindWipe(Wipe::Reveal);
@@ -130,6 +133,7 @@ Task Coins::ShowNoMoneyPanel() {
 }
 
 Task Coins::ShowCongratsPanel() {
+    menus_.SetEnabled({Menu::mnuTheme}, false);
     canvas_.SaveScreen();
     Draw(canvas_.BufferDC, place::kGlass.At(), canvas_.ItemsDC, sheet::kCongratsPanel);
     sound_.PlaySfx(Congrats, CueMode::Once);
@@ -153,6 +157,7 @@ Task Coins::PanelContinue() {
     co_await themes_.RestoreWheelWindow();
     if (glass_.ScreenMode == Glass::NoMoney) co_await money_.UpdateMoney(20);
     glass_.ScreenMode = Glass::Wheels;
+    if (!mania_.ManiaActive) menus_.SetEnabled({Menu::mnuTheme}, true);
 }
 
 }  // namespace tumblor
