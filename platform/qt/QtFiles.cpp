@@ -6,8 +6,29 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 
 namespace tumblor::qt {
+
+namespace {
+// The "C" locale orders by code point, which puts every accented name after Z.
+QLocale CollationLocale() {
+    const QLocale system;
+    return system.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                           : system;
+}
+}  // namespace
+
+QtFiles::QtFiles() : collator_(CollationLocale()) {
+    collator_.setCaseSensitivity(Qt::CaseInsensitive);
+    collator_.setNumericMode(false);
+    collator_.setIgnorePunctuation(false);
+}
+
+int QtFiles::CompareNames(const std::string& a, const std::string& b) const {
+    return collator_.compare(QFile::decodeName(QByteArray::fromStdString(a)),
+                             QFile::decodeName(QByteArray::fromStdString(b)));
+}
 
 std::vector<std::string> QtFiles::List(const std::string& folder, const std::string& pattern) {
     QDir dir(QFile::decodeName(QByteArray::fromStdString(folder)));

@@ -68,6 +68,13 @@ TEST(Themes, MenuListsThemesInAlphabeticalOrderIgnoringCase) {
     EXPECT_TRUE(h.windowing.messages.empty());
 }
 
+TEST(Themes, NamesThatReadAlikeKeepOneOrderCapitalsFirst) {
+    Harness h(false);
+    for (const char* name : {"gems", "Gems", "GEMS", "b", "B"}) h.AddTheme(name);
+    h.StartGame();
+    EXPECT_EQ(h.m().ThemeNames, (std::vector<std::string>{"", "B", "b", "GEMS", "Gems", "gems"}));
+}
+
 TEST(Themes, ThemeFileWithUpperCaseExtensionIsLoadedUnderItsOwnName) {
     Harness h(false);
     const Surface gems = PatternTheme(7);
