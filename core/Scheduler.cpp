@@ -2,6 +2,8 @@
 #include "core/Scheduler.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 
 namespace tumblor {
 
@@ -11,9 +13,56 @@ constexpr std::int64_t kMs = 1'000'000;
 constexpr std::int64_t kLongestStretchNs = 20 * kMs;
 // Running further behind than this (the machine stalled) restarts the pacing from now.
 constexpr std::int64_t kGreatestLagNs = 250 * kMs;
+
+const char* MenuName(Menu menu) {
+    static constexpr const char* kNames[kMenuCount] = {
+        "mnuGame",       "mnuConfig",         "mnuQuit",          "mnuTheme",
+        "MnuWheelTheme", "mnuHelp",           "mnuAbout",         "mnuManual",
+        "mnuView",       "mnuZoomIn",         "mnuZoomOut",       "mnuFitToScreen",
+        "mnuFullScreen", "mnuReduceFlashing", "mnuShowBestHolds", "mnuPayTable"};
+    const int i = static_cast<int>(menu);
+    return i >= 0 && i < kMenuCount ? kNames[i] : "an unknown menu item";
+}
+
+// What an event sets going, in the player's terms.
+std::string ActionName(const Event& e) {
+    const auto at = [&e] {
+        return " at (" + std::to_string(e.x) + ", " + std::to_string(e.y) + ")";
+    };
+    switch (e.kind) {
+        case Event::Kind::MouseDown:
+            return std::string(e.button == 1   ? "the left"
+                               : e.button == 2 ? "the right"
+                                               : "the middle") +
+                   " press" + at();
+        case Event::Kind::DragEnd:
+            return "the coins let go" + (e.inWindow ? at() : std::string(" outside the window"));
+        case Event::Kind::Menu:
+            return std::string("the menu command ") + MenuName(e.menu.menu) +
+                   (e.menu.menu == Menu::MnuWheelTheme ? "(" + std::to_string(e.menu.index) + ")"
+                                                       : std::string());
+        case Event::Kind::Close:
+            return "the close box";
+        case Event::Kind::Activate:
+            return "the window's activation";
+        case Event::Kind::Paint:
+            return "the repaint";
+    }
+    return "an event";
+}
+
+std::string Why(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an exception that is not a std::exception";
+    }
+}
 }  // namespace
 
-void Scheduler::Run(Task action) {
+void Scheduler::Run(Task action, std::string name) {
     if (halted_) return;
     // Only the load sequence starts this way, before anything else runs (and tests start single
     // procedures on an idle game); an action already running is never interrupted.
@@ -21,6 +70,7 @@ void Scheduler::Run(Task action) {
     deadlineNs_ = clock_.NowNs();
     lastYieldNs_ = deadlineNs_;
     current_ = std::move(action);
+    currentName_ = std::move(name);
     pumping_ = true;
     current_.Start();
     pumping_ = false;
@@ -97,7 +147,13 @@ bool Scheduler::RunDueTimers() {
         t.dueNs += t.intervalNs;
         if (t.dueNs <= now) t.dueNs += ((now - t.dueNs) / t.intervalNs + 1) * t.intervalNs;
         ran = true;
-        if (onTimer_) onTimer_(static_cast<TimerId>(i));
+        if (!onTimer_) continue;
+        try {
+            onTimer_(static_cast<TimerId>(i));
+        } catch (...) {
+            currentName_ = i == 0 ? "the tmrElapsedTime tick" : "the tmrMultiCheck tick";
+            ReportFailure(Why(std::current_exception()));
+        }
     }
     return ran;
 }
@@ -108,8 +164,7 @@ void Scheduler::Pump() {
     while (!halted_) {
         if (current_.Valid()) {
             if (current_.Done()) {
-                Task finished = std::move(current_);
-                finished.RethrowIfFailed();
+                Finish(std::move(current_));
                 continue;
             }
             if (sleeping_) {
@@ -125,8 +180,14 @@ void Scheduler::Pump() {
             Event event = queue_.front();
             queue_.pop_front();
             deadlineNs_ = clock_.NowNs();
-            current_ = onEvent_(event);
-            current_.Start();
+            currentName_ = ActionName(event);
+            try {
+                current_ = onEvent_(event);
+                current_.Start();
+            } catch (...) {
+                current_ = Task();
+                ReportFailure(Why(std::current_exception()));
+            }
             continue;
         }
         if (!RunDueTimers()) break;
@@ -134,6 +195,25 @@ void Scheduler::Pump() {
     pumping_ = false;
     if (beforeYield_ && !halted_) beforeYield_();
     AskForWake();
+}
+
+void Scheduler::Finish(Task finished) {
+    try {
+        finished.RethrowIfFailed();
+    } catch (...) {
+        ReportFailure(Why(std::current_exception()));
+    }
+    // Whatever it waited for is no longer awaited.
+    external_ = false;
+}
+
+void Scheduler::ReportFailure(const std::string& what) const {
+    std::string line = "Tumblor: " + currentName_ + " failed and was left unfinished: " + what;
+    for (char& c : line)
+        if (c == '\n' || c == '\r') c = ' ';
+    line += '\n';
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
 }
 
 void Scheduler::AskForWake() {

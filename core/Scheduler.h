@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "base/Event.h"
@@ -37,8 +38,9 @@ class Scheduler {
     // Runs before control goes back to the platform (the display is told about new pixels).
     void SetBeforeYield(std::function<void()> hook) { beforeYield_ = std::move(hook); }
 
-    // Start a top-level action now (the load sequence); events wait until it ends.
-    void Run(Task action);
+    // Start a top-level action now (the load sequence); events wait until it ends. name says
+    // what it is, should it fail.
+    void Run(Task action, std::string name = "the load sequence");
     // Queue an event; it is handled when no action runs, in order, against the state then current.
     void Post(const Event& event);
     // The platform's call at (or after) the moment last asked for with Wake::RequestWake.
@@ -131,6 +133,10 @@ class Scheduler {
     void Pump();
     bool RunDueTimers();
     void AskForWake();
+    // An action ended by an exception: one line on standard error says which and why, and the
+    // game goes on from the state the action left.
+    void Finish(Task finished);
+    void ReportFailure(const std::string& what) const;
 
     Clock& clock_;
     Wake& wake_;
@@ -140,6 +146,7 @@ class Scheduler {
     std::function<void(std::int64_t)> instant_;
 
     Task current_;
+    std::string currentName_;  // what the running action is, for the line its failure writes
     std::deque<Event> queue_;
     std::coroutine_handle<> sleeping_{};
     std::int64_t sleepUntilNs_ = 0;
