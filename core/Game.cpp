@@ -31,7 +31,12 @@ frmTumblor::frmTumblor(Services services, std::string folder)
     m_.ProgramFolder = std::move(folder);
     scheduler_.SetEventHandler([this](const Event& e) { return HandleEvent(e); });
     scheduler_.SetTimerHandler([this](TimerId id) { OnTimer(id); });
-    scheduler_.SetBeforeYield([this] { sv_.display.SurfaceChanged(canvas_.ScreenDC); });
+    scheduler_.SetBeforeYield([this] {
+        sv_.display.SurfaceChanged(canvas_.ScreenDC);
+        canvas_.ScreenDC.changed.clear();
+    });
+    const bool signalled = sv_.display.SetFrameShown([this] { scheduler_.FrameShown(); });
+    scheduler_.SetFrames(sv_.display.FrameIntervalNs(), signalled);
 }
 
 void frmTumblor::Start() {

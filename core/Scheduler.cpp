@@ -86,7 +86,48 @@ void Scheduler::Post(const Event& event) {
 void Scheduler::OnWake() {
     if (halted_) return;
     lastYieldNs_ = clock_.NowNs();
+    // A display that does not say when it shows a frame shows one at every whole multiple of
+    // its interval that passed while the platform had control.
+    if (!framesSignalled_ && lastYieldNs_ / frameNs_ > yieldedNs_ / frameNs_) ++framesShown_;
+    yieldedNs_ = lastYieldNs_;
     Pump();
+}
+
+void Scheduler::SetFrames(std::int64_t intervalNs, bool signalled) {
+    frameNs_ = std::max<std::int64_t>(intervalNs, kMs);
+    framesSignalled_ = signalled;
+}
+
+void Scheduler::FrameShown() {
+    if (halted_) return;
+    ++framesShown_;
+    if (!awaitingFrame_ || !sleeping_ || pumping_) return;
+    // The action waiting for this frame goes on now, and its pacing from here.
+    awaitingFrame_ = false;
+    sleepUntilNs_ = clock_.NowNs();
+    deadlineNs_ = sleepUntilNs_;
+    lastYieldNs_ = sleepUntilNs_;
+    Pump();
+}
+
+bool Scheduler::FrameReady() {
+    if (!instant_) return false;
+    // Virtual time without waiting: the next frame comes at once.
+    const std::int64_t now = clock_.NowNs();
+    deadlineNs_ = NextFrameBoundary(std::max(deadlineNs_, now));
+    instant_(deadlineNs_);
+    ++framesShown_;
+    return true;
+}
+
+void Scheduler::AwaitFrame(std::coroutine_handle<> h) {
+    sleeping_ = h;
+    awaitingFrame_ = true;
+    const std::int64_t now = clock_.NowNs();
+    // A display that says when it shows a frame resumes the action then; should it not come
+    // (the window hidden), the action goes on two frames later all the same.
+    sleepUntilNs_ = framesSignalled_ ? now + 2 * frameNs_ : NextFrameBoundary(now);
+    deadlineNs_ = sleepUntilNs_;
 }
 
 void Scheduler::EnableTimer(TimerId id, bool enabled, int intervalMs) {
@@ -169,6 +210,7 @@ void Scheduler::Pump() {
             }
             if (sleeping_) {
                 if (clock_.NowNs() < sleepUntilNs_) break;
+                awaitingFrame_ = false;
                 auto h = std::exchange(sleeping_, {});
                 h.resume();
                 continue;
@@ -194,6 +236,7 @@ void Scheduler::Pump() {
     }
     pumping_ = false;
     if (beforeYield_ && !halted_) beforeYield_();
+    yieldedNs_ = clock_.NowNs();
     AskForWake();
 }
 

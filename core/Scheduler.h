@@ -56,6 +56,17 @@ class Scheduler {
         instant_ = std::move(advance);
     }
 
+    // --- Frames: the pictures the display shows ---
+
+    // How long a frame of the display lasts, and whether the display says when it has shown one
+    // (FrameShown); otherwise a frame is shown at every whole multiple of the interval at which
+    // the platform has control.
+    void SetFrames(std::int64_t intervalNs, bool signalled);
+    // The display has just shown a frame.
+    void FrameShown();
+    // How many frames the display has shown so far.
+    std::uint64_t FramesShown() const { return framesShown_; }
+
     // Nothing more runs: the program has ended.
     void Halt() { halted_ = true; }
     bool Halted() const { return halted_; }
@@ -83,6 +94,16 @@ class Scheduler {
     SleepAwaiter Pause(int ms) { return Wait(std::int64_t{ms < 0 ? 0 : ms} * 1'000'000); }
     // The counting loops of the spin and the falling coin: steps of kDelayStep.
     SleepAwaiter DelaySteps(std::int64_t steps) { return Wait(steps * kDelayStep); }
+
+    // Wait until the display has shown the window surface as it is now (the pacing then goes on
+    // from that moment).
+    struct FrameAwaiter {
+        Scheduler& s;
+        bool await_ready() noexcept { return s.FrameReady(); }
+        void await_suspend(std::coroutine_handle<> h) noexcept { s.AwaitFrame(h); }
+        void await_resume() noexcept {}
+    };
+    FrameAwaiter NextShownFrame() { return FrameAwaiter{*this}; }
 
     // Suspend forever: the program is ending and the awaiting procedure does not return.
     struct NeverAwaiter {
@@ -128,6 +149,9 @@ class Scheduler {
     };
 
     bool AddToDeadline(std::int64_t ns);
+    bool FrameReady();
+    void AwaitFrame(std::coroutine_handle<> h);
+    std::int64_t NextFrameBoundary(std::int64_t ns) const { return (ns / frameNs_ + 1) * frameNs_; }
     void Sleep(std::coroutine_handle<> h);
     void ResumeExternal(std::coroutine_handle<> h);
     void Pump();
@@ -152,6 +176,11 @@ class Scheduler {
     std::int64_t sleepUntilNs_ = 0;
     std::int64_t deadlineNs_ = 0;   // where the current action's waits have got to
     std::int64_t lastYieldNs_ = 0;  // when control last went back to the platform
+    std::int64_t yieldedNs_ = 0;    // when the platform last got control
+    std::int64_t frameNs_ = 16'666'667;
+    bool framesSignalled_ = false;
+    bool awaitingFrame_ = false;  // the sleeping action waits for a shown frame
+    std::uint64_t framesShown_ = 0;
     bool external_ = false;
     bool pumping_ = false;
     bool halted_ = false;

@@ -22,7 +22,7 @@ enum class Backing { Opaque = 0, Transparent = 1 };
 
 class Canvas {
   public:
-    explicit Canvas(Scheduler& pace) : pace_(pace) {}
+    explicit Canvas(Scheduler& pace) : pace_(pace) { ScreenDC.TrackChanges(); }
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 

@@ -1,6 +1,8 @@
 // Counts the frames the game hands the display and keeps the last one.
 #pragma once
 
+#include <functional>
+
 #include "base/Surface.h"
 #include "platform/Display.h"
 
@@ -11,9 +13,11 @@ class CountingDisplay : public Display {
     int frames = 0;
     Surface last;
     bool keepFrames = false;
+    std::function<void(const Surface&)> onFrame;  // sees every picture handed over
     void SurfaceChanged(const Surface& window) override {
         ++frames;
         if (keepFrames) last = window;
+        if (onFrame) onFrame(window);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "base/Surface.h"
 #include "platform/Display.h"
 #include "platform/Windowing.h"
+#include "platform/qt/FramePresenter.h"
 
 class QAction;
 class QMenu;
@@ -42,6 +43,10 @@ class PictureWidget : public QWidget, public Display {
     PictureWidget(PictureScale scale, QWidget* parent);
 
     void SurfaceChanged(const Surface& window) override;
+    std::int64_t FrameIntervalNs() const override { return presenter_.FrameIntervalNs(); }
+    bool SetFrameShown(const std::function<void()>& shown) override;
+    // The game is gone: its surface is read no more.
+    void StopShowing() { presenter_.Stop(); }
     void SetPost(std::function<void(const Event&)> post) { post_ = std::move(post); }
 
     // The coin drag: from now until every button is up, the picture holds the pointer and shows
@@ -49,7 +54,8 @@ class PictureWidget : public QWidget, public Display {
     void BeginCoinDrag(const QCursor& cursor);
     bool Dragging() const { return dragging_; }
 
-    const QImage& Picture() const { return image_; }
+    // The picture as the window shows it, brought up to date with the game's last pixels.
+    const QImage& Picture();
     PictureScale Scale() const { return scale_; }
     // A widget position in machine pixels (may lie outside 0..319, 0..255).
     QPoint ToMachine(QPointF position) const;
@@ -64,9 +70,12 @@ class PictureWidget : public QWidget, public Display {
         if (post_) post_(e);
     }
     void EndDrag(QPointF position);
+    // A rectangle of machine pixels in the widget's own (logical) pixels, covering it wholly.
+    QRect ToWidget(const QRect& machine) const;
+    void RepaintMachine(const QRegion& machine);
 
     PictureScale scale_;
-    QImage image_;
+    FramePresenter presenter_;
     bool ownUpdate_ = false;  // the next paint shows new pixels of the game's own
     std::function<void(const Event&)> post_;
     Qt::MouseButtons held_;
