@@ -60,6 +60,9 @@ class Coins {
 
   private:
     Task SlotDragDrop();
+    // The slot's logic when nobody watches (Canvas::Unseen), its time passing at once.
+    void SlotDropAtOnce();
+    void FirstCoinLights();
     Task FormDragDrop(int x, int y);
 
     CoinsPart& coins_;

@@ -28,6 +28,8 @@ struct PayLine {
     std::string Pattern;  // "3-0-3"
     int16 Pay = 0;
     int16 Level = 0;  // win category 2 .. 11
+    // The pattern's three symbol numbers (-1 where it names none), for judging without text.
+    std::array<int16, 3> Symbols{-1, -1, -1};
 };
 
 // The machine state comes in parts, one for each room that changes it; a room is handed the parts
@@ -82,6 +84,7 @@ struct TablesPart {
     int16 Strip[20][3]{};       // Strip[p][w]
     std::array<PayLine, 38> PayTable{};
     std::array<std::string, 3> ManiaSymbols;
+    std::array<int16, 3> ManiaSymbolNumbers{-1, -1, -1};  // the same as numbers
 };
 
 // The wheels and the pay line the last spin left.

@@ -70,6 +70,7 @@ void Scheduler::Run(Task action, std::string name) {
     deadlineNs_ = clock_.NowNs();
     lastYieldNs_ = deadlineNs_;
     current_ = std::move(action);
+    currentEvent_.reset();
     currentName_ = std::move(name);
     pumping_ = true;
     current_.Start();
@@ -192,6 +193,7 @@ bool Scheduler::RunDueTimers() {
         try {
             onTimer_(static_cast<TimerId>(i));
         } catch (...) {
+            currentEvent_.reset();
             currentName_ = i == 0 ? "the tmrElapsedTime tick" : "the tmrMultiCheck tick";
             ReportFailure(Why(std::current_exception()));
         }
@@ -222,7 +224,7 @@ void Scheduler::Pump() {
             Event event = queue_.front();
             queue_.pop_front();
             deadlineNs_ = clock_.NowNs();
-            currentName_ = ActionName(event);
+            currentEvent_ = event;
             try {
                 current_ = onEvent_(event);
                 current_.Start();
@@ -251,7 +253,8 @@ void Scheduler::Finish(Task finished) {
 }
 
 void Scheduler::ReportFailure(const std::string& what) const {
-    std::string line = "Tumblor: " + currentName_ + " failed and was left unfinished: " + what;
+    std::string line = "Tumblor: " + (currentEvent_ ? ActionName(*currentEvent_) : currentName_) +
+                       " failed and was left unfinished: " + what;
     for (char& c : line)
         if (c == '\n' || c == '\r') c = ' ';
     line += '\n';

@@ -55,6 +55,12 @@ class Scheduler {
     void SetInstantTime(std::function<void(std::int64_t)> advance) {
         instant_ = std::move(advance);
     }
+    bool InstantTime() const { return static_cast<bool>(instant_); }
+    // On instant time: the time of waits that add up to ns passes at once, with no wait at all
+    // (the clock and the pacing end exactly where those waits would have left them).
+    void Elapse(std::int64_t ns) {
+        if (instant_) (void)AddToDeadline(ns);
+    }
 
     // --- Frames: the pictures the display shows ---
 
@@ -170,7 +176,10 @@ class Scheduler {
     std::function<void(std::int64_t)> instant_;
 
     Task current_;
-    std::string currentName_;  // what the running action is, for the line its failure writes
+    // What the running action is, for the line its failure writes: the event that started it,
+    // or a name.
+    std::optional<Event> currentEvent_;
+    std::string currentName_;
     std::deque<Event> queue_;
     std::coroutine_handle<> sleeping_{};
     std::int64_t sleepUntilNs_ = 0;

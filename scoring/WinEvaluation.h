@@ -42,6 +42,7 @@ class WinEvaluation {
     Task EvaluateSpin();
     Task RunSiren(int cycles);
     Task PayOut(int amount);
+    void PayOutAtOnce(int amount);
 
   private:
     WinPart& win_;

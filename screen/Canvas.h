@@ -31,6 +31,12 @@ class Canvas {
     Surface ItemsDC;                                                // the sprite sheet
     Surface ThemeDC;                                                // the theme picture
 
+    // No window surface and time that does not wait (the simulator): nothing of an animation is
+    // seen or waited for, so the rooms go straight through their logic, the time it would have
+    // taken passing at once.
+    bool Unseen() const { return ScreenDC.pixels.empty() && pace_.InstantTime(); }
+    Scheduler& Pace() { return pace_; }
+
     // The window into the backing store, and the backing store onto the window.
     void SaveScreen();
     void Repaint();

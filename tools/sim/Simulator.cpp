@@ -104,8 +104,10 @@ bool Simulator::PlayOne(SimResult& r) {
 
     ++r.spins;
     r.freeSpins += free;
-    const Judgement base = JudgeLine(m, m.LineText, false);
-    const Judgement full = maniaBefore ? JudgeLine(m, m.LineText, true) : base;
+    std::array<int, 3> line{};
+    for (size_t j = 0; j < 3; ++j) line[j] = m.Strip[(m.Stop[j] + 18) % 20][j];
+    const Judgement base = JudgeSymbols(m, line, false);
+    const Judgement full = maniaBefore ? JudgeSymbols(m, line, true) : base;
     r.coinsPaid += m.WinAmount;
     r.basePaid += base.amount;
     r.hits += full.won;
