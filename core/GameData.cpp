@@ -110,6 +110,15 @@ void GameData::BuildGameTables(TablesPart& tables) {
         row.Level = next("ObjectData");
         row.Symbols = PatternSymbols(row.Pattern);
     }
+    tables.PayRowOf.fill(-1);
+    for (size_t r = tables.PayTable.size(); r-- > 0;) {
+        const std::array<int16, 3>& s = tables.PayTable[r].Symbols;
+        const auto in = [](int16 v) { return v >= 0 && v < TablesPart::kSymbolCount; };
+        if (in(s[0]) && in(s[1]) && in(s[2]))  // the first row of a line wins: filled last
+            tables.PayRowOf[static_cast<size_t>(
+                (s[0] * TablesPart::kSymbolCount + s[1]) * TablesPart::kSymbolCount + s[2])] =
+                static_cast<std::int8_t>(r);
+    }
     tables.ManiaSymbols = {"9", "10", "12"};
     for (size_t k = 0; k < 3; ++k)
         tables.ManiaSymbolNumbers[k] = PatternSymbols(tables.ManiaSymbols[k] + "-0-0")[0];

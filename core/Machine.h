@@ -85,6 +85,13 @@ struct TablesPart {
     std::array<PayLine, 38> PayTable{};
     std::array<std::string, 3> ManiaSymbols;
     std::array<int16, 3> ManiaSymbolNumbers{-1, -1, -1};  // the same as numbers
+    // The first pay-table row of each line of symbols 0 .. 14 (a * 225 + b * 15 + c), -1 none.
+    static constexpr int kSymbolCount = 15;
+    std::array<std::int8_t, kSymbolCount* kSymbolCount* kSymbolCount> PayRowOf = [] {
+        std::array<std::int8_t, kSymbolCount * kSymbolCount * kSymbolCount> none{};
+        none.fill(-1);
+        return none;
+    }();
 };
 
 // The wheels and the pay line the last spin left.

@@ -73,17 +73,26 @@ Judgement JudgeSymbols(const TablesPart& m, std::array<int, 3> s, bool maniaActi
         j.amount = 2;
         j.winWheels[0] = 1;
     } else {
-        for (size_t row = 0; row < m.PayTable.size(); ++row) {
-            const PayLine& p = m.PayTable[row];
-            if (p.Symbols[0] != s[0] || p.Symbols[1] != s[1] || p.Symbols[2] != s[2]) continue;
+        // The first row of the line, looked up by its numbers.
+        constexpr int n = TablesPart::kSymbolCount;
+        int row = -1;
+        if (s[0] >= 0 && s[0] < n && s[1] >= 0 && s[1] < n && s[2] >= 0 && s[2] < n) {
+            row = m.PayRowOf[static_cast<size_t>((s[0] * n + s[1]) * n + s[2])];
+        } else {
+            for (size_t r = 0; r < m.PayTable.size() && row < 0; ++r) {
+                const std::array<int16, 3>& p = m.PayTable[r].Symbols;
+                if (p[0] == s[0] && p[1] == s[1] && p[2] == s[2]) row = static_cast<int>(r);
+            }
+        }
+        if (row >= 0) {
+            const PayLine& p = m.PayTable[static_cast<size_t>(row)];
             j.won = j.ruleWon = true;
             j.amount = p.Pay;
             j.category = p.Level;
-            j.payRow = static_cast<int>(row);
+            j.payRow = row;
             if (p.Pay == 50) j.bigWin = true, j.bigLamp = 0;
             if (p.Pay == 75) j.bigWin = true, j.bigLamp = 1;
             if (p.Pay == 100) j.bigWin = true, j.bigLamp = 2, j.sirenRounds = 8;
-            break;
         }
     }
     if (maniaActive && j.bigLamp != 2) {
