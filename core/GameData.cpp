@@ -115,9 +115,7 @@ void GameData::BuildGameTables(TablesPart& tables) {
         const std::array<int16, 3>& s = tables.PayTable[r].Symbols;
         const auto in = [](int16 v) { return v >= 0 && v < TablesPart::kSymbolCount; };
         if (in(s[0]) && in(s[1]) && in(s[2]))  // the first row of a line wins: filled last
-            tables.PayRowOf[static_cast<size_t>(
-                (s[0] * TablesPart::kSymbolCount + s[1]) * TablesPart::kSymbolCount + s[2])] =
-                static_cast<std::int8_t>(r);
+            tables.PayRowOf[TablesPart::LineIndex(s[0], s[1], s[2])] = static_cast<int16>(r);
     }
     tables.ManiaSymbols = {"9", "10", "12"};
     for (size_t k = 0; k < 3; ++k)

@@ -85,10 +85,15 @@ struct TablesPart {
     std::array<PayLine, 38> PayTable{};
     std::array<std::string, 3> ManiaSymbols;
     std::array<int16, 3> ManiaSymbolNumbers{-1, -1, -1};  // the same as numbers
-    // The first pay-table row of each line of symbols 0 .. 14 (a * 225 + b * 15 + c), -1 none.
+    // The first pay-table row of each line of symbols 0 .. 14 (LineIndex), -1 none.
     static constexpr int kSymbolCount = 15;
-    std::array<std::int8_t, kSymbolCount* kSymbolCount* kSymbolCount> PayRowOf = [] {
-        std::array<std::int8_t, kSymbolCount * kSymbolCount * kSymbolCount> none{};
+    static constexpr size_t kLineCount = size_t{kSymbolCount} * kSymbolCount * kSymbolCount;
+    static constexpr size_t LineIndex(int a, int b, int c) {
+        return (static_cast<size_t>(a) * kSymbolCount + static_cast<size_t>(b)) * kSymbolCount +
+               static_cast<size_t>(c);
+    }
+    std::array<int16, kLineCount> PayRowOf = [] {
+        std::array<int16, kLineCount> none{};
         none.fill(-1);
         return none;
     }();

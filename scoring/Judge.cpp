@@ -77,7 +77,7 @@ Judgement JudgeSymbols(const TablesPart& m, std::array<int, 3> s, bool maniaActi
         constexpr int n = TablesPart::kSymbolCount;
         int row = -1;
         if (s[0] >= 0 && s[0] < n && s[1] >= 0 && s[1] < n && s[2] >= 0 && s[2] < n) {
-            row = m.PayRowOf[static_cast<size_t>((s[0] * n + s[1]) * n + s[2])];
+            row = m.PayRowOf[TablesPart::LineIndex(s[0], s[1], s[2])];
         } else {
             for (size_t r = 0; r < m.PayTable.size() && row < 0; ++r) {
                 const std::array<int16, 3>& p = m.PayTable[r].Symbols;
