@@ -101,14 +101,15 @@ def measure(pid, seconds):
     return (c1 - c0) / (t1 - t0), (s1 - s0) / (t1 - t0)
 
 
-def wait_idle(pid, quiet=0.6, longest=60):
-    """Until the program has used no processor time for `quiet` seconds."""
+def wait_idle(pid, quiet=1.0, longest=60):
+    """Until the program (but SDL's mixing thread, which mixes silence on) has used next to no
+    processor time for `quiet` seconds: the win show and the count-in are over too."""
     deadline = time.monotonic() + longest
-    last, since = cpu_ns(pid), time.monotonic()
+    last, since = cpu_ns(pid, True), time.monotonic()
     while time.monotonic() < deadline:
         time.sleep(0.1)
-        now = cpu_ns(pid)
-        if now - last > 2_000_000:  # more than 2 ms in 0.1 s: still busy
+        now = cpu_ns(pid, True)
+        if now - last > 300_000:  # more than 0.3 ms in 0.1 s: still busy
             since = time.monotonic()
         elif time.monotonic() - since >= quiet:
             return
