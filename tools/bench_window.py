@@ -280,8 +280,8 @@ def main():
     ap.add_argument("--bare", default=os.path.join(HERE, "bench-bare-window"))
     ap.add_argument("--screens", default="800x600,1280x1024,3840x2160")
     args = ap.parse_args()
-    for spec in args.screens.split(","):
-        width, height = (int(v) for v in spec.split("x"))
+    for size in args.screens.split(","):
+        width, height = (int(v) for v in size.split("x"))
         screen = Screen(width, height)
         results = {}
         try:
@@ -290,7 +290,7 @@ def main():
             startups(screen, args.program, args.bare, args.runs, results, results["scale"])
         finally:
             screen.close()
-        print("%s (scale %d)" % (spec, results["scale"]))
+        print("%s (scale %d)" % (size, results["scale"]))
         print("  %-30s %9s %9s %9s %4s" % ("", "min", "median", "max", "n"))
         for name in ("speed 50", "speed 50, no mixer", "speed 500", "speed 500, no mixer", "idle",
                      "idle, no mixer", "idle after play", "idle after play, no mixer", "start game s", "start bare s", "start ratio"):
