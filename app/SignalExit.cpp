@@ -1,47 +1,31 @@
-// SIGINT and SIGTERM: the handler only writes the signal's number into a pipe; the event loop
-// reads it and stops there, where it is safe to do anything.
+// SIGINT and SIGTERM: the handler does only what is safe in a signal handler, the removal of an
+// unfinished settings file and _exit().
 #include "app/SignalExit.h"
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QSocketNotifier>
-#include <cerrno>
+#include "platform/ini/FileStore.h"
 
 namespace tumblor::app {
 
 namespace {
 
-int g_pipe[2] = {-1, -1};
-
 void OnSignal(int sig) {
-    const int saved = errno;
-    const unsigned char number = static_cast<unsigned char>(sig);
-    [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &number, 1);
-    errno = saved;
+    ini::RemoveUnfinishedWrite();
+    ::_exit(128 + sig);
 }
 
 }  // namespace
 
-bool ExitOnTerminationSignals(QObject* parent) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_pipe) != 0) return false;
-    ::fcntl(g_pipe[1], F_SETFL, ::fcntl(g_pipe[1], F_GETFL) | O_NONBLOCK);
-
-    auto* notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, parent);
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier] {
-        unsigned char number = 0;
-        if (::read(g_pipe[0], &number, 1) != 1) return;
-        notifier->setEnabled(false);
-        QCoreApplication::exit(128 + number);
-    });
-
+bool EndAtOnceOnTerminationSignals() {
     struct sigaction action {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    // Each handler also holds off the other signal, so the two cannot interleave.
+    sigaddset(&action.sa_mask, SIGINT);
+    sigaddset(&action.sa_mask, SIGTERM);
+    action.sa_flags = 0;
     return ::sigaction(SIGINT, &action, nullptr) == 0 &&
            ::sigaction(SIGTERM, &action, nullptr) == 0;
 }

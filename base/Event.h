@@ -34,14 +34,20 @@ struct MenuRef {
     bool operator==(const MenuRef&) const = default;
 };
 
+// The keys on the machine. What a key does is decided when it is handled, by what the glass shows
+// then, as for a press: Go is Space or Return, Digit one of 1 .. 9 and 0, Back Escape or Backspace.
+enum class Key { Coin, FiveCoins, Go, Digit, HighScores, OwnStats, Back, Door, SoundFx, Manual };
+
 struct Event {
-    enum class Kind { MouseDown, DragEnd, Menu, Close, Activate, Paint };
+    enum class Kind { MouseDown, DragEnd, Menu, Close, Activate, Paint, Key };
     Kind kind = Kind::Paint;
     int button = 0;  // 1 left, 2 right, 4 middle
     int x = 0;       // pixels of the 320 x 256 picture
     int y = 0;
     bool inWindow = true;  // DragEnd: released over the window's client area
     MenuRef menu{Menu::mnuGame, 0};
+    Key key = Key::Go;
+    int digit = 0;  // Key::Digit: 1 .. 9, or 0
 
     static Event MouseDown(int button, int x, int y) { return {Kind::MouseDown, button, x, y}; }
     static Event DragEnd(int x, int y, bool inWindow = true) {
@@ -51,6 +57,12 @@ struct Event {
     static Event Close() { return {Kind::Close}; }
     static Event Activate() { return {Kind::Activate}; }
     static Event Paint() { return {Kind::Paint}; }
+    static Event KeyPress(Key key, int digit = 0) {
+        Event e{Kind::Key};
+        e.key = key;
+        e.digit = digit;
+        return e;
+    }
 };
 
 }  // namespace tumblor

@@ -21,6 +21,7 @@ struct Rect {
     constexpr bool Contains(int px, int py) const {
         return px >= x && px < x + w && py >= y && py < y + h;
     }
+    constexpr Point Centre() const { return {x + w / 2, y + h / 2}; }
     constexpr bool SameSize(const Rect& o) const { return w == o.w && h == o.h; }
     // The same size at another place.
     constexpr Rect MovedTo(int nx, int ny) const { return {nx, ny, w, h}; }

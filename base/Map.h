@@ -50,6 +50,14 @@ constexpr Rect HoldButton(int w) {
 constexpr Rect HoldButtonPress(int w) {
     return {97 + 44 * w, 180, 22, 12};
 }
+// The marks of the best holds beside hold button w, on the deck: one on the left pointing right
+// at the button, one on the right pointing left.
+constexpr Rect HoldHintLeft(int w) {
+    return {90 + 44 * w, 182, 5, 7};
+}
+constexpr Rect HoldHintRight(int w) {
+    return {121 + 44 * w, 182, 5, 7};
+}
 inline constexpr Rect kBanner{80, 199, 145, 14};
 // The payout tray: a coin falls at left + offset (0 .. 20); the tray's two cells.
 inline constexpr int kPayoutLeft = 135;
@@ -192,6 +200,10 @@ inline constexpr Rect kStatsTitle{140, 221, 131, 9};  // the panel's name bar, e
 inline constexpr Rect kHoldHeld{274, 218, 21, 11};
 inline constexpr Rect kHoldFree{295, 218, 21, 11};
 inline constexpr Rect kHoldLocked{316, 218, 21, 11};
+// The marks of the best holds, lit, and the bare deck under them.
+inline constexpr Rect kHoldHintLeft{411, 120, 5, 7};
+inline constexpr Rect kHoldHintRight{416, 120, 5, 7};
+inline constexpr Rect kHoldHintOff{421, 120, 5, 7};
 inline constexpr Rect kSlotBarOn{337, 218, 31, 3};
 inline constexpr Rect kSlotBarOff{368, 218, 31, 3};
 // Counter digit glyphs 0 .. 9, and kDigitDark with every segment dark.
@@ -263,6 +275,9 @@ static_assert(place::kGlass.SameSize(sheet::kWheelWindow));
 static_assert(place::kGlass.SameSize(sheet::kStatsPanel));
 static_assert(place::HoldButton(0).SameSize(sheet::kHoldFree));
 static_assert(place::kSlotBar.SameSize(sheet::kSlotBarOn));
+static_assert(place::HoldHintLeft(0).SameSize(sheet::kHoldHintLeft));
+static_assert(place::HoldHintRight(0).SameSize(sheet::kHoldHintRight));
+static_assert(place::HoldHintLeft(0).SameSize(sheet::kHoldHintOff));
 static_assert(place::CounterDigit(0).SameSize(sheet::CounterDigit(0)));
 static_assert(place::kThermometer.SameSize(sheet::kThermometer));
 static_assert(place::ThermometerCell(0).SameSize(sheet::ThermometerCell(0)));

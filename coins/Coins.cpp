@@ -19,8 +19,7 @@ constexpr int kSlotPayMs = 205;
 Task Coins::PileMouseDown(int button) {
     if (glass_.ScreenMode != Glass::Wheels) co_return;
     if (records_.Player[0].Score != 0) {
-        sound_.PlaySfx(Pick, CueMode::Once);
-        coins_.CoinsInHand = button == 1 ? 1 : 5;
+        TakeInHand(button);
         dragActive_ = true;
         windowing_.BeginCoinDrag(coins_.CoinsInHand);
         windowing_.SetPointer(coins_.CoinsInHand == 1 ? Pointer::CoinOne : Pointer::CoinFive);
@@ -29,6 +28,26 @@ Task Coins::PileMouseDown(int button) {
     } else {
         co_await ShowNoMoneyPanel();
     }
+}
+
+Task Coins::DropFromKey(int button) {
+    if (glass_.ScreenMode != Glass::Wheels || dragActive_) co_return;
+    if (records_.Player[0].Score != 0) {
+        TakeInHand(button);
+        if (canvas_.Unseen())
+            SlotDropAtOnce();
+        else
+            co_await SlotDragDrop();
+    } else if (coins_.Credits != 0) {
+        sound_.PlaySfx(Wrong, CueMode::Once);
+    } else {
+        co_await ShowNoMoneyPanel();
+    }
+}
+
+void Coins::TakeInHand(int button) {
+    sound_.PlaySfx(Pick, CueMode::Once);
+    coins_.CoinsInHand = button == 1 ? 1 : 5;
 }
 
 namespace {

@@ -48,6 +48,9 @@ class Coins {
     static bool OnSlot(int x, int y) { return place::kSlot.Contains(x, y); }
 
     Task PileMouseDown(int button);
+    // A key's coins: the press on the pile with this button and at once its drop on the slot,
+    // without a drag on the screen.
+    Task DropFromKey(int button);
     // The end of a coin drag: over the slot, elsewhere on the machine, or outside the window.
     Task DragEnded(int x, int y, bool inWindow);
     bool Dragging() const { return dragActive_; }
@@ -59,6 +62,7 @@ class Coins {
     Task PanelContinue();
 
   private:
+    void TakeInHand(int button);
     Task SlotDragDrop();
     // The slot's logic when nobody watches (Canvas::Unseen), its time passing at once.
     void SlotDropAtOnce();

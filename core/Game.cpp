@@ -2,6 +2,8 @@
 // events.
 #include "core/Game.h"
 
+#include "base/Map.h"
+
 namespace tumblor {
 
 frmTumblor::frmTumblor(Services services, std::string folder)
@@ -9,31 +11,38 @@ frmTumblor::frmTumblor(Services services, std::string folder)
       scheduler_(services.clock, services.wake),
       canvas_(scheduler_),
       menus_(services.windowing),
-      sound_(m_, m_, m_, services.sound, services.windowing),
+      sound_(m_, m_, m_, m_, services.sound, services.windowing),
       themes_(m_, m_, m_, m_, canvas_, menus_, services.files, services.windowing, scheduler_),
       highScores_(m_, m_, canvas_, services.clock),
       settings_(m_, data_, highScores_, menus_, services.settings),
       money_(m_, m_, canvas_, scheduler_),
       holds_(m_, m_, canvas_, sound_),
+      hint_(m_, m_, m_, m_, m_, m_, m_, canvas_),
       spin_(m_, m_, m_, m_, m_, m_, canvas_, sound_, scheduler_, services.random, services.clock),
-      stats_(m_, m_, canvas_, scheduler_, services.clock),
+      stats_(m_, m_, canvas_, scheduler_, services.clock, m_),
       mania_(m_, m_, m_, canvas_, sound_, menus_, scheduler_, services.windowing, services.random,
-             services.clock),
+             services.clock, m_),
       coins_(m_, m_, m_, m_, m_, m_, m_, canvas_, sound_, money_, holds_, themes_, menus_,
              services.windowing, scheduler_, [this] { return QuitGame(); }),
       evaluation_(m_, m_, m_, m_, m_, m_, m_, canvas_, sound_, money_, mania_, coins_, holds_,
-                  scheduler_, services.random),
+                  scheduler_, services.random, m_),
       dispatch_(m_, m_, m_, m_, m_, canvas_, sound_, menus_, scheduler_, services.windowing,
-                {holds_, spin_, evaluation_, coins_, highScores_, stats_, themes_}),
-      config_(m_, m_, m_, m_, canvas_, data_, highScores_, scheduler_, services.windowing),
+                {holds_, spin_, evaluation_, coins_, highScores_, stats_, themes_, hint_}),
+      config_(m_, m_, m_, m_, m_, canvas_, sound_, data_, highScores_, scheduler_,
+              services.windowing),
       help_(m_, services.files, services.windowing, scheduler_),
-      view_(m_, menus_, services.windowing) {
+      view_(m_, menus_, services.windowing),
+      payTable_(m_, canvas_, services.windowing),
+      tips_(m_, m_, m_, m_, services.windowing),
+      narrator_(m_, m_, m_, m_, m_, m_, m_, m_, m_, m_, services.clock) {
     m_.ProgramFolder = std::move(folder);
     scheduler_.SetEventHandler([this](const Event& e) { return HandleEvent(e); });
     scheduler_.SetTimerHandler([this](TimerId id) { OnTimer(id); });
     scheduler_.SetBeforeYield([this] {
+        hint_.Refresh();
         sv_.display.SurfaceChanged(canvas_.ScreenDC);
         canvas_.ScreenDC.changed.clear();
+        Narrate();
     });
     const bool signalled = sv_.display.SetFrameShown([this] { scheduler_.FrameShown(); });
     scheduler_.SetFrames(sv_.display.FrameIntervalNs(), signalled);
@@ -46,10 +55,34 @@ void frmTumblor::Start() {
 void frmTumblor::Post(const Event& event) {
     // The View menu changes nothing of the play: its commands do not wait for a running action.
     if (event.kind == Event::Kind::Menu && ViewMenu::IsViewItem(event.menu.menu)) {
-        if (!scheduler_.Halted() && menus_.State(event.menu).enabled) view_.Command(event.menu);
+        if (!scheduler_.Halted() && menus_.State(event.menu).enabled) {
+            view_.Command(event.menu);
+            // The hint comes and goes with its item at once.
+            if (hint_.Refresh()) {
+                sv_.display.SurfaceChanged(canvas_.ScreenDC);
+                canvas_.ScreenDC.changed.clear();
+            }
+        }
         return;
     }
     scheduler_.Post(event);
+}
+
+// Once nothing runs and nothing waits, the machine is told in words again if anything changed.
+void frmTumblor::Narrate() {
+    if (scheduler_.Busy() || scheduler_.Halted() || !sv_.windowing.MachineDescriptionWanted())
+        return;
+    std::string now = narrator_.Describe();
+    if (now == description_) return;
+    description_ = std::move(now);
+    sv_.windowing.SetMachineDescription(description_);
+}
+
+MachineTip frmTumblor::TipAt(int x, int y) const {
+    if (scheduler_.Busy() || scheduler_.WaitingExternally() || scheduler_.Halted() ||
+        coins_.Dragging())
+        return {};
+    return tips_.TipAt(x, y);
 }
 
 void frmTumblor::OnWake() {
@@ -74,6 +107,9 @@ Task frmTumblor::HandleEvent(const Event& e) {
             if (Coins::OnSlot(e.x, e.y)) return Nothing();
             return dispatch_.FormMouseDown(e.button, e.x, e.y);
         case Event::Kind::DragEnd:
+            // Coins let go on the pile itself: the press was a click, and the pile says how
+            // coins go in.
+            if (coins_.Dragging() && e.inWindow && Coins::OnPile(e.x, e.y)) tips_.PileClicked();
             return coins_.DragEnded(e.x, e.y, e.inWindow);
         case Event::Kind::Menu:
             return MenuCommand(e.menu);
@@ -85,6 +121,55 @@ Task frmTumblor::HandleEvent(const Event& e) {
         case Event::Kind::Paint:
             canvas_.Repaint();
             return Nothing();
+        case Event::Kind::Key:
+            return KeyPress(e);
+    }
+    return Nothing();
+}
+
+// A key is the press it stands for on what the glass shows now, handled by the same doors.
+Task frmTumblor::KeyPress(const Event& e) {
+    if (coins_.Dragging()) return Nothing();  // coins in hand: only letting go counts
+    const auto press = [this](int button, Rect area) {
+        const Point p = area.Centre();
+        return HandleEvent(Event::MouseDown(button, p.x, p.y));
+    };
+    const Glass mode = m_.ScreenMode;
+    const bool panel = mode == Glass::NoMoney || mode == Glass::Congrats;
+    switch (e.key) {
+        case Key::Coin:
+            return coins_.DropFromKey(1);
+        case Key::FiveCoins:
+            return coins_.DropFromKey(2);
+        case Key::Go:
+            if (mode == Glass::Wheels) return press(1, place::kLeverKnob);
+            if (panel) return press(1, place::kCoinsButton);
+            break;
+        case Key::Digit: {
+            const int n = e.digit == 0 ? 10 : e.digit;
+            if (mode == Glass::Wheels && n >= 1 && n <= 3)
+                return press(1, place::HoldButtonPress(n - 1));
+            if (mode == Glass::HighScores && n >= 1 && n <= 10)
+                return press(1, place::HighScoreRow(n));
+            break;
+        }
+        case Key::HighScores:
+        case Key::OwnStats:
+            if (mode == Glass::Wheels)
+                return press(e.key == Key::HighScores ? 1 : 2, place::kGlassPress);
+            break;
+        case Key::Back:
+            if (mode == Glass::HighScores) return press(2, place::HighScoreRow(1));
+            if (mode == Glass::Stats) return press(1, place::kStatsPress);
+            break;
+        case Key::Door:
+            if (panel) return press(1, place::kDoorButton);
+            break;
+        case Key::SoundFx:
+            m_.SoundSetting = m_.SoundSetting == 1 ? 0 : 1;
+            break;
+        case Key::Manual:
+            return MenuCommand({Menu::mnuManual});
     }
     return Nothing();
 }

@@ -20,6 +20,7 @@
 #include "core/ViewMenu.h"
 #include "dialogs/Config.h"
 #include "dialogs/Help.h"
+#include "dialogs/PayTable.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
@@ -35,6 +36,9 @@
 #include "screen/Canvas.h"
 #include "screen/ClickDispatch.h"
 #include "screen/HoldButtons.h"
+#include "screen/HoldHint.h"
+#include "screen/MachineTips.h"
+#include "screen/Narrator.h"
 #include "screen/StatsPanel.h"
 #include "screen/WheelSpin.h"
 
@@ -75,8 +79,13 @@ class frmTumblor {
     bool WaitingForPlayer() const { return scheduler_.WaitingExternally(); }
     // The program has ended.
     bool Ended() const { return scheduler_.Halted(); }
+    // The machine in words, as last handed to the window (after the last action that ended).
+    const std::string& Description() const { return description_; }
     // The moment the game next needs OnWake, if any.
     std::optional<std::int64_t> NextWakeNs() const { return scheduler_.NextWakeNs(); }
+    // What the machine says about the place at machine pixel (x, y) where the pointer rests:
+    // nothing while an action runs, coins are carried or a dialog waits.
+    MachineTip TipAt(int x, int y) const;
 
   private:
     friend struct GameSeam;
@@ -86,7 +95,9 @@ class frmTumblor {
     Task QuitGame();
     Task HandleEvent(const Event& event);
     Task MenuCommand(MenuRef item);
+    Task KeyPress(const Event& event);
     void OnTimer(TimerId id);
+    void Narrate();
 
     Services sv_;
     Machine m_;
@@ -100,6 +111,7 @@ class frmTumblor {
     Settings settings_;
     MoneyCounter money_;
     HoldButtons holds_;
+    HoldHint hint_;
     WheelSpin spin_;
     StatsPanel stats_;
     ManiaPeriod mania_;
@@ -109,6 +121,10 @@ class frmTumblor {
     ConfigDialog config_;
     HelpWindows help_;
     ViewMenu view_;
+    PayTableWindow payTable_;
+    MachineTips tips_;
+    Narrator narrator_;
+    std::string description_;
     bool firstActivationDone_ = false;
 };
 
@@ -133,6 +149,7 @@ struct GameSeam {
           settings(g.settings_),
           money(g.money_),
           holds(g.holds_),
+          hint(g.hint_),
           spin(g.spin_),
           stats(g.stats_),
           mania(g.mania_),
@@ -141,7 +158,10 @@ struct GameSeam {
           dispatch(g.dispatch_),
           config(g.config_),
           help(g.help_),
-          view(g.view_) {}
+          view(g.view_),
+          payTable(g.payTable_),
+          tips(g.tips_),
+          narrator(g.narrator_) {}
 
     Machine& m;
     Scheduler& scheduler;
@@ -158,6 +178,7 @@ struct GameSeam {
     Settings& settings;
     MoneyCounter& money;
     HoldButtons& holds;
+    HoldHint& hint;
     WheelSpin& spin;
     StatsPanel& stats;
     ManiaPeriod& mania;
@@ -167,6 +188,9 @@ struct GameSeam {
     ConfigDialog& config;
     HelpWindows& help;
     ViewMenu& view;
+    PayTableWindow& payTable;
+    MachineTips& tips;
+    Narrator& narrator;
 };
 
 }  // namespace tumblor

@@ -24,6 +24,33 @@ const char* MenuName(Menu menu) {
     return i >= 0 && i < kMenuCount ? kNames[i] : "an unknown menu item";
 }
 
+// A key of the machine by what the player presses.
+std::string KeyName(const Event& e) {
+    switch (e.key) {
+        case Key::Coin:
+            return "C";
+        case Key::FiveCoins:
+            return "Shift+C";
+        case Key::Go:
+            return "Go (Space or Return)";
+        case Key::Digit:
+            return std::to_string(e.digit);
+        case Key::HighScores:
+            return "H";
+        case Key::OwnStats:
+            return "S";
+        case Key::Back:
+            return "Back (Escape or Backspace)";
+        case Key::Door:
+            return "Q";
+        case Key::SoundFx:
+            return "M";
+        case Key::Manual:
+            return "F1";
+    }
+    return "of the machine";
+}
+
 // What an event sets going, in the player's terms.
 std::string ActionName(const Event& e) {
     const auto at = [&e] {
@@ -47,6 +74,8 @@ std::string ActionName(const Event& e) {
             return "the window's activation";
         case Event::Kind::Paint:
             return "the repaint";
+        case Event::Kind::Key:
+            return std::string("the key ") + KeyName(e);
     }
     return "an event";
 }

@@ -126,7 +126,9 @@ bool Settings::SaveSettings() {
 }
 
 std::string Settings::SaveFailure() {
+    const std::string why = store_.WhyNotSaved();
     return "Tumblor could not save your settings and high scores to " + store_.Describe() +
+           (why.empty() ? "" : " (" + why + ")") +
            ". The settings saved before are kept unchanged.";
 }
 

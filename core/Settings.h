@@ -23,6 +23,9 @@ class Settings {
     bool SaveSettings();  // false when the store could not be written
     // What the player is told when the store could not be written.
     std::string SaveFailure();
+    // What the player is told once at start about a store that could not be read (and what
+    // becomes of it at quit); empty when all is well.
+    std::string StartNotice() { return store_.StartNotice(); }
 
   private:
     // The player's options beyond the machine's own settings: the [Options] section.

@@ -7,6 +7,7 @@ void Sound::SoundStartup() {
     device_.Attach(windowing_.NativeHandle());
     sound_.SoundAvailable = device_.Open() <= 0;
     if (!sound_.SoundAvailable) return;
+    ApplyVolume();
     // Loaded whatever the sound switch says, so switching sound on later works at once.
     for (int cue = 0; cue < kCueCount; ++cue) device_.Load(cue, program_.SfxPath + CueFile(cue));
 }
@@ -19,6 +20,10 @@ void Sound::PlaySfx(int cue, CueMode mode) {
         device_.StopLoop(cue);
     else
         device_.Play(cue);  // any other mode plays once
+}
+
+void Sound::ApplyVolume() {
+    if (sound_.SoundAvailable) device_.SetVolume(options_.Volume);
 }
 
 void Sound::SoundShutdown() {

@@ -11,24 +11,28 @@ namespace tumblor {
 // How PlaySfx plays a cue: once, repeating until stopped, or the repeating copy stopped.
 enum class CueMode { Once = 0, Loop = 1, StopLoop = 2 };
 
-// Changes: whether a sound device is there. Reads: the sound switch, the Sfx folder.
+// Changes: whether a sound device is there. Reads: the sound switch, the volume, the Sfx folder.
 class Sound {
   public:
-    Sound(SoundPart& sound, const PreferencesPart& preferences, const ProgramPart& program,
-          SoundDevice& device, Windowing& windowing)
+    Sound(SoundPart& sound, const PreferencesPart& preferences, const OptionsPart& options,
+          const ProgramPart& program, SoundDevice& device, Windowing& windowing)
         : sound_(sound),
           preferences_(preferences),
+          options_(options),
           program_(program),
           device_(device),
           windowing_(windowing) {}
 
     void SoundStartup();
     void PlaySfx(int cue, CueMode mode);
+    // The player's volume to the whole mix, the sounds playing now included.
+    void ApplyVolume();
     void SoundShutdown();
 
   private:
     SoundPart& sound_;
     const PreferencesPart& preferences_;
+    const OptionsPart& options_;
     const ProgramPart& program_;
     SoundDevice& device_;
     Windowing& windowing_;

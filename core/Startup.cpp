@@ -21,6 +21,7 @@ Task frmTumblor::LoadSequence() {
     canvas_.ItemsDC = Surface(sheet.width, sheet.height, sheet.pixels);
 
     data_.BuildGameTables(m_);
+    hint_.Prepare();
     themes_.LoadTheme(m_.ThemeNames[m_.ThemeIndex]);
     themes_.DrawThemeArt();
 
@@ -32,6 +33,9 @@ Task frmTumblor::LoadSequence() {
 
     if (!themes_.Problem().empty())
         co_await TellPlayer(scheduler_, sv_.windowing, themes_.Problem());
+    // A settings file that could not be read, and what becomes of it at quit.
+    if (!settings_.StartNotice().empty())
+        co_await TellPlayer(scheduler_, sv_.windowing, settings_.StartNotice());
 }
 
 void frmTumblor::FirstActivation() {
@@ -47,7 +51,8 @@ Task frmTumblor::QuitGame() {
     const bool saved = settings_.SaveSettings();
     if (!saved) co_await TellPlayer(scheduler_, sv_.windowing, settings_.SaveFailure());
     sound_.SoundShutdown();
-    sv_.windowing.EndProgram(0);
+    // A game whose result could not be kept ends with status 1, so whoever started it can tell.
+    sv_.windowing.EndProgram(saved ? 0 : 1);
     scheduler_.Halt();
     co_await Scheduler::Never();
 }
@@ -63,14 +68,19 @@ Task frmTumblor::MenuCommand(MenuRef item) {
             if (menus_.State({Menu::mnuGame}).enabled) co_await QuitGame();
             break;
         case Menu::MnuWheelTheme:
-            if (menus_.State({Menu::mnuTheme}).enabled)
+            if (menus_.State({Menu::mnuTheme}).enabled) {
                 co_await themes_.MnuWheelThemeClick(item.index);
+                payTable_.ThemeChanged();
+            }
             break;
         case Menu::mnuAbout:
             if (menus_.State({Menu::mnuHelp}).enabled) co_await help_.AboutCommand();
             break;
         case Menu::mnuManual:
             if (menus_.State({Menu::mnuHelp}).enabled) help_.ManualCommand();
+            break;
+        case Menu::mnuPayTable:
+            if (menus_.State({Menu::mnuHelp}).enabled) payTable_.PayTableCommand();
             break;
         default:
             break;

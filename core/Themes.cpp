@@ -48,7 +48,15 @@ constexpr const char* kStandsIn = " The wheels show the built-in Classic theme i
 
 void Themes::LoadThemePicture(const std::string& path) {
     std::optional<Surface> picture = files_.LoadPicture(path);
-    if (!picture) {
+    // A picture refused for its size says so, rather than that it is no picture.
+    std::optional<std::pair<int, int>> claimed;
+    if (!picture) claimed = files_.PictureSize(path);
+    if (claimed && (claimed->first > kMaxPictureSide || claimed->second > kMaxPictureSide)) {
+        const std::string most = std::to_string(kMaxPictureSide);
+        problem_ = "The theme picture " + path + " is " + std::to_string(claimed->first) + " x " +
+                   std::to_string(claimed->second) + " pixels; at most " + most + " x " + most +
+                   "." + kStandsIn;
+    } else if (!picture) {
         problem_ = "The theme file " + path + " is not a picture Tumblor can read." + kStandsIn;
     } else if (picture->width < theme::kWidth || picture->height < theme::kHeight) {
         problem_ = "The theme picture " + path + " is " + std::to_string(picture->width) + " x " +

@@ -20,12 +20,19 @@ ConfigDialogState ConfigDialog::ConfigOpening() const {
     // A speed from an edited store outside the slider's range shows at the nearer end; it is
     // saved as the player leaves the slider.
     state.slider = 500 - std::clamp<int32>(preferences_.Speed, 0, 500);
+    state.volume = std::clamp<int>(options_.Volume, 0, 100);
     return state;
 }
 
 void ConfigDialog::ApplyConfigOk(const ConfigDialogResult& result) {
     records_.Player[0].Name = result.name;
-    preferences_.SoundSetting = result.soundChecked ? 1 : 0;
+    // Without a sound device the box and the volume cannot be changed: the player's choices stay
+    // as they were for the next start, which looks for a device again.
+    if (sound_.SoundAvailable) {
+        preferences_.SoundSetting = result.soundChecked ? 1 : 0;
+        options_.Volume = static_cast<int16>(std::clamp(result.volume, 0, 100));
+        mix_.ApplyVolume();
+    }
     preferences_.Speed = 500 - std::clamp(result.slider, 0, 500);
     if (result.resetChecked) preferences_.ResetHighScoreRequest = true;
 }

@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/Machine.h"
 #include "core/Scheduler.h"
+#include "core/Sound.h"
 #include "core/Task.h"
 #include "platform/Windowing.h"
 #include "scoring/HighScores.h"
@@ -12,18 +13,21 @@
 
 namespace tumblor {
 
-// Changes: the preferences, the player's name, the high-score list (a reset), a name on the
-// glass. Reads: whether a sound device is there, what the glass shows.
+// Changes: the preferences, the volume, the player's name, the high-score list (a reset), a name
+// on the glass. Reads: whether a sound device is there, what the glass shows. Uses: the sound, for
+// a new volume.
 class ConfigDialog {
   public:
-    ConfigDialog(PreferencesPart& preferences, RecordsPart& records, const SoundPart& sound,
-                 const GlassPart& glass, Canvas& canvas, GameData& data, HighScores& highScores,
-                 Scheduler& scheduler, Windowing& windowing)
+    ConfigDialog(PreferencesPart& preferences, OptionsPart& options, RecordsPart& records,
+                 const SoundPart& sound, const GlassPart& glass, Canvas& canvas, Sound& mix,
+                 GameData& data, HighScores& highScores, Scheduler& scheduler, Windowing& windowing)
         : preferences_(preferences),
+          options_(options),
           records_(records),
           sound_(sound),
           glass_(glass),
           canvas_(canvas),
+          mix_(mix),
           data_(data),
           highScores_(highScores),
           scheduler_(scheduler),
@@ -36,10 +40,12 @@ class ConfigDialog {
 
   private:
     PreferencesPart& preferences_;
+    OptionsPart& options_;
     RecordsPart& records_;
     const SoundPart& sound_;
     const GlassPart& glass_;
     Canvas& canvas_;
+    Sound& mix_;
     GameData& data_;
     HighScores& highScores_;
     Scheduler& scheduler_;

@@ -25,7 +25,9 @@ std::string ManualWindowText(std::optional<std::string> content, const std::stri
 
 void HelpWindows::ManualCommand() {
     const std::string path = program_.ProgramFolder + "/manual.txt";
-    windowing_.ShowManual(ManualWindowText(files_.ReadWhole(path), path));
+    // A few bytes past the limit tell a longer file, and where a character is cut; nothing more
+    // of the file is read, however large it is.
+    windowing_.ShowManual(ManualWindowText(files_.ReadStart(path, kManualLimit + 4), path));
 }
 
 Task HelpWindows::AboutCommand() {

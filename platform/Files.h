@@ -3,13 +3,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Surface.h"
 
 namespace tumblor {
+
+// A picture larger than this on either side is refused unread: the game's pictures are a few
+// hundred pixels on a side, and decoding such a file would take hundreds of megabytes.
+inline constexpr int kMaxPictureSide = 4096;
 
 class Files {
   public:
@@ -20,8 +26,22 @@ class Files {
                                           const std::string& pattern) = 0;
     // The whole file, byte for byte; nothing when it cannot be read.
     virtual std::optional<std::string> ReadWhole(const std::string& path) = 0;
-    // The picture in the file as 0x00RRGGBB pixels; nothing when it is not a readable picture.
+    // The file's first `most` bytes (all of them when it is shorter), never reading more; nothing
+    // when it is not a regular file or cannot be read.
+    virtual std::optional<std::string> ReadStart(const std::string& path, std::size_t most) {
+        std::optional<std::string> bytes = ReadWhole(path);
+        if (bytes && bytes->size() > most) bytes->resize(most);
+        return bytes;
+    }
+    // The picture in the file as 0x00RRGGBB pixels; nothing when it is not a readable picture
+    // or is larger than kMaxPictureSide on a side.
     virtual std::optional<Surface> LoadPicture(const std::string& path) = 0;
+    // The width and height the picture in the file says it has, read from its header alone;
+    // nothing when that cannot be told.
+    virtual std::optional<std::pair<int, int>> PictureSize(const std::string& path) {
+        (void)path;
+        return std::nullopt;
+    }
 
     // How a person orders two file names in the player's language, letter case aside: negative
     // when a comes first, 0 when they read alike. Without a language of its own, the letters A

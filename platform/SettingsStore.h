@@ -17,6 +17,12 @@ class SettingsStore {
     virtual bool Commit() = 0;
     // Where the store lives, in words a player can act on (for a message when Commit fails).
     virtual std::string Describe() = 0;
+    // What the player must be told once at start about the store (one that cannot be read, and
+    // what becomes of it at quit); empty when all is well.
+    virtual std::string StartNotice() { return {}; }
+    // Why the last Commit failed, in the system's words ("No space left on device"); empty when
+    // that is not known.
+    virtual std::string WhyNotSaved() { return {}; }
 };
 
 }  // namespace tumblor

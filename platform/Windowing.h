@@ -23,6 +23,12 @@ class Windowing {
     virtual void SetMenuChecked(MenuRef item, bool checked) = 0;
 
     virtual void SetPointer(Pointer pointer) = 0;
+    // The machine in words for a screen reader, told again whenever it changes: the machine's
+    // picture carries it as its description and announces the change.
+    virtual void SetMachineDescription(const std::string& text) = 0;
+    // Whether anything reads that description now (a screen reader runs); the game does not
+    // put the machine into words for nobody.
+    virtual bool MachineDescriptionWanted() = 0;
     // Keep the main window above other windows, or not, without moving it. False where the
     // windowing system cannot do it (the game goes on either way).
     virtual bool SetTopmost(bool topmost) = 0;
@@ -42,6 +48,14 @@ class Windowing {
     // The Manual window, not modal: created on first use, otherwise its text is replaced and it
     // comes to the front.
     virtual void ShowManual(const std::string& text) = 0;
+    // The Pay Table window, not modal: created on first use, otherwise its content is replaced
+    // and it comes to the front.
+    virtual void ShowPayTable(const PayTableContent& content) = 0;
+    // An open Pay Table window shows this content where it stands; a closed one stays closed.
+    virtual void RefreshPayTable(const PayTableContent& content) = 0;
+    // The tip of a place on the machine, shown at once beside the pointer; it goes when the
+    // pointer leaves the place or a button is pressed.
+    virtual void ShowTip(const MachineTip& tip) = 0;
     // The modal About window; done runs when it closes.
     virtual void OpenAbout(const AboutContent& content, std::function<void()> done) = 0;
     // Hand an address to the desktop's default handler for its scheme.

@@ -220,7 +220,7 @@ std::array<int16, 3> StopsAt(int index) {
             static_cast<int16>(index % 20)};
 }
 
-HoldModel::HoldModel(const Machine& tables)
+HoldModel::HoldModel(const TablesPart& tables)
     : pay_(kStops),
       won_(kStops),
       jackpot_(kStops),
@@ -390,17 +390,19 @@ StateChances LongRunChances(const HoldModel& model, const HoldPlan& plan) {
     return c;
 }
 
-HoldStrategy::HoldStrategy(const Machine& tables)
+HoldStrategy::HoldStrategy(const TablesPart& tables)
     : model_(tables), solution_(SolveByValueIteration(model_)) {}
 
-WheelSet HoldStrategy::BestHolds(const Machine& m) const {
-    if (!m.HoldAllowed || m.Credits <= 0) return 0;
-    for (int16 stop : m.Stop)
+WheelSet HoldStrategy::BestHolds(const HoldsPart& holds, const CoinsPart& coins,
+                                 const WheelsPart& wheels, const WinPart& win) const {
+    if (!holds.HoldAllowed || coins.Credits <= 0) return 0;
+    for (int16 stop : wheels.Stop)
         if (stop < 0 || stop > 19) return 0;
     WheelSet locked = 0;
     for (int w = 0; w < 3; ++w)
-        if (m.WinWheels[static_cast<size_t>(w)] != 0) locked |= static_cast<WheelSet>(1 << w);
-    return BestChoice(solution_.choice, StopsIndex(m.Stop[0], m.Stop[1], m.Stop[2]), locked);
+        if (win.WinWheels[static_cast<size_t>(w)] != 0) locked |= static_cast<WheelSet>(1 << w);
+    return BestChoice(solution_.choice, StopsIndex(wheels.Stop[0], wheels.Stop[1], wheels.Stop[2]),
+                      locked);
 }
 
 }  // namespace tumblor

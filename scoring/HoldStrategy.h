@@ -45,7 +45,7 @@ std::array<int16, 3> StopsAt(int index);
 class HoldModel {
   public:
     // From the game tables that BuildGameTables fills, the lines judged by the game's own rules.
-    explicit HoldModel(const Machine& tables);
+    explicit HoldModel(const TablesPart& tables);
 
     // The pay line the stops show ("9-10-12"), and what it wins before any Mania prize.
     std::string Line(int stops) const;
@@ -133,13 +133,15 @@ StateChances LongRunChances(const HoldModel& model, const HoldPlan& plan);
 class HoldStrategy {
   public:
     // Solves the base game (a few milliseconds).
-    explicit HoldStrategy(const Machine& tables);
+    explicit HoldStrategy(const TablesPart& tables);
 
     // The wheels the best strategy holds before the next spin of this machine: none unless holds
     // are allowed and a credit is in, and never a wheel of the last marked win (during a Mania
     // period its symbols lock wheels too). What the player holds already makes no difference:
     // the answer is for the machine as the last spin left it.
-    WheelSet BestHolds(const Machine& m) const;
+    WheelSet BestHolds(const Machine& m) const { return BestHolds(m, m, m, m); }
+    WheelSet BestHolds(const HoldsPart& holds, const CoinsPart& coins, const WheelsPart& wheels,
+                       const WinPart& win) const;
 
     const HoldModel& Model() const { return model_; }
     const HoldSolution& Solution() const { return solution_; }

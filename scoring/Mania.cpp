@@ -30,8 +30,8 @@ void ManiaPeriod::StartMania() {
     mania_.ManiaActive = true;
     // A jackpot during a running period gives the whole 140 seconds again: the timer starts
     // its ten seconds afresh together with the emptied thermometer.
-    scheduler_.EnableTimer(tmrMultiCheck, false, 10000);
-    scheduler_.EnableTimer(tmrMultiCheck, true, 10000);
+    scheduler_.EnableTimer(tmrMultiCheck, false, kManiaTickMs);
+    scheduler_.EnableTimer(tmrMultiCheck, true, kManiaTickMs);
     mania_.ManiaTicks = 0;
     EnableTopMenus(false);
     windowing_.SetTopmost(true);  // where the window system cannot, the period runs all the same
@@ -45,12 +45,12 @@ void ManiaPeriod::MultiCheckTick() {
         Draw(canvas_.ScreenDC, cell, canvas_.ItemsDC, sheet::ThermometerCell(0));  // green
     else if (mania_.ManiaTicks < 12)
         Draw(canvas_.ScreenDC, cell, canvas_.ItemsDC, sheet::ThermometerCell(1));  // yellow
-    else if (mania_.ManiaTicks < 14)
+    else if (mania_.ManiaTicks < kManiaTicks)
         Draw(canvas_.ScreenDC, cell, canvas_.ItemsDC, sheet::ThermometerCell(2));  // red
 
-    if (mania_.ManiaTicks >= 14) {
+    if (mania_.ManiaTicks >= kManiaTicks) {
         mania_.ManiaActive = false;
-        scheduler_.EnableTimer(tmrMultiCheck, false, 10000);
+        scheduler_.EnableTimer(tmrMultiCheck, false, kManiaTickMs);
         mania_.ManiaTicks = 0;
         DrawLampWheel(sheet::kLampsDark);
         DrawEmptyThermometer();
@@ -62,9 +62,29 @@ void ManiaPeriod::MultiCheckTick() {
 
 Task ManiaPeriod::ManiaWheel() {
     random_.Reseed(clock_.SecondsSinceMidnight());
-    int r = static_cast<int>(random_.Next() * 4);
+    int r = static_cast<int>(random_.Next() * kManiaRings);
     if (r < 0) r = 0;
     if (r > 3) r = 3;
+
+    if (options_.ReduceFlashing) {
+        // Every ring stays lit while the lamp would circle and the relay ticks on; then the
+        // chosen ring alone, lit through its blinking, and every ring again at the end.
+        for (int step = 0; step < 4 * 4 + r + 1; ++step) {
+            sound_.PlaySfx(Tick, CueMode::Once);
+            co_await scheduler_.Pause(120);
+        }
+        DrawLampWheel(r);
+        for (int i = 0; i < 8; ++i) {
+            sound_.PlaySfx(CircLow, CueMode::Once);
+            co_await scheduler_.Pause(100);
+            sound_.PlaySfx(CircHigh, CueMode::Once);
+            co_await scheduler_.Pause(100);
+        }
+        co_await scheduler_.Pause(400);
+        DrawLampWheel(sheet::kLampsAll);
+        win_.WinAmount = static_cast<int16>(win_.WinAmount + (r + 2) * 10);
+        co_return;
+    }
 
     // Four full passes of the lamp, then round again to ring r.
     for (int pass = 1;; ++pass) {
@@ -90,7 +110,7 @@ Task ManiaPeriod::ManiaWheel() {
     }
     co_await scheduler_.Pause(400);
     DrawLampWheel(sheet::kLampsAll);
-    win_.WinAmount = static_cast<int16>(win_.WinAmount + (r + 2) * 10);
+    win_.WinAmount = static_cast<int16>(win_.WinAmount + ManiaPrize(r));
 }
 
 }  // namespace tumblor

@@ -13,6 +13,15 @@
 
 namespace tumblor {
 
+// The lamp wheel's rings and what each pays on top of the win: 20, 30, 40 or the centre 50.
+inline constexpr int kManiaRings = 4;
+constexpr int ManiaPrize(int ring) {
+    return (ring + 2) * 10;
+}
+// A Mania period lasts this many ticks of its timer, one every kManiaTickMs.
+inline constexpr int kManiaTicks = 14;
+inline constexpr int kManiaTickMs = 10000;
+
 // Changes: the period and its ticks, the win (the lamp wheel's prize), the top menus, the
 // topmost window, the tmrMultiCheck timer. Reads: what the glass shows (the Theme menu comes back
 // at the end of a period only over the wheels).
@@ -20,7 +29,7 @@ class ManiaPeriod {
   public:
     ManiaPeriod(ManiaPart& mania, WinPart& win, const GlassPart& glass, Canvas& canvas,
                 Sound& sound, Menus& menus, Scheduler& scheduler, Windowing& windowing,
-                Random& random, Clock& clock)
+                Random& random, Clock& clock, const OptionsPart& options)
         : mania_(mania),
           win_(win),
           glass_(glass),
@@ -30,7 +39,8 @@ class ManiaPeriod {
           scheduler_(scheduler),
           windowing_(windowing),
           random_(random),
-          clock_(clock) {}
+          clock_(clock),
+          options_(options) {}
 
     void StartMania();
     // The tmrMultiCheck tick: the thermometer rises, and after 140 seconds the period ends.
@@ -53,6 +63,7 @@ class ManiaPeriod {
     Windowing& windowing_;
     Random& random_;
     Clock& clock_;
+    const OptionsPart& options_;  // Reduce Flashing: the chosen ring lit steadily
 };
 
 }  // namespace tumblor

@@ -92,17 +92,41 @@ Task WinEvaluation::EvaluateSpin() {
         // Holds stay available only after a marked win of at most 5 coins.
         if (!win_.MarkedWin || win_.WinAmount > 5) holds_.HoldAllowed = false;
         sound_.PlaySfx(WinLow, CueMode::Once);
-        for (int i = 0; i < 16; ++i) {
-            Draw(canvas_.ScreenDC, place::kBanner.At(), canvas_.ItemsDC, sheet::Banner(i % 3));
+        const auto banner = [this](int frame) {
+            Draw(canvas_.ScreenDC, place::kBanner.At(), canvas_.ItemsDC, sheet::Banner(frame));
+        };
+        const auto bigLamp = [this, BigLamp](bool lit) {
+            Draw(canvas_.ScreenDC, place::BigWinLamp(BigLamp).At(), canvas_.ItemsDC,
+                 sheet::BigWinLamp(BigLamp, lit));
+        };
+        if (options_.ReduceFlashing) {
+            // The banner stays lit for its fifteen frames; it goes out with the big-win lamp
+            // lighting, so the two make one change of the picture.
+            banner(1);
+            co_await pace_.Pause(15 * kBannerFrameMs);
+            if (!BigWin) banner(0);
             co_await pace_.Pause(kBannerFrameMs);
-        }  // the sixteenth frame is image 0 again
+        } else {
+            for (int i = 0; i < 16; ++i) {
+                banner(i % 3);
+                co_await pace_.Pause(kBannerFrameMs);
+            }  // the sixteenth frame is image 0 again
+        }
         if (BigWin) {
             co_await pace_.Pause(100);
             sound_.PlaySfx(WinHigh, CueMode::Once);
-            for (int i = 0; i < 14; ++i) {
-                Draw(canvas_.ScreenDC, place::BigWinLamp(BigLamp).At(), canvas_.ItemsDC,
-                     sheet::BigWinLamp(BigLamp, i % 2 == 0));
+            if (options_.ReduceFlashing) {
+                // Lit for the thirteen frames of its flashing, then out as its last frame is.
+                banner(0);
+                bigLamp(true);
+                co_await pace_.Pause(13 * kBannerFrameMs);
+                bigLamp(false);
                 co_await pace_.Pause(kBannerFrameMs);
+            } else {
+                for (int i = 0; i < 14; ++i) {
+                    bigLamp(i % 2 == 0);
+                    co_await pace_.Pause(kBannerFrameMs);
+                }
             }
         }
         co_await pace_.Pause(150);
@@ -141,11 +165,17 @@ Task WinEvaluation::EvaluateSpin() {
 
 Task WinEvaluation::RunSiren(int cycles) {
     sound_.PlaySfx(cycles == 8 ? Siren8 : Siren4, CueMode::Once);
-    for (int c = 0; c < cycles; ++c)
-        for (int f = 0; f < sheet::kSirenFrames; ++f) {
-            Draw(canvas_.ScreenDC, place::kSiren.At(), canvas_.ItemsDC, sheet::Siren(f));
-            co_await pace_.Pause(kSirenFrameMs);
-        }
+    if (options_.ReduceFlashing) {
+        // The lamp lit and still for as long as it would turn.
+        Draw(canvas_.ScreenDC, place::kSiren.At(), canvas_.ItemsDC, sheet::Siren(0));
+        co_await pace_.Pause(cycles * sheet::kSirenFrames * kSirenFrameMs);
+    } else {
+        for (int c = 0; c < cycles; ++c)
+            for (int f = 0; f < sheet::kSirenFrames; ++f) {
+                Draw(canvas_.ScreenDC, place::kSiren.At(), canvas_.ItemsDC, sheet::Siren(f));
+                co_await pace_.Pause(kSirenFrameMs);
+            }
+    }
     Draw(canvas_.ScreenDC, place::kSiren.At(), canvas_.ItemsDC, sheet::kSirenOff);
 }
 

@@ -22,7 +22,8 @@ class WinEvaluation {
     WinEvaluation(WinPart& win, HoldsPart& holds, RecordsPart& records, const WheelsPart& wheels,
                   const TablesPart& tables, const ManiaPart& mania, const CoinsPart& coins,
                   Canvas& canvas, Sound& sound, MoneyCounter& money, ManiaPeriod& maniaPeriod,
-                  Coins& coinRoom, HoldButtons& holdButtons, Scheduler& pace, Random& random)
+                  Coins& coinRoom, HoldButtons& holdButtons, Scheduler& pace, Random& random,
+                  const OptionsPart& options)
         : win_(win),
           holds_(holds),
           records_(records),
@@ -37,7 +38,8 @@ class WinEvaluation {
           coinRoom_(coinRoom),
           holdButtons_(holdButtons),
           pace_(pace),
-          random_(random) {}
+          random_(random),
+          options_(options) {}
 
     Task EvaluateSpin();
     Task RunSiren(int cycles);
@@ -60,6 +62,7 @@ class WinEvaluation {
     HoldButtons& holdButtons_;
     Scheduler& pace_;
     Random& random_;
+    const OptionsPart& options_;  // Reduce Flashing: the lamps and the banner lit steadily
 };
 
 }  // namespace tumblor

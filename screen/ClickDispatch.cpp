@@ -95,6 +95,7 @@ Task ClickDispatch::FormMouseDown(int button, int x, int y) {
                     break;
                 }
                 windowing_.SetPointer(Pointer::Busy);
+                rooms_.hint.LeverPulled();
                 if (canvas_.Unseen() && !rooms_.spin.Drawing()) {
                     // Nobody watches: the lever's time passes, the wheels stop at once.
                     sound_.PlaySfx(Lever, CueMode::Once);
@@ -105,6 +106,7 @@ Task ClickDispatch::FormMouseDown(int button, int x, int y) {
                     co_await rooms_.spin.SpinWheels();
                 }
                 co_await rooms_.evaluation.EvaluateSpin();
+                rooms_.hint.SpinEnded();
                 windowing_.SetPointer(Pointer::Default);
                 if (win_.CongratsPending) co_await rooms_.coins.ShowCongratsPanel();
             } else if (pressed == WheelArea::Glass) {

@@ -13,6 +13,7 @@
 #include "scoring/WinEvaluation.h"
 #include "screen/Canvas.h"
 #include "screen/HoldButtons.h"
+#include "screen/HoldHint.h"
 #include "screen/StatsPanel.h"
 #include "screen/WheelSpin.h"
 
@@ -31,6 +32,7 @@ class ClickDispatch {
         HighScores& highScores;
         StatsPanel& stats;
         Themes& themes;
+        HoldHint& hint;
     };
 
     ClickDispatch(GlassPart& glass, const HoldsPart& holds, const CoinsPart& coins,

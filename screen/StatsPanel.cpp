@@ -22,9 +22,14 @@ Task StatsPanel::ShowStatsPanel(int row) {
     if (row > 0) {
         const Rect strip = place::HighScoreBlink(row);
         Draw(canvas_.ItemsDC, sheet::kRowScratch.At(), canvas_.ScreenDC, strip);
-        for (int i = 0; i < 10; ++i) {
-            Draw(canvas_.ScreenDC, strip.At(), canvas_.ItemsDC, sheet::kRowScratch, SRCINVERT);
-            co_await scheduler_.Pause(70);
+        if (options_.ReduceFlashing) {
+            // The row stays lit, as it is, for as long as it would blink.
+            co_await scheduler_.Pause(10 * 70);
+        } else {
+            for (int i = 0; i < 10; ++i) {
+                Draw(canvas_.ScreenDC, strip.At(), canvas_.ItemsDC, sheet::kRowScratch, SRCINVERT);
+                co_await scheduler_.Pause(70);
+            }
         }
         co_await scheduler_.Pause(150);
     }

@@ -14,8 +14,13 @@ namespace tumblor {
 class StatsPanel {
   public:
     StatsPanel(GlassPart& glass, const RecordsPart& records, Canvas& canvas, Scheduler& scheduler,
-               Clock& clock)
-        : glass_(glass), records_(records), canvas_(canvas), scheduler_(scheduler), clock_(clock) {}
+               Clock& clock, const OptionsPart& options)
+        : glass_(glass),
+          records_(records),
+          canvas_(canvas),
+          scheduler_(scheduler),
+          clock_(clock),
+          options_(options) {}
 
     // row: the pressed row of the high-score list (1 .. 10), or 0 for the current game.
     Task ShowStatsPanel(int row);
@@ -28,6 +33,7 @@ class StatsPanel {
     Canvas& canvas_;
     Scheduler& scheduler_;
     Clock& clock_;
+    const OptionsPart& options_;  // Reduce Flashing: the pressed row lit steadily
 };
 
 }  // namespace tumblor

@@ -6,9 +6,11 @@ packages=(
   cmake g++ pkg-config make
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
   libsdl2-dev libsdl2-mixer-dev
+  libinih-dev
   libebur128-dev libfftw3-dev libsndfile1-dev
   libgtest-dev
   xvfb xauth xdotool imagemagick x11-apps
+  dbus at-spi2-core python3-pyatspi
   weston libweston-10-dev qt6-wayland xkb-data
   desktop-file-utils appstream
   python3 dpkg-dev file strace

@@ -6,6 +6,6 @@ scripts/setup.sh
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j"$(nproc)"
 ctest --preset debug -j"$(nproc)"
-# The engine, simulator, soak and window tests once more under the address and
+# The engine, simulator, settings store, soak and window tests once more under the address and
 # undefined-behaviour sanitizers, leak checks on.
 scripts/test-asan.sh

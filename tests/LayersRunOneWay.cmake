@@ -9,6 +9,7 @@
 #                              (the game object) and no room includes them
 #   platform/qt/ platform/sdl/ the implementations of the interfaces (base, assets, interfaces)
 #   platform/headless/         the services without window, sound or disk (base, interfaces)
+#   platform/ini/              the settings file (base, interfaces)
 #   app/ tools/                the program and the developers' programs
 #   tests/                     everything
 #
@@ -22,8 +23,9 @@ set(may_game base assets platform engine game)
 set(may_qt base assets platform qt)
 set(may_sdl base platform sdl)
 set(may_headless base platform headless)
-set(may_app base assets platform engine game qt sdl app)
-set(may_tools base assets platform engine game sdl headless tools)
+set(may_ini base platform ini)
+set(may_app base assets platform engine game qt sdl ini app)
+set(may_tools base assets platform engine game qt sdl headless tools)
 
 # The layer of a path relative to the source folder (empty: not one of ours).
 function(layer_of path out)
@@ -37,6 +39,8 @@ function(layer_of path out)
     set(l sdl)
   elseif(path MATCHES "^platform/headless/")
     set(l headless)
+  elseif(path MATCHES "^platform/ini/")
+    set(l ini)
   elseif(path MATCHES "^platform/[^/]+$")
     set(l platform)
   elseif(path MATCHES "^core/(Game\\.(h|cpp)|Startup\\.cpp)$")

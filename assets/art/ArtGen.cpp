@@ -140,6 +140,13 @@ Art PaintArt() {
             if (s == 2) Put(art.machine, place.topLeft(), tile);
         }
     }
+    // The marks of the best holds, painted over the deck they stand on (alike along its
+    // length, so one bare cell serves every place).
+    part(ToQRect(place::HoldHintLeft(0)), ToQPoint(sheet::kHoldHintLeft), "H", false,
+         [](QImage& t) { PaintHoldHint(t, true); });
+    part(ToQRect(place::HoldHintRight(0)), ToQPoint(sheet::kHoldHintRight), "", false,
+         [](QImage& t) { PaintHoldHint(t, false); });
+    part(ToQRect(place::HoldHintLeft(0)), ToQPoint(sheet::kHoldHintOff), "", false, [](QImage&) {});
     part(kSlotBarRect, ToQPoint(sheet::kSlotBarOn), "BARON", false,
          [](QImage& t) { PaintSlotBar(t, true); });
     part(kSlotBarRect, ToQPoint(sheet::kSlotBarOff), "BAROFF", true,

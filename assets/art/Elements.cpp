@@ -595,6 +595,22 @@ void PaintHoldButton(QImage& tile, int state) {
     }
 }
 
+// A lamp behind a small arrow, lit steadily in the amber of a held button, with a dark rim so it
+// stands out of the deck; the top edge catches the light.
+void PaintHoldHint(QImage& tile, bool pointsRight) {
+    static const char* kArrow[] = {"o....", "oho..", "oaho.", "oaaao", "oaao.", "oao..", "o...."};
+    const QRgb rim = qRgb(0x3a, 0x1c, 0x00);
+    const QRgb amber = qRgb(0xff, 0xb0, 0x10);
+    const QRgb light = qRgb(0xff, 0xf0, 0x90);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 5; ++x) {
+            const char c = kArrow[y][pointsRight ? x : 4 - x];
+            if (c == 'o') tile.setPixel(x, y, rim);
+            if (c == 'a') tile.setPixel(x, y, amber);
+            if (c == 'h') tile.setPixel(x, y, light);
+        }
+}
+
 // ---------------------------------------------------------------- slot bar and credit lamps
 
 void PaintSlotBar(QImage& tile, bool lit) {

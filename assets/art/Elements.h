@@ -66,6 +66,9 @@ void PaintWheelWindow(QImage& tile);
 // Hold button: 0 held (amber, pressed in, HELD), 1 free (lit green, HOLD), 2 locked (unlit,
 // a padlock).
 void PaintHoldButton(QImage& tile, int state);
+// The mark of a best hold, 5 x 7: a small lit amber arrow on the deck, pointing right (the mark
+// left of a button) or left (the mark right of it).
+void PaintHoldHint(QImage& tile, bool pointsRight);
 void PaintSlotBar(QImage& tile, bool lit);
 void PaintCreditLamp(QImage& tile, bool lit);
 void PaintThermometer(QImage& tile);

@@ -8,9 +8,10 @@
 // <generated folder>/review/:
 //
 //   contact-sheet.png       the sprite sheet with its images named, then the hold buttons'
-//                           three states, every theme's pay chart at 1x and 4x and on the
-//                           statistics panel, the classic bars and the lever hint, each also
-//                           as seen with deuteranopia, with protanopia and without any colour
+//                           three states and the marks of the best holds, every theme's pay chart
+//                           at 1x and 4x and on the statistics panel, the classic bars and the
+//                           lever hint, each also as seen with deuteranopia, with protanopia and
+//                           without any colour
 //   machine-<Theme>.png     the whole machine with that theme, and -3x three times as large
 //   themes.png              every theme picture, and -3x three times as large
 //   before-after/*.png      each polished place before and after, at 1x and enlarged
@@ -242,6 +243,26 @@ QImage HoldBoard(const QImage& machine, const QImage& buttons, bool withNames) {
     return Column(rows, 10);
 }
 
+// The deck with the best holds marked: the left and middle buttons ready and marked on both
+// sides, the right one locked, 1x and 4x, in each kind of vision.
+QImage HintBoard(const QImage& machine, const QImage& sheet) {
+    QImage m = machine.copy();
+    QPainter p(&m);
+    for (int w = 0; w < 3; ++w)
+        p.drawImage(97 + 44 * w, 180, sheet, w < 2 ? 295 : 316, 218, 21, 11);
+    for (int w = 0; w < 2; ++w) {
+        p.drawImage(90 + 44 * w, 182, sheet, 411, 120, 5, 7);
+        p.drawImage(121 + 44 * w, 182, sheet, 416, 120, 5, 7);
+    }
+    p.end();
+    const QImage deck = m.copy(84, 170, 132, 26);
+    std::vector<QImage> rows;
+    for (Vision v : {Vision::Normal, Vision::Deuteranopia, Vision::Protanopia, Vision::NoColour})
+        rows.push_back(
+            Captioned(VisionName(v), Row({Seen(deck, v), Scaled(Seen(deck, v), 4)}, 16)));
+    return Column(rows, 10);
+}
+
 // A theme's pay chart cut from the machine picture, its labels put in.
 const QRect kChartCrop(47, 3, 104, 59);
 
@@ -305,6 +326,8 @@ bool WriteContactSheet(const Art& art, const QString& dir) {
     parts.push_back(Framed(Column({Text("HOLD BUTTONS: HELD, READY TO HOLD, LOCKED"),
                                    HoldBoard(art.machine, art.sheet.copy(274, 218, 63, 11), true)},
                                   10)));
+    parts.push_back(Framed(Column(
+        {Text("THE BEST HOLDS MARKED: LEFT AND MIDDLE"), HintBoard(art.machine, art.sheet)}, 10)));
     for (const auto& [name, theme] : art.themes) {
         const QImage panel = StatsPanelWith(art.sheet, theme);
         parts.push_back(Framed(Column(

@@ -13,11 +13,11 @@ class CountingDisplay : public Display {
     int frames = 0;
     Surface last;
     bool keepFrames = false;
-    std::function<void(const Surface&)> onFrame;  // sees every picture handed over
+    std::function<void(const Surface&)> watch;  // sees every picture handed over, when set
     void SurfaceChanged(const Surface& window) override {
         ++frames;
         if (keepFrames) last = window;
-        if (onFrame) onFrame(window);
+        if (watch) watch(window);
     }
 };
 

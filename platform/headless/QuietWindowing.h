@@ -19,6 +19,8 @@ class QuietWindowing : public Windowing {
     void SetMenuEnabled(MenuRef, bool) override {}
     void SetMenuChecked(MenuRef, bool) override {}
     void SetPointer(Pointer) override {}
+    void SetMachineDescription(const std::string&) override {}
+    bool MachineDescriptionWanted() override { return false; }
     bool SetTopmost(bool) override { return true; }
     std::uintptr_t NativeHandle() override { return 0; }
     void BeginCoinDrag(int) override {}
@@ -31,6 +33,9 @@ class QuietWindowing : public Windowing {
         done(std::nullopt);
     }
     void ShowManual(const std::string&) override {}
+    void ShowPayTable(const PayTableContent&) override {}
+    void RefreshPayTable(const PayTableContent&) override {}
+    void ShowTip(const MachineTip&) override {}
     void OpenAbout(const AboutContent&, std::function<void()> done) override { done(); }
     void OpenLink(const std::string&) override {}
     void EndProgram(int) override { ended = true; }

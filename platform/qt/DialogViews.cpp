@@ -202,6 +202,27 @@ class ConfigDialog : public QDialog {
         sound_->setChecked(state.soundAvailable && state.soundChecked);
         sound_->setEnabled(state.soundAvailable);
         RoomForText(sound_);
+        if (!state.soundAvailable) {
+            // Why the box cannot be changed, on the line over it.
+            auto* noDevice = Make<QLabel>(page[2], "lblNoSound", {49, 15, 160, 14});
+            noDevice->setText("No sound device was found");
+            RoomForText(noDevice);
+        }
+        // The volume of the whole mix, under the box.
+        auto* lblVolume = Make<QLabel>(page[2], "lblVolume", {49, 59, 40, 14});
+        lblVolume->setText("Volume");
+        RoomForText(lblVolume);
+        volume_ = Make<QSlider>(page[2], "scrVolume", {92, 54, 110, 24});
+        volume_->setOrientation(Qt::Horizontal);
+        volume_->setRange(0, 100);
+        volume_->setSingleStep(5);
+        volume_->setPageStep(10);
+        volume_->setTickInterval(10);
+        volume_->setTickPosition(QSlider::TicksBelow);
+        volume_->setValue(std::clamp(state.volume, 0, 100));
+        volume_->setEnabled(state.soundAvailable);
+        lblVolume->setBuddy(volume_);
+        lblVolume->setEnabled(state.soundAvailable);
 
         reset_ = Make<QCheckBox>(page[3], "chkResetHigh", {43, 35, 152, 16});
         reset_->setText("Reset The Highscore List");
@@ -234,7 +255,7 @@ class ConfigDialog : public QDialog {
   private:
     ConfigDialogResult Result() const {
         return {name_->text().toStdString(), sound_->isChecked(), speed_->value(),
-                reset_->isChecked()};
+                reset_->isChecked(), volume_->value()};
     }
     void Finish(std::optional<ConfigDialogResult> result) {
         if (!done_) return;  // answered once
@@ -250,6 +271,7 @@ class ConfigDialog : public QDialog {
     QSlider* speed_ = nullptr;
     NameBox* name_ = nullptr;
     QCheckBox* sound_ = nullptr;
+    QSlider* volume_ = nullptr;
     QCheckBox* reset_ = nullptr;
 };
 

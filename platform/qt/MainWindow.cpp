@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,10 +16,13 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "platform/qt/MachineAccessible.h"
+#include "platform/qt/MachineKeys.h"
 #include "platform/qt/WaylandWindows.h"
 
 namespace tumblor::qt {
@@ -121,6 +125,56 @@ QPoint PictureWidget::ToMachine(QPointF position) const {
     const double s = scale_.Logical();
     return {static_cast<int>(std::floor(position.x() / s)),
             static_cast<int>(std::floor(position.y() / s))};
+}
+
+namespace {
+
+// A tip in the game's words at the machine's scale: a short one on one line, a longer one
+// wrapped at a width that keeps it a few lines tall (the toolkit alone would make it a narrow
+// column).
+QString TipHtml(const std::string& text, double scale) {
+    const int pixels = std::max(1, static_cast<int>(std::lround(11 * scale)));
+    const QString words = QString::fromStdString(text).toHtmlEscaped();
+    if (text.size() <= 48)
+        return QString("<p style=\"font-size:%1px; white-space:pre\">%2</p>")
+            .arg(pixels)
+            .arg(words);
+    const int width = static_cast<int>(std::lround(200 * scale));
+    return QString("<table width=\"%1\"><tr><td style=\"font-size:%2px\">%3</td></tr></table>")
+        .arg(width)
+        .arg(pixels)
+        .arg(words);
+}
+
+}  // namespace
+
+QRect PictureWidget::ToWidget(const Rect& area) const {
+    return ToWidget(QRect(area.x, area.y, area.w, area.h));
+}
+
+bool PictureWidget::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    // The hover delay is over: the game says what the place under the pointer is, unless an
+    // action runs or coins are carried.
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QPoint p = ToMachine(help->pos());
+    const MachineTip tip = tips_ && !dragging_ ? tips_(p.x(), p.y()) : MachineTip{};
+    if (tip.text.empty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), TipHtml(tip.text, scale_.Logical()), this,
+                       ToWidget(tip.area));
+    return true;
+}
+
+void PictureWidget::ShowTip(const MachineTip& tip) {
+    if (tip.text.empty()) return;
+    const QRect area = ToWidget(tip.area);
+    QPoint at = mapFromGlobal(QCursor::pos());
+    if (!area.contains(at)) at = area.center();
+    QToolTip::showText(mapToGlobal(at), TipHtml(tip.text, scale_.Logical()), this, area);
 }
 
 void PictureWidget::paintEvent(QPaintEvent* event) {
@@ -237,8 +291,14 @@ MainWindow::MainWindow(int scale, QWidget* parent) : QMainWindow(parent) {
 
     PictureScale chosen = ChooseScale(screen());
     if (scale > 0) chosen.devicePixels = scale;
+    InstallMachineAccessible();
     picture_ = new PictureWidget(chosen, this);
+    // The machine explains its places also while another of the game's windows is in front.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setCentralWidget(picture_);
+    // The machine takes the keys: the picture holds the focus (its keys come on to the window).
+    picture_->setFocusPolicy(Qt::StrongFocus);
+    picture_->setFocus();
 
     // The menu bar belongs to the window, above the picture, on every desktop.
     menuBar()->setNativeMenuBar(false);
@@ -331,6 +391,7 @@ void MainWindow::EndEvents() {
     picture_->StopShowing();
     post_ = nullptr;
     picture_->SetPost(nullptr);
+    picture_->SetTips(nullptr);
 }
 
 void MainWindow::CentreOnScreen() {
@@ -351,8 +412,26 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     Post(Event::Close());
 }
 
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    const bool first = repeats_.FirstPress(*event);
+    const std::optional<Event> key = MachineKey(*event);
+    if (!key) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // The coins are in hand: only letting go counts.
+    if (first && !picture_->Dragging()) Post(*key);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+    repeats_.Released(*event);
+    QMainWindow::keyReleaseEvent(event);
+}
+
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) Post(Event::Activate());
+    if (event->type() == QEvent::WindowDeactivate) repeats_.Forget();
     return QMainWindow::event(event);
 }
 

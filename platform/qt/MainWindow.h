@@ -7,11 +7,13 @@
 #include <array>
 #include <functional>
 
+#include "base/DialogData.h"
 #include "base/Event.h"
 #include "base/Surface.h"
 #include "platform/Display.h"
 #include "platform/Windowing.h"
 #include "platform/qt/FramePresenter.h"
+#include "platform/qt/MachineKeys.h"
 
 class QAction;
 class QMenu;
@@ -48,6 +50,10 @@ class PictureWidget : public QWidget, public Display {
     // The game is gone: its surface is read no more.
     void StopShowing() { presenter_.Stop(); }
     void SetPost(std::function<void(const Event&)> post) { post_ = std::move(post); }
+    // Where the machine's tips come from: the game's word on the place under the pointer.
+    void SetTips(std::function<MachineTip(int x, int y)> tips) { tips_ = std::move(tips); }
+    // A tip shown at once beside the pointer (or under its place when the pointer is elsewhere).
+    void ShowTip(const MachineTip& tip);
 
     // The coin drag: from now until every button is up, the picture holds the pointer and shows
     // the coin; then the game is told where the coins were let go.
@@ -59,8 +65,11 @@ class PictureWidget : public QWidget, public Display {
     PictureScale Scale() const { return scale_; }
     // A widget position in machine pixels (may lie outside 0..319, 0..255).
     QPoint ToMachine(QPointF position) const;
+    // A place on the machine in the widget's coordinates.
+    QRect ToWidget(const Rect& area) const;
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -78,6 +87,7 @@ class PictureWidget : public QWidget, public Display {
     FramePresenter presenter_;
     bool ownUpdate_ = false;  // the next paint shows new pixels of the game's own
     std::function<void(const Event&)> post_;
+    std::function<MachineTip(int, int)> tips_;
     Qt::MouseButtons held_;
     bool dragging_ = false;
     bool coinCursor_ = false;  // the coins are shown without a grab (Wayland)
@@ -91,6 +101,9 @@ class MainWindow : public QMainWindow {
 
     // Where the window's events go: the game's Post.
     void SetPost(std::function<void(const Event&)> post);
+    void SetTips(std::function<MachineTip(int x, int y)> tips) {
+        picture_->SetTips(std::move(tips));
+    }
     // The program is ending: no more events go to the game and the close box closes for real.
     void EndEvents();
 
@@ -104,6 +117,8 @@ class MainWindow : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
     void BuildMenus();
@@ -115,6 +130,7 @@ class MainWindow : public QMainWindow {
     PictureWidget* picture_ = nullptr;
     std::function<void(const Event&)> post_;
     bool ending_ = false;
+    KeyRepeats repeats_;  // a key held down presses once
     // [menu][index]: the actions of the game's menu items; top menus are their menus' actions.
     std::array<std::array<QAction*, kThemeItems + 1>, kMenuCount> actions_{};
     std::array<std::array<bool, kThemeItems + 1>, kMenuCount> checked_{};

@@ -1,22 +1,93 @@
-// The file system on Qt. Paths are handed over as the bytes of the local file name encoding.
+// The file system: folder listings and reads on the system's calls, pictures through Qt's readers
+// on a file opened here.
 #include "platform/qt/QtFiles.h"
 
-#include <QDir>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QLocale>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <limits>
+#include <memory>
 
 namespace tumblor::qt {
 
 namespace {
+
 // The "C" locale orders by code point, which puts every accented name after Z.
 QLocale CollationLocale() {
     const QLocale system;
     return system.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
                                            : system;
 }
+
+// The file opened for reading when it is a regular file; -1 otherwise. It is looked at first and
+// opened without waiting, so a pipe in its place is never opened.
+int OpenRegular(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::optional<std::string> ReadAtMost(const std::string& path, std::size_t most) {
+    const int fd = OpenRegular(path);
+    if (fd < 0) return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    std::string bytes;
+    char buffer[65536];
+    while (bytes.size() < most) {
+        const std::size_t want = std::min(sizeof buffer, most - bytes.size());
+        const ssize_t n = ::read(fd, buffer, want);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// A reader of the picture in a file opened here; null when it is not a regular file.
+struct PictureFile {
+    QFile file;
+    std::unique_ptr<QImageReader> reader;
+    explicit PictureFile(const std::string& path) {
+        const int fd = OpenRegular(path);
+        if (fd < 0) return;
+        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return;
+        }
+        reader = std::make_unique<QImageReader>(&file);
+        // Theme files end in ".Thm": the format is told by the content, never by the name.
+        reader->setDecideFormatFromContent(true);
+        // A picture within the size limit needs at most 64 MiB decoded; this also guards the
+        // formats that cannot say their size before decoding.
+        reader->setAllocationLimit(64);
+    }
+};
+
 }  // namespace
 
 QtFiles::QtFiles() : collator_(CollationLocale()) {
@@ -31,38 +102,41 @@ int QtFiles::CompareNames(const std::string& a, const std::string& b) const {
 }
 
 std::vector<std::string> QtFiles::List(const std::string& folder, const std::string& pattern) {
-    QDir dir(QFile::decodeName(QByteArray::fromStdString(folder)));
     std::vector<std::string> names;
-    if (!dir.exists()) return names;
-    // Ordinary visible files only: no folders (nor links to folders), no hidden files, no
-    // devices or sockets; the pattern ignores letter case.
-    const QFileInfoList entries =
-        dir.entryInfoList(QStringList{QString::fromStdString(pattern)},
-                          QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& info : entries) {
-        if (!info.isFile() || info.isHidden()) continue;
-        names.push_back(QFile::encodeName(info.fileName()).toStdString());
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return names;
+    std::string base = folder;
+    if (base.empty() || base.back() != '/') base += '/';
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        // Ordinary visible files only: no folders (nor links to folders), no hidden files, no
+        // pipes, devices or sockets; the pattern ignores letter case.
+        if (name.empty() || name[0] == '.') continue;
+        if (::fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) != 0) continue;
+        struct stat st {};
+        if (::stat((base + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        names.push_back(name);
     }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string la = Lower(a), lb = Lower(b);
+        return la != lb ? la < lb : a < b;
+    });
     return names;
 }
 
 std::optional<std::string> QtFiles::ReadWhole(const std::string& path) {
-    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes.toStdString();
+    return ReadAtMost(path, std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<std::string> QtFiles::ReadStart(const std::string& path, std::size_t most) {
+    return ReadAtMost(path, most);
 }
 
 std::optional<Surface> QtFiles::LoadPicture(const std::string& path) {
-    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
-    if (!QFileInfo(name).isFile()) return std::nullopt;
-    QImageReader reader(name);
-    // Theme files end in ".Thm": the format is told by the content, never by the name.
-    reader.setDecideFormatFromContent(true);
-    // A picture within the size limit needs at most 64 MiB decoded; this also guards the
-    // formats that cannot say their size before decoding.
-    reader.setAllocationLimit(64);
+    PictureFile picture(path);
+    if (!picture.reader) return std::nullopt;
+    QImageReader& reader = *picture.reader;
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide))
         return std::nullopt;
@@ -76,6 +150,14 @@ std::optional<Surface> QtFiles::LoadPicture(const std::string& path) {
         for (int x = 0; x < image.width(); ++x) surface.At(x, y) = row[x] & 0x00FFFFFFu;
     }
     return surface;
+}
+
+std::optional<std::pair<int, int>> QtFiles::PictureSize(const std::string& path) {
+    PictureFile picture(path);
+    if (!picture.reader) return std::nullopt;
+    const QSize size = picture.reader->size();
+    if (!size.isValid()) return std::nullopt;
+    return std::pair{size.width(), size.height()};
 }
 
 }  // namespace tumblor::qt

@@ -1,4 +1,6 @@
-// The file system on Qt: folder listings, whole files, pictures.
+// The file system on the system's own calls and Qt's picture readers. Paths are bytes, used as
+// the system gives them, whatever their encoding; only regular files are opened, and they are
+// looked at before they are opened, so a pipe or device named like a game file holds nothing up.
 #pragma once
 
 #include <QCollator>
@@ -14,11 +16,13 @@ class QtFiles : public Files {
     // The game's pictures are a few hundred pixels on a side (a theme is 435 x 37, the sprite
     // sheet 474 x 337). A file that claims more than this on either side is not a theme; decoding
     // it would take hundreds of megabytes and stall the start, so it is refused unread.
-    static constexpr int kMaxPictureSide = 4096;
+    static constexpr int kMaxPictureSide = tumblor::kMaxPictureSide;
 
     std::vector<std::string> List(const std::string& folder, const std::string& pattern) override;
     std::optional<std::string> ReadWhole(const std::string& path) override;
+    std::optional<std::string> ReadStart(const std::string& path, std::size_t most) override;
     std::optional<Surface> LoadPicture(const std::string& path) override;
+    std::optional<std::pair<int, int>> PictureSize(const std::string& path) override;
     // The order of the player's language (English where the system names none), accents in
     // their letters' places and letter case aside.
     int CompareNames(const std::string& a, const std::string& b) const override;

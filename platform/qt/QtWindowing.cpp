@@ -1,6 +1,7 @@
 // The windows around the machine on Qt widgets.
 #include "platform/qt/QtWindowing.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -13,6 +14,7 @@
 
 #include "platform/qt/DialogViews.h"
 #include "platform/qt/MainWindow.h"
+#include "platform/qt/PayTableView.h"
 #include "platform/qt/WaylandWindows.h"
 
 namespace tumblor::qt {
@@ -57,6 +59,15 @@ QCursor QtWindowing::CoinCursor(int coins) {
     }
     p.end();
     return QCursor(picture, 16, 16);
+}
+
+void QtWindowing::SetMachineDescription(const std::string& text) {
+    // Qt hands the change on to the desktop's accessibility bus as a description-changed event.
+    window_.Picture()->setAccessibleDescription(QString::fromStdString(text));
+}
+
+bool QtWindowing::MachineDescriptionWanted() {
+    return QAccessible::isActive();
 }
 
 void QtWindowing::SetPointer(Pointer pointer) {
@@ -127,6 +138,18 @@ void QtWindowing::OpenConfigDialog(const ConfigDialogState& state,
 
 void QtWindowing::ShowManual(const std::string& text) {
     qt::ShowManual(&window_, QString::fromStdString(text));
+}
+
+void QtWindowing::ShowPayTable(const PayTableContent& content) {
+    qt::ShowPayTable(&window_, window_.Picture()->Scale(), content);
+}
+
+void QtWindowing::RefreshPayTable(const PayTableContent& content) {
+    qt::RefreshPayTable(&window_, window_.Picture()->Scale(), content);
+}
+
+void QtWindowing::ShowTip(const MachineTip& tip) {
+    window_.Picture()->ShowTip(tip);
 }
 
 void QtWindowing::OpenAbout(const AboutContent& content, std::function<void()> done) {

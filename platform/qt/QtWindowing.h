@@ -22,6 +22,8 @@ class QtWindowing : public Windowing {
     void SetMenuChecked(MenuRef item, bool checked) override;
 
     void SetPointer(Pointer pointer) override;
+    void SetMachineDescription(const std::string& text) override;
+    bool MachineDescriptionWanted() override;
     bool SetTopmost(bool topmost) override;
     std::uintptr_t NativeHandle() override;
 
@@ -32,6 +34,9 @@ class QtWindowing : public Windowing {
     void OpenConfigDialog(const ConfigDialogState& state,
                           std::function<void(std::optional<ConfigDialogResult>)> done) override;
     void ShowManual(const std::string& text) override;
+    void ShowPayTable(const PayTableContent& content) override;
+    void RefreshPayTable(const PayTableContent& content) override;
+    void ShowTip(const MachineTip& tip) override;
     void OpenAbout(const AboutContent& content, std::function<void()> done) override;
     void OpenLink(const std::string& address) override;
     void EndProgram(int status) override;

@@ -93,6 +93,9 @@ std::vector<NamedRect> ArtworkImages() {
     v.push_back({"credit lamp lit", {274, 293, 4, 3}});
     v.push_back({"credit lamp dark", {278, 293, 4, 3}});
     for (int c = 0; c < 3; ++c) v.push_back({"thermometer cell", {274, 296 + 2 * c, 7, 2}});
+    v.push_back({"best-hold mark, left", {411, 120, 5, 7}});
+    v.push_back({"best-hold mark, right", {416, 120, 5, 7}});
+    v.push_back({"bare deck under a best-hold mark", {421, 120, 5, 7}});
     return v;
 }
 
@@ -157,6 +160,9 @@ TEST(ArtLayout, MachineStartUpLookIsMadeOfTheSheetImages) {
         {"thermometer empty", {274, 253, 9, 40}, {{175, 13}}},
         {"empty payout tray", {192, 95, 16, 25}, {{137, 221}, {153, 221}}},
         {"dark counter digit", {324, 229, 5, 9}, {{225, 158}, {231, 158}, {237, 158}, {243, 158}}},
+        {"bare deck under the best-hold marks",
+         {421, 120, 5, 7},
+         {{90, 182}, {121, 182}, {134, 182}, {165, 182}, {178, 182}, {209, 182}}},
     };
     for (const Placement& e : table)
         for (auto [x, y] : e.places)
@@ -223,6 +229,7 @@ TEST(ArtLayout, LitAndAnimatedImagesDifferFromTheRestingLook) {
         {"hold button", {316, 218, 21, 11}, {{274, 218}, {295, 218}}},
         {"slot bar", {368, 218, 31, 3}, {{337, 218}}},
         {"credit lamp", {278, 293, 4, 3}, {{274, 293}}},
+        {"best-hold mark", {421, 120, 5, 7}, {{411, 120}, {416, 120}}},
     };
     for (const Case& c : table)
         for (auto [x, y] : c.others)

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "assets/themes/BuiltinTheme.h"
+#include "assets/themes/SymbolNames.h"
 
 namespace {
 
@@ -86,6 +87,19 @@ TEST(ThemeFiles, EverySymbolCellAndLabelIsDrawnAndTellsItselfApart) {
             for (int j = 0; j < k; ++j)
                 EXPECT_NE(Cut(img, label), Cut(img, QRect(kLabelW * j, kCellH, kLabelW, kLabelH)))
                     << "labels " << j << " and " << k << " look the same";
+        }
+    }
+}
+
+TEST(ThemeFiles, EveryThemeThatComesWithTheGameNamesItsFifteenSymbolsApart) {
+    for (const QString& file : ThemeFiles()) {
+        const std::string theme = file.chopped(4).toStdString();
+        SCOPED_TRACE(theme);
+        const auto* names = tumblor::themes::SymbolNamesOf(theme);
+        ASSERT_NE(names, nullptr);
+        for (size_t k = 0; k < names->size(); ++k) {
+            EXPECT_FALSE((*names)[k].empty());
+            for (size_t j = 0; j < k; ++j) EXPECT_NE((*names)[k], (*names)[j]);
         }
     }
 }

@@ -142,8 +142,9 @@ TEST(BlockCopy, ASurfaceThatKeepsTrackNamesWhereItWasDrawnOn) {
         }
         EXPECT_TRUE(ChangesCovered(before, s)) << "case " << i;
         EXPECT_EQ(s.changed.empty(), cases[i].empty()) << "case " << i;
-        if (cases[i].size() == 1 && cases[i][0].sx >= 0)
+        if (cases[i].size() == 1 && cases[i][0].sx >= 0) {
             EXPECT_EQ(s.changed, (std::vector<Rect>{{3, 4, 5, 6}})) << "one draw, its rectangle";
+        }
     }
     // A surface that does not keep track keeps nothing.
     Surface plain(8, 8);

@@ -38,7 +38,7 @@ struct ConfigGame : StartedGame {
     // OK with everything as the dialog opened, except what change alters.
     void Ok(const std::function<void(ConfigDialogResult&)>& change) {
         const ConfigDialogState s = g().config.ConfigOpening();
-        ConfigDialogResult r{s.name, s.soundChecked, s.slider, false};
+        ConfigDialogResult r{s.name, s.soundChecked, s.slider, false, s.volume};
         change(r);
         Configure(r);
     }
@@ -110,7 +110,7 @@ TEST(ConfigDialog, OkSetsNameSoundAndSpeedFromTheControls) {
         {true, "Ann", true, 500, 1, 0},      // slider at the right end: fastest
         {true, "Ann", false, 0, 0, 500},     // left end: slowest
         {true, "", true, 450, 1, 50},        // an emptied name box gives an empty name
-        {false, "Bob", false, 300, 0, 200},  // no sound: the box stays unchecked, sound goes off
+        {false, "Bob", false, 300, 1, 200},  // no sound: the box stays unchecked, sound stays on
     };
     for (const Case& c : cases) {
         ConfigGame t;
@@ -313,6 +313,121 @@ TEST(ConfigDialog, TheResetListAndTheNewSettingsReachTheStoreAtQuit) {
     EXPECT_EQ(t.h.settings.Get("High-01", "Name"), "Comet");
     EXPECT_EQ(t.h.settings.Get("High-01", "ETime"), "0");
     EXPECT_EQ(t.h.settings.Get("High-10", "Name"), "Pulsar");
+}
+
+TEST(ConfigVolume, TheSliderOpensAtTheVolumeAndOkAppliesItToTheWholeMixAtOnce) {
+    struct Case {
+        int16 stored;
+        int opened;
+        int moved;  // where the player leaves the slider before OK
+        int16 after;
+    };
+    const Case cases[] = {
+        {80, 80, 80, 80},    // the default, left alone
+        {80, 80, 0, 0},      // all the way down: silent
+        {35, 35, 100, 100},  // all the way up
+        {-7, 0, 140, 100},   // odd values show and count as the nearer end
+    };
+    for (const Case& c : cases) {
+        ConfigGame t;
+        t.m().SoundAvailable = true;
+        t.m().Volume = c.stored;
+        t.h.sound.volumes.clear();
+        t.h.clock.nowNs = 5'000'000'000;
+        t.Ok([&](ConfigDialogResult& r) {
+            EXPECT_EQ(r.volume, c.opened) << c.stored;
+            r.volume = c.moved;
+        });
+        EXPECT_EQ(t.m().Volume, c.after) << c.moved;
+        using V = RecordingSound::VolumeCall;
+        EXPECT_EQ(t.h.sound.volumes, (std::vector<V>{{5000, c.after}}))
+            << "the new volume reaches the mix when OK is pressed";
+    }
+}
+
+TEST(ConfigVolume, CancelKeepsTheVolumeAndTheMixAsTheyWere) {
+    ConfigGame t;
+    t.m().SoundAvailable = true;
+    t.m().Volume = 60;
+    t.h.sound.volumes.clear();
+    t.Configure(std::nullopt);
+    EXPECT_EQ(t.m().Volume, 60);
+    EXPECT_TRUE(t.h.sound.volumes.empty());
+}
+
+TEST(ConfigVolume, WhileACueRepeatsOkTurnsItDownWithoutStoppingIt) {
+    ConfigGame t;
+    t.m().SoundAvailable = true;
+    t.m().SoundSetting = 1;
+    t.g().sound.PlaySfx(WhlRun, CueMode::Loop);
+    t.h.clock.nowNs = 9'000'000'000;
+    t.Ok([](ConfigDialogResult& r) { r.volume = 25; });
+    EXPECT_EQ(t.h.sound.volume, 25);
+    EXPECT_EQ(t.h.sound.Count(WhlRun, RecordingSound::Op::StopLoop), 0)
+        << "the repeating cue goes on at the new volume";
+}
+
+// The store's volume reaches the mix as the device opens; with no device nothing is asked of it.
+TEST(ConfigVolume, TheFirstActivationGivesTheMixTheStoredVolume) {
+    struct Case {
+        const char* stored;  // "" when the store has none
+        int open;            // the device's answer
+        std::vector<int> volumes;
+    };
+    const Case cases[] = {{"", 0, {80}}, {"35", 0, {35}}, {"0", 0, {0}}, {"35", 2, {}}};
+    for (const Case& c : cases) {
+        Harness h;
+        if (*c.stored) h.settings.Set("Options", "Volume", c.stored);
+        h.sound.openResult = c.open;
+        h.StartGame();
+        std::vector<int> got;
+        for (const auto& v : h.sound.volumes) got.push_back(v.volume);
+        EXPECT_EQ(got, c.volumes) << c.stored << " " << c.open;
+        h.game->Post(Event::Activate());
+        h.RunUntilIdle();
+        EXPECT_EQ(h.sound.volumes.size(), c.volumes.size()) << "only the first activation";
+    }
+}
+
+// Without a device the box and the slider cannot be changed, and OK keeps the player's sound
+// switch and volume as they were: the next start with a device plays as the player chose.
+TEST(ConfigNoDevice, OkKeepsTheSoundSwitchAndTheVolumeForTheNextStart) {
+    for (const char* stored : {"1", "0"}) {
+        Harness h;
+        h.settings.Set("GameCfg", "Sound", stored);
+        h.settings.Set("Options", "Volume", "45");
+        h.sound.openResult = 1;  // no sound device
+        h.StartGame();
+        ASSERT_FALSE(h.m().SoundAvailable);
+        std::optional<ConfigDialogState> opened;
+        h.windowing.configAnswer = [&](const ConfigDialogState& s) {
+            opened = s;
+            // The player moves the slider and clicks at the box: neither can change.
+            return ConfigDialogResult{"Ann", false, 300, false, 10};
+        };
+        h.Menu({Menu::mnuConfig});
+        ASSERT_TRUE(opened);
+        EXPECT_FALSE(opened->soundAvailable);
+        EXPECT_FALSE(opened->soundChecked);
+        EXPECT_EQ(opened->volume, 45);
+        EXPECT_EQ(h.m().Player[0].Name, "Ann") << "the rest of OK is as ever";
+        EXPECT_EQ(h.m().Speed, 200);
+        EXPECT_EQ(h.m().SoundSetting, std::string(stored) == "1" ? 1 : 0) << stored;
+        EXPECT_EQ(h.m().Volume, 45);
+        h.Menu({Menu::mnuQuit});
+        EXPECT_EQ(h.settings.Get("GameCfg", "Sound"), stored);
+        EXPECT_EQ(h.settings.Get("Options", "Volume"), "45");
+
+        // The next start finds a device again.
+        h.sound.openResult = 0;
+        h.sound.volumes.clear();
+        h.Rebuild();
+        h.StartGame();
+        EXPECT_TRUE(h.m().SoundAvailable);
+        EXPECT_EQ(h.m().SoundSetting, std::string(stored) == "1" ? 1 : 0);
+        ASSERT_EQ(h.sound.volumes.size(), 1u);
+        EXPECT_EQ(h.sound.volumes[0].volume, 45);
+    }
 }
 
 }  // namespace

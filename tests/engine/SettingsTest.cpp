@@ -182,7 +182,7 @@ TEST(Settings, AStoreThatCannotBeWrittenIsReportedAtQuitAndKeepsWhatItHeld) {
     EXPECT_EQ(h.windowing.messages[0].caption, "Tumblor");
     EXPECT_NE(h.windowing.messages[0].text.find("could not save"), std::string::npos);
     EXPECT_EQ(h.settings.Get("GameCfg", "Name"), "Old");
-    EXPECT_EQ(h.windowing.endedWith, 0);
+    EXPECT_EQ(h.windowing.endedWith, 1) << "whoever started the game can tell nothing was kept";
 }
 
 TEST(Settings, NothingIsReadAfterStartNorWrittenBeforeQuit) {

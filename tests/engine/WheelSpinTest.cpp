@@ -134,7 +134,7 @@ TEST(WheelSpin, FastSpinShowsEverySymbolStepInAFrameOfItsOwn) {
             Surface glass;
         };
         std::vector<Picture> handed;
-        h.display.onFrame = [&](const Surface& window) {
+        h.display.watch = [&](const Surface& window) {
             Surface glass(117, 90);
             BlockCopy(glass, 0, 0, 117, 90, window, 93, 75, SRCCOPY);
             handed.push_back({h.clock.nowNs, std::move(glass)});

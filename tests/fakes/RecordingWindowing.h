@@ -13,6 +13,8 @@ namespace tumblor::testing {
 class RecordingWindowing : public Windowing {
   public:
     std::vector<Pointer> pointers;
+    std::string description;  // the machine's description as last told
+    int descriptionsTold = 0;
     std::vector<bool> topmost;
     bool topmostWorks = true;
     int coinDrags = 0;
@@ -32,6 +34,9 @@ class RecordingWindowing : public Windowing {
         pendingConfig;  // when not answered at once
 
     std::vector<std::string> manualTexts;
+    std::vector<PayTableContent> payTables;  // each opening of the Pay Table window
+    std::vector<PayTableContent> payTableRefreshes;
+    std::vector<MachineTip> tips;  // tips shown at once
     std::vector<AboutContent> abouts;
     bool answerAboutAtOnce = true;
     std::function<void()> pendingAbout;
@@ -57,6 +62,12 @@ class RecordingWindowing : public Windowing {
         menuCalls.push_back({item, c ? "checked" : "unchecked"});
     }
     void SetPointer(Pointer p) override { pointers.push_back(p); }
+    bool descriptionWanted = true;
+    bool MachineDescriptionWanted() override { return descriptionWanted; }
+    void SetMachineDescription(const std::string& text) override {
+        description = text;
+        ++descriptionsTold;
+    }
     bool SetTopmost(bool t) override {
         topmost.push_back(t);
         return topmostWorks;
@@ -83,6 +94,9 @@ class RecordingWindowing : public Windowing {
             pendingConfig = std::move(done);
     }
     void ShowManual(const std::string& text) override { manualTexts.push_back(text); }
+    void ShowPayTable(const PayTableContent& c) override { payTables.push_back(c); }
+    void RefreshPayTable(const PayTableContent& c) override { payTableRefreshes.push_back(c); }
+    void ShowTip(const MachineTip& tip) override { tips.push_back(tip); }
     void OpenAbout(const AboutContent& content, std::function<void()> done) override {
         abouts.push_back(content);
         if (answerAboutAtOnce)

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "platform/headless/MemoryFiles.h"
-#include "platform/qt/QtSettingsStore.h"
+#include "platform/ini/FileStore.h"
 #include "tests/fuzz/FuzzGame.h"
 
 using namespace tumblor;
@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     headless::MemoryFiles files;
     files.pictures["/game/Gfx/Classic.Thm"] = Surface(435, 37);
 
-    QtSettingsStore store(path);
+    const std::string file = QFile::encodeName(path).toStdString();
+    ini::FileStore store(file);
     fuzz::FuzzGame first(store, files, "/game");
     first.game->Start();
     first.RunUntilIdle();
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Whatever the file held, the quit can save the game.
     Check(first.seam().settings.SaveSettings());
 
-    QtSettingsStore reread(path);
+    ini::FileStore reread(file);
     fuzz::FuzzGame second(reread, files, "/game");
     second.game->Start();
     second.RunUntilIdle();

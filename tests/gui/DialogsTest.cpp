@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFile>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +16,9 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 
 #include "tests/gui/GuiGame.h"
 
@@ -174,27 +178,71 @@ TEST(ConfigWindow, TheNameBoxTakesTenCharactersAndSelectsTheOpeningNameOnFocus) 
     EXPECT_EQ(g.m().Player[0].Name, "x");
 }
 
-TEST(ConfigWindow, WithoutSoundTheBoxIsUnavailableAndOkTurnsSoundOff) {
+TEST(ConfigWindow, WithoutSoundTheTabSaysWhyAndOkKeepsTheSetting) {
     struct Case {
         bool available;
         int16 setting;
         bool enabled, checked;
         int16 after;
     };
-    const Case cases[] = {
-        {false, 1, false, false, 0}, {true, 1, true, true, 1}, {true, 0, true, false, 0}};
+    const Case cases[] = {{false, 1, false, false, 1},
+                          {false, 0, false, false, 0},
+                          {true, 1, true, true, 1},
+                          {true, 0, true, false, 0}};
     for (const Case& c : cases) {
         DialogGame g;
         g.m().SoundAvailable = c.available;
         g.m().SoundSetting = c.setting;
+        g.m().Volume = 45;
         ASSERT_NE(g.OpenConfig(), nullptr);
         auto* box = g.Find<QCheckBox>("chkSound");
         EXPECT_EQ(box->isEnabled(), c.enabled);
         EXPECT_EQ(box->isChecked(), c.checked);
+        auto* why = g.Find<QLabel>("lblNoSound");
+        if (c.available) {
+            EXPECT_EQ(why, nullptr) << "with a device the page is as ever";
+        } else {
+            ASSERT_NE(why, nullptr);
+            EXPECT_EQ(why->text(), "No sound device was found");
+            EXPECT_EQ(why->parentWidget(), box->parentWidget()) << "on the Sound Fx page";
+            EXPECT_LE(why->geometry().bottom(), box->geometry().top()) << "over the box";
+        }
+        auto* volume = g.Find<QSlider>("scrVolume");
+        ASSERT_NE(volume, nullptr);
+        EXPECT_EQ(volume->isEnabled(), c.available);
+        EXPECT_EQ(volume->value(), 45);
+        volume->setValue(90);  // a disabled slider still takes a value set by code
         g.Find<QPushButton>("cmdButton0")->click();
         g.Settle();
         EXPECT_EQ(g.m().SoundSetting, c.after);
+        EXPECT_EQ(g.m().Volume, c.available ? 90 : 45);
     }
+}
+
+TEST(ConfigWindow, TheVolumeSliderStandsUnderTheSoundBoxAndOkSetsTheMix) {
+    DialogGame g;
+    g.m().SoundAvailable = true;
+    g.m().SoundSetting = 1;
+    ASSERT_NE(g.OpenConfig(), nullptr);
+    auto* box = g.Find<QCheckBox>("chkSound");
+    auto* volume = g.Find<QSlider>("scrVolume");
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(volume->parentWidget(), box->parentWidget());
+    EXPECT_GT(volume->geometry().top(), box->geometry().bottom());
+    EXPECT_LE(volume->geometry().bottom(), volume->parentWidget()->height());
+    EXPECT_EQ(volume->orientation(), Qt::Horizontal);
+    EXPECT_EQ(volume->minimum(), 0);
+    EXPECT_EQ(volume->maximum(), 100);
+    EXPECT_EQ(volume->value(), 80);
+    EXPECT_EQ(g.Find<QLabel>("lblVolume")->text(), "Volume");
+    Key(volume, Qt::Key_Home);
+    EXPECT_EQ(volume->value(), 0);
+    Key(volume, Qt::Key_PageUp);
+    EXPECT_EQ(volume->value(), 10);
+    g.Find<QPushButton>("cmdButton0")->click();
+    g.Settle();
+    EXPECT_EQ(g.m().Volume, 10);
+    EXPECT_EQ(g.sound.volume, 10);
 }
 
 TEST(ConfigWindow, TheResetBoxIsUncheckedAtEveryOpening) {
@@ -248,6 +296,85 @@ TEST(ManualWindowView, ShowsTheFileAndKeepsOneWindowInItsPlace) {
     ASSERT_NE(g.Find("frmManual"), nullptr) << "the next command makes a new one";
     EXPECT_TRUE(
         g.Find<QPlainTextEdit>("txtManual")->toPlainText().contains(QString::fromStdString(path)));
+    g.Find("frmManual")->close();
+    g.Settle();
+}
+
+// A heading ("5. WHAT PAYS") or a list item (" - a point", " 1. a step") is a short line of its
+// own; everything else is a paragraph.
+bool IsShortLine(const QString& line) {
+    if (line.toUpper() == line) return true;
+    const QString t = line.trimmed();
+    if (t.startsWith("- ")) return true;
+    int i = 0;
+    while (i < t.size() && t[i].isDigit()) ++i;
+    return i > 0 && t.mid(i, 2) == ". ";
+}
+
+// The lines of the box that end a paragraph short where the box could have held more: a last
+// line of one word that would have fitted on the line before, or a paragraph whose last line has
+// room for the first word of a paragraph line that follows it (a sentence broken by hand).
+QStringList RaggedEnds(QPlainTextEdit* box) {
+    QStringList ragged;
+    QTextDocument* doc = box->document();
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    const QFontMetricsF metrics(box->font());
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        layout->blockBoundingRect(b);  // lays the paragraph out at the box's width
+        const QTextLayout* lines = b.layout();
+        if (!lines || lines->lineCount() == 0 || b.text().trimmed().isEmpty()) continue;
+        const QTextLine last = lines->lineAt(lines->lineCount() - 1);
+        const QString lastText = b.text().mid(last.textStart(), last.textLength()).trimmed();
+        if (lines->lineCount() > 1 && !lastText.contains(' ')) {
+            const QTextLine before = lines->lineAt(lines->lineCount() - 2);
+            if (before.naturalTextWidth() + metrics.horizontalAdvance(" " + lastText) <=
+                before.width())
+                ragged << "one word alone: " + lastText;
+        }
+        const QTextBlock next = b.next();
+        if (!next.isValid() || next.text().trimmed().isEmpty() || IsShortLine(b.text()) ||
+            IsShortLine(next.text()))
+            continue;
+        const QString word = next.text().trimmed().section(' ', 0, 0);
+        if (last.naturalTextWidth() + metrics.horizontalAdvance(" " + word) <= last.width())
+            ragged << "broken by hand: ..." + lastText + " / " + word + "...";
+    }
+    return ragged;
+}
+
+TEST(ManualWindowView, TheManualsParagraphsReflowWithoutRaggedEndsAtTwoWidths) {
+    QFile file(TUMBLOR_MANUAL);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << TUMBLOR_MANUAL;
+    const QByteArray manual = file.readAll();
+    DialogGame g;
+    g.files.files[std::string(testing::kFolder) + "/manual.txt"] = manual.toStdString();
+    g.Command(Menu::mnuManual);
+    auto* box = g.Find<QPlainTextEdit>("txtManual");
+    ASSERT_NE(box, nullptr);
+    const int own = box->width();
+    for (int width : {own, 2 * own}) {
+        box->resize(width, box->height());
+        QApplication::processEvents();
+        EXPECT_EQ(RaggedEnds(box), QStringList()) << "at a box " << width << " pixels wide";
+    }
+
+    // The same manual broken by hand at 55 columns shows what the check finds.
+    QString broken;
+    for (const QString& paragraph : QString::fromUtf8(manual).split('\n')) {
+        QString line;
+        for (const QString& word : paragraph.split(' ')) {
+            if (!line.isEmpty() && line.size() + 1 + word.size() > 55 && !IsShortLine(paragraph)) {
+                broken += line + '\n';
+                line.clear();
+            }
+            line += (line.isEmpty() ? "" : " ") + word;
+        }
+        broken += line + '\n';
+    }
+    box->resize(own, box->height());
+    box->setPlainText(broken);
+    QApplication::processEvents();
+    EXPECT_FALSE(RaggedEnds(box).isEmpty());
     g.Find("frmManual")->close();
     g.Settle();
 }

@@ -51,6 +51,7 @@ struct GuiGame {
             posted.push_back(e);
             game->Post(e);
         });
+        window.SetTips([this](int x, int y) { return game->TipAt(x, y); });
     }
     ~GuiGame() { window.EndEvents(); }
 

@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "core/Game.h"
 #include "platform/headless/CountingDisplay.h"
@@ -92,6 +96,72 @@ TEST(QtFiles, RefusesWhatIsNoPictureAndPicturesLargerThanTheLimit) {
     EXPECT_FALSE(files.LoadPicture(Path(dir, "Wide.Thm")));
     EXPECT_FALSE(files.LoadPicture(Path(dir, "Tall.Thm")));
     EXPECT_FALSE(files.LoadPicture(Path(dir, "Missing.Thm")));
+    // What a refused picture claims, so the player can be told why.
+    EXPECT_EQ(files.PictureSize(Path(dir, "Wide.Thm")), (std::pair{over, 2}));
+    EXPECT_EQ(files.PictureSize(Path(dir, "Tall.Thm")), (std::pair{2, over}));
+    EXPECT_FALSE(files.PictureSize(Path(dir, "Text.Thm")));
+    EXPECT_FALSE(files.PictureSize(Path(dir, "Missing.Thm")));
+}
+
+TEST(QtFiles, ReadsTheStartOfAFileAndNeverMore) {
+    QTemporaryDir dir;
+    const std::string big = Path(dir, "manual.txt");
+    // A sparse file of 100 GB: read whole, it would take all the memory there is.
+    {
+        QFile f(dir.filePath("manual.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("The manual begins here.");
+        ASSERT_TRUE(f.resize(100LL << 30));
+    }
+    QtFiles files;
+    const std::optional<std::string> start = files.ReadStart(big, 4 * 1024 * 1024 + 4);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->size(), 4u * 1024 * 1024 + 4);
+    EXPECT_EQ(start->substr(0, 23), "The manual begins here.");
+    EXPECT_EQ(files.ReadStart(big, 3), "The");
+    Write(dir, "short.txt", "short");
+    EXPECT_EQ(files.ReadStart(Path(dir, "short.txt"), 100), "short");
+}
+
+TEST(QtFiles, APipeOrFolderNamedLikeAGameFileIsNeverOpened) {
+    QTemporaryDir dir;
+    // A pipe with no writer: opening it to read would wait for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("manual.txt")).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("Pipe.Thm")).constData(), 0600), 0);
+    QDir(dir.path()).mkdir("Folder.Thm");
+    QtFiles files;
+    EXPECT_FALSE(files.ReadStart(Path(dir, "manual.txt"), 100));
+    EXPECT_FALSE(files.ReadWhole(Path(dir, "manual.txt")));
+    EXPECT_FALSE(files.LoadPicture(Path(dir, "Pipe.Thm")));
+    EXPECT_FALSE(files.PictureSize(Path(dir, "Pipe.Thm")));
+    EXPECT_TRUE(files.List(dir.path().toStdString(), "*.Thm").empty());
+}
+
+TEST(QtFiles, FoldersAndNamesThatAreNotUtf8AreUsedByteForByte) {
+    QTemporaryDir dir;
+    const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/Gfx-\xff\xfe";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    QImage image(435, 37, QImage::Format_RGB32);
+    image.fill(QColor(1, 2, 3));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&buffer, "PNG"));
+    }
+    const std::string theme = folder + "/Caf\xe9.Thm";
+    {
+        std::FILE* f = std::fopen(theme.c_str(), "wb");
+        ASSERT_TRUE(f);
+        std::fwrite(png.constData(), 1, static_cast<std::size_t>(png.size()), f);
+        std::fclose(f);
+    }
+    QtFiles files;
+    EXPECT_EQ(files.List(folder, "*.Thm"), std::vector<std::string>{"Caf\xe9.Thm"});
+    const std::optional<Surface> s = files.LoadPicture(theme);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->At(0, 0), 0x00010203u);
+    EXPECT_EQ(files.ReadStart(theme, 4), std::string("\x89PNG"));
 }
 
 // Theme files on disk, listed and read by the real file system, in the Theme menu of the game.

@@ -1,20 +1,21 @@
-// Commits a large settings store again and again through the real QtSettingsStore, each time as
-// the next generation: every key of generation g holds a text made from g. The fault test kills
-// it at random moments and checks the file holds one whole generation.
+// Commits a large settings store again and again through the real store, each time as the next
+// generation: every key of generation g holds a text made from g. The fault test kills it at
+// random moments and checks the file holds one whole generation. SIGINT and SIGTERM end it as they
+// end the game.
 //   commit-loop FILE KEYS
-#include <QCoreApplication>
 #include <string>
 
-#include "platform/qt/QtSettingsStore.h"
+#include "app/SignalExit.h"
+#include "platform/ini/FileStore.h"
 #include "tests/hostile/Generation.h"
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    tumblor::app::EndAtOnceOnTerminationSignals();
     if (argc != 3) return 2;
-    const QString path = QString::fromLocal8Bit(argv[1]);
+    const std::string path = argv[1];
     const int keys = std::stoi(argv[2]);
     for (;;) {
-        tumblor::QtSettingsStore store(path);
+        tumblor::ini::FileStore store(path);
         const long g = std::stol(store.ReadText("Tumblor", "Gen", "Number", "0")) + 1;
         for (int k = 0; k < keys; ++k)
             store.WriteText("Tumblor", "Data", tumblor::hostile::KeyName(k),

@@ -1,14 +1,16 @@
-// Faults at the quit's write: the program killed at any moment while it replaces the settings
-// file, and a disk with no room left.
+// Faults at the quit's write: the program killed or told to end at any moment while it replaces
+// the settings file, a disk with no room left, and a full temporary folder.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QSettings>
 #include <QStorageInfo>
 #include <chrono>
+#include <cstring>
 #include <random>
 #include <thread>
 
@@ -73,6 +75,38 @@ TEST(QuitWrite, AKillAtAnyMomentLeavesTheOldOrTheNewStore) {
     RecordProperty("files_beside_the_store", static_cast<int>(left.size()));
 }
 
+TEST(QuitWrite, SigtermAtAnyMomentEndsWith143AndLeavesOneWholeStoreAndNothingBeside) {
+    QTemporaryDir temp;
+    const QString path = temp.filePath("Tumblor/Tumblor.conf");
+    std::mt19937 gen(20000221);
+    std::uniform_int_distribution<int> delayUs(0, 400000);
+    long last = 0;
+    for (int round = 0; round < 30; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            execl(TUMBLOR_COMMIT_LOOP, TUMBLOR_COMMIT_LOOP, QFile::encodeName(path).constData(),
+                  std::to_string(kKeys).c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(30000 + delayUs(gen)));
+        kill(child, round % 2 ? SIGINT : SIGTERM);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "the signal's handler ends the program itself";
+        EXPECT_EQ(WEXITSTATUS(status), round % 2 ? 130 : 143);
+        const long g = WholeGeneration(path);
+        ASSERT_GE(g, 0) << "after signal " << round + 1 << " the file holds no whole generation";
+        ASSERT_GE(g, last);
+        last = g;
+        const QStringList beside =
+            QDir(temp.filePath("Tumblor")).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        ASSERT_LE(beside.size(), 1)
+            << beside.join(", ").toStdString() << ": an unfinished write was left beside the store";
+    }
+    EXPECT_GT(last, 3);
+}
+
 TEST(QuitWrite, AFullDiskTellsThePlayerAndKeepsTheOldStore) {
     if (geteuid() != 0) GTEST_SKIP() << "mounting a small disk needs the administrator";
     QTemporaryDir mnt;
@@ -107,7 +141,7 @@ TEST(QuitWrite, AFullDiskTellsThePlayerAndKeepsTheOldStore) {
     EXPECT_EQ(run.seam().m.Player[0].Name, "Ann");
     run.Spin();
     run.Quit();
-    EXPECT_EQ(run.windowing.endedWith, std::optional<int>(0));
+    EXPECT_EQ(run.windowing.endedWith, std::optional<int>(1)) << "nothing could be kept";
     ASSERT_EQ(run.windowing.messages.size(), 1u)
         << "the store now holds " << ReadFile(in.store).size()
         << " bytes; free on the disk: " << QStorageInfo(mnt.path()).bytesAvailable();
@@ -115,7 +149,47 @@ TEST(QuitWrite, AFullDiskTellsThePlayerAndKeepsTheOldStore) {
     EXPECT_NE(text.find("could not save"), std::string::npos) << text;
     EXPECT_NE(text.find(Std(in.store)), std::string::npos)
         << "the message names the file: " << text;
+    EXPECT_NE(text.find(std::string("(") + std::strerror(ENOSPC) + ")"), std::string::npos)
+        << "and says why: " << text;
     EXPECT_EQ(ReadFile(in.store), old) << "the old store is kept whole";
+    EXPECT_EQ(QDir(in.configDir).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Tumblor.conf"});
+}
+
+TEST(QuitWrite, AFullTemporaryFolderDoesNotStopTheSave) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a small disk needs the administrator";
+    Install in(TUMBLOR_TEST_DATA_DIR);  // on the usual disk, made before the temporary folder fills
+    ASSERT_TRUE(WriteFile(in.store, "[High-10]\nName=Last\nScore=0\n"));  // any game enters
+    QTemporaryDir mnt;
+    ASSERT_TRUE(mnt.isValid());
+    const QByteArray where = QFile::encodeName(mnt.path());
+    if (mount("tumblor-tmp", where.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "a small disk could not be mounted here: " << std::strerror(errno);
+    struct Restore {
+        QByteArray at, tmpdir = qgetenv("TMPDIR");
+        ~Restore() {
+            qputenv("TMPDIR", tmpdir);
+            umount2(at.constData(), MNT_DETACH);
+        }
+    } restore{where};
+    {
+        QFile filler(mnt.path() + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        while (filler.write("x", 1) == 1 && filler.flush()) {
+        }
+    }
+    qputenv("TMPDIR", where);
+
+    GameRun run(in);
+    run.Start();
+    run.Spin();
+    run.Quit();
+    EXPECT_EQ(run.windowing.endedWith, std::optional<int>(0));
+    EXPECT_TRUE(run.windowing.messages.empty()) << run.windowing.messages.front().text;
+    EXPECT_TRUE(ReadFile(in.store).contains("\nPlayed=1\n")) << "the game's spin is in the list";
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // Hostile files: the player's settings file, theme pictures, cue files and manual edited,
-// truncated, replaced by junk or by folders. For every case the game starts, a coin goes in and
-// the lever is pulled, the manual opens, the game quits with status 0; the player is told at most
-// once, naming the file; and the settings file afterwards holds a valid value for every key, with
-// every value that was valid before kept.
+// truncated, replaced by junk, pipes, huge sparse files or folders. For every case the game
+// starts, a coin goes in and the lever is pulled, the manual opens, the game quits; the player is
+// told at most once, naming the file; and the settings file afterwards holds a valid value for
+// every key, with every value that was valid before kept. A settings file that cannot be read is
+// kept under a name that says so; one that cannot be written is left as it was, and the quit
+// ends with status 1.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QBuffer>
 #include <QImage>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -136,7 +140,11 @@ bool Unprivileged() {
     return geteuid() != 0;
 }
 
-enum class Store { Saved, Refused };
+enum class Store {
+    Saved,     // the store is written
+    Refused,   // it cannot be written: it is left as it was, the quit says so and ends with 1
+    SetAside,  // it cannot be read: it is kept as Tumblor.conf.unreadable, a new one is written
+};
 
 struct Case {
     const char* name;
@@ -147,8 +155,12 @@ struct Case {
     std::function<void(Install&)> prepare;
     Store store = Store::Saved;
     const char* toldAbout = nullptr;  // what the one message must name; none: no message
-    std::function<void(const std::string& manualText, const Install&)> checkManual;
+    std::function<void(const std::string& manualText, const Install&)> checkManual = {};
     bool needsUnprivileged = false;
+    // What else the settings file must hold afterwards, given what it held before.
+    std::function<void(const QByteArray& before, const QByteArray& after)> checkStore = {};
+    // The game before this store read its file through QSettings; some files crash that reader.
+    bool olderGameReadsIt = true;
 };
 
 QString Keep(const QString&, const QString& v) {
@@ -219,7 +231,78 @@ std::vector<Case> Cases() {
              QFile::remove(in.store);
              QDir().mkpath(in.store + "/inside");
          },
-         Store::Refused, "Tumblor.conf"},
+         Store::SetAside, "Tumblor.conf: it is a folder"},
+        {"SettingsFileIsANamedPipe", Keep,
+         [](Install& in) {
+             QFile::remove(in.store);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(in.store).constData(), 0600), 0);
+         },
+         Store::SetAside, "Tumblor.conf: it is a named pipe (FIFO)"},
+        {"SettingsFileOfAHundredGigabytesSparse", Keep,
+         [](Install& in) { ASSERT_TRUE(QFile(in.store).resize(100LL << 30)); }, Store::SetAside,
+         "Tumblor.conf: it is 107374182400 bytes long"},
+        {"SettingsFileThatCannotBeRead",
+         Keep,
+         [](Install& in) { QFile::setPermissions(in.store, QFileDevice::WriteOwner); },
+         Store::SetAside,
+         "Tumblor.conf: Permission denied",
+         {},
+         true},
+        {"NestedVariantUnderAKeyOfSomeoneElse",
+         Keep,
+         [](Install& in) {
+             // Read as a serialized Qt value, it nests 30000 lists deep.
+             QByteArray ini = ReadFile(in.store);
+             ini += "[Mine]\nx=@Variant(" +
+                    QByteArray("\\0\\0\\0\\t\\0\\0\\0\\x1").repeated(30000) +
+                    "\\0\\0\\0\\x2\\0\\0\\0\\x5)\n";
+             WriteFile(in.store, ini);
+         },
+         Store::Saved,
+         nullptr,
+         {},
+         false,
+         [](const QByteArray& before, const QByteArray& after) {
+             const qsizetype at = before.indexOf("[Mine]");
+             EXPECT_TRUE(after.contains(before.mid(at))) << "the line is kept byte for byte";
+         },
+         false},
+        {"NameWithACommaAndAnUnknownSerializedValue",
+         Keep,
+         [](Install& in) {
+             QByteArray ini = ReadFile(in.store);
+             ini.replace("Name=Ann", "Name=a,b\nx=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x1)");
+             WriteFile(in.store, ini);
+         },
+         Store::Saved,
+         nullptr,
+         {},
+         false,
+         [](const QByteArray&, const QByteArray& after) {
+             EXPECT_TRUE(after.contains("\nName=\"a,b\"\n")) << "a name, not a list";
+             EXPECT_TRUE(after.contains("\nx=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x1)\n"))
+                 << "a value of someone else's stays as it was";
+         }},
+        {"CommentsBlankLinesAndSectionsOfThePlayersOwn",
+         Keep,
+         [](Install& in) {
+             const QByteArray ini = ReadFile(in.store);
+             WriteFile(in.store,
+                       "; my notes\r\n\n[Mine]\nkey = value with spaces ;and a note\n"
+                       "\n" +
+                           ini + "\n# the end\n[Zeta]\r\nz=\"quoted, kept\"");
+         },
+         Store::Saved,
+         nullptr,
+         {},
+         false,
+         [](const QByteArray&, const QByteArray& after) {
+             EXPECT_TRUE(after.startsWith(
+                 "; my notes\r\n\n[Mine]\nkey = value with spaces ;and a note\n\n[GameCfg]\n"))
+                 << after.left(200).toStdString();
+             EXPECT_TRUE(after.endsWith("\n# the end\n[Zeta]\r\nz=\"quoted, kept\""))
+                 << after.right(200).toStdString();
+         }},
         {"ReadOnlySettingsFile",
          Keep,
          [](Install& in) {
@@ -247,7 +330,8 @@ std::vector<Case> Cases() {
         {"ThemePictureOneByOne", Keep, [](Install& in) { ChosenTheme(in, PngOf(1, 1)); },
          Store::Saved, "1 x 1"},
         {"ThemePictureClaimingTenThousandSquare", Keep,
-         [](Install& in) { ChosenTheme(in, PngClaiming(10000, 10000)); }, Store::Saved, ".Thm"},
+         [](Install& in) { ChosenTheme(in, PngClaiming(10000, 10000)); }, Store::Saved,
+         ".Thm is 10000 x 10000 pixels; at most 4096 x 4096."},
         {"UnchosenThemeBrokenIsNotMentioned", Keep,
          [](Install& in) { FirstTheme(in, RandomBytes(300, 3)); }},
         {"FolderNamedLikeATheme", Keep, [](Install& in) { QDir().mkpath(in.gfx + "/x.Thm"); }},
@@ -295,6 +379,26 @@ std::vector<Case> Cases() {
          [](const std::string& text, const Install&) {
              EXPECT_EQ(text, "caf\xe9 \xff\xfe\n\xc3");
          }},
+        {"ManualOfAHundredGigabytesSparse", Keep,
+         [](Install& in) {
+             WriteFile(in.manual, "The manual begins here.\n");
+             ASSERT_TRUE(QFile(in.manual).resize(100LL << 30));
+         },
+         Store::Saved, nullptr,
+         [](const std::string& text, const Install&) {
+             EXPECT_EQ(text.substr(0, 24), "The manual begins here.\n");
+             EXPECT_LE(text.size(), kManualLimit + 100);
+             EXPECT_NE(text.find("only its beginning is shown"), std::string::npos);
+         }},
+        {"ManualIsANamedPipe", Keep,
+         [](Install& in) {
+             QFile::remove(in.manual);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(in.manual).constData(), 0600), 0);
+         },
+         Store::Saved, nullptr,
+         [](const std::string& text, const Install&) {
+             EXPECT_NE(text.find("manual.txt is missing or unreadable"), std::string::npos);
+         }},
         {"ManualIsAFolder", Keep,
          [](Install& in) {
              QFile::remove(in.manual);
@@ -313,6 +417,22 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 class HostileFiles : public ::testing::TestWithParam<Case> {};
 
+// What stands at a path, without opening it: its type and size, and its bytes when it is a
+// regular file small enough to be a store.
+struct Snapshot {
+    mode_t type = 0;
+    qint64 size = -1;
+    QByteArray bytes;
+    explicit Snapshot(const QString& path) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return;
+        type = st.st_mode & S_IFMT;
+        size = st.st_size;
+        if (S_ISREG(st.st_mode) && st.st_size <= (2 << 20)) bytes = ReadFile(path);
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
 TEST_P(HostileFiles, TheGamePlaysQuitsAndKeepsEveryValidValue) {
     const Case& c = GetParam();
     if (c.needsUnprivileged && !Unprivileged())
@@ -325,8 +445,7 @@ TEST_P(HostileFiles, TheGamePlaysQuitsAndKeepsEveryValidValue) {
     const QByteArray written = AsIni(earlier, c.editStore);
     ASSERT_TRUE(WriteFile(in.store, written));
     if (c.prepare) c.prepare(in);
-    const QByteArray before = ReadFile(in.store);
-    const bool storeWasFolder = QFileInfo(in.store).isDir();
+    const Snapshot before(in.store);
 
     {
         GameRun run(in);
@@ -335,7 +454,7 @@ TEST_P(HostileFiles, TheGamePlaysQuitsAndKeepsEveryValidValue) {
         EXPECT_EQ(run.seam().m.Player[0].Played, 1) << "the lever spun the wheels";
         run.Manual();
         run.Quit();
-        EXPECT_EQ(run.windowing.endedWith, std::optional<int>(0));
+        EXPECT_EQ(run.windowing.endedWith, std::optional<int>(c.store == Store::Refused ? 1 : 0));
 
         const auto& messages = run.windowing.messages;
         if (c.toldAbout) {
@@ -349,23 +468,50 @@ TEST_P(HostileFiles, TheGamePlaysQuitsAndKeepsEveryValidValue) {
     }
 
     if (c.store == Store::Refused) {
-        EXPECT_EQ(ReadFile(in.store), before) << "the settings file is left as it was";
-        EXPECT_EQ(QFileInfo(in.store).isDir(), storeWasFolder);
+        EXPECT_TRUE(Snapshot(in.store) == before) << "the settings file is left as it was";
         return;
     }
+    if (c.store == Store::SetAside) {
+        const Snapshot aside(in.store + ".unreadable");
+        EXPECT_EQ(aside.type, before.type) << "the unreadable file is kept as it was";
+        if (before.type == S_IFREG) {
+            EXPECT_EQ(aside.size, before.size);
+        }
+        EXPECT_EQ(aside.bytes, before.bytes);
+    }
+    const QByteArray after = ReadFile(in.store);
+    if (c.checkStore) c.checkStore(before.bytes, after);
+
     // Every key holds a valid value; every key the case did not break keeps its earlier value.
-    const QSettings after(in.store, QSettings::IniFormat);
-    ASSERT_EQ(after.status(), QSettings::NoError);
+    // The file is read as this game reads it and, where it can, as the game before it did.
+    ini::FileStore reread(Std(in.store));
+    ASSERT_EQ(reread.found(), ini::FileStore::Found::Store);
+    std::optional<QSettings> older;
+    if (c.olderGameReadsIt) {
+        older.emplace(in.store, QSettings::IniFormat);
+        ASSERT_EQ(older->status(), QSettings::NoError);
+    }
     for (const KeyRange& k : GameKeys()) {
-        ASSERT_TRUE(after.contains(k.key)) << k.key.toStdString();
-        const QString value = after.value(k.key).toString();
-        if (k.number)
-            EXPECT_TRUE(ParseWhole(value.toStdString(), k.lowest, k.highest))
-                << k.key.toStdString() << "=" << value.toStdString();
+        const std::string section = k.key.section('/', 0, 0).toStdString();
+        const std::string key = k.key.section('/', 1).toStdString();
+        const std::string value = reread.ReadText("Tumblor", section, key, "<missing>");
+        ASSERT_NE(value, "<missing>") << k.key.toStdString();
+        if (k.number) {
+            EXPECT_TRUE(ParseWhole(value, k.lowest, k.highest))
+                << k.key.toStdString() << "=" << value;
+        }
+        if (older) {
+            ASSERT_TRUE(older->contains(k.key)) << k.key.toStdString();
+            EXPECT_EQ(older->value(k.key).toString().toStdString(),
+                      QString::fromStdString(value).toStdString())
+                << k.key.toStdString();
+        }
         const QString original = earlier.at(k.key);
         const QString edited = c.editStore(k.key, original);
-        const bool untouched = edited == original && before == written;
-        if (untouched) EXPECT_EQ(value, original) << k.key.toStdString();
+        const bool untouched = edited == original && before.bytes == written;
+        if (untouched) {
+            EXPECT_EQ(value, original.toStdString()) << k.key.toStdString();
+        }
     }
 }
 

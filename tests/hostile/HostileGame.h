@@ -18,8 +18,8 @@
 #include "platform/headless/FakeWake.h"
 #include "platform/headless/RunUntilIdle.h"
 #include "platform/headless/VirtualClock.h"
+#include "platform/ini/FileStore.h"
 #include "platform/qt/QtFiles.h"
-#include "platform/qt/QtSettingsStore.h"
 #include "platform/sdl/SdlSoundDevice.h"
 #include "tests/fakes/RecordingWindowing.h"
 #include "tests/fakes/ScriptedRandom.h"
@@ -84,7 +84,7 @@ struct GameRun {
     headless::FakeWake wake;
     headless::CountingDisplay display;
     SdlSoundDevice sound;
-    std::unique_ptr<QtSettingsStore> settings;
+    std::unique_ptr<ini::FileStore> settings;
     qt::QtFiles files;
     testing::RecordingWindowing windowing;
     testing::ScriptedRandom random;
@@ -92,7 +92,7 @@ struct GameRun {
     GameSeam seam() { return GameSeam(*game); }
 
     explicit GameRun(const Install& in) {
-        settings = std::make_unique<QtSettingsStore>(in.store);
+        settings = std::make_unique<ini::FileStore>(Std(in.store));
         game = std::make_unique<frmTumblor>(
             Services{clock, wake, display, sound, *settings, files, windowing, random},
             Std(in.program));

@@ -39,6 +39,12 @@ shift
 mkdir "$player/bin"
 cp "$program" "$player/bin/"
 program="$player/bin/${program##*/}"
+# The leak checker's list of the system libraries' own leaks goes with the program, so that the
+# player reads it where it could not reach the build tree.
+if [[ ${LSAN_OPTIONS:-} =~ (^|:)suppressions=([^:]*) ]] && [ -f "${BASH_REMATCH[2]}" ]; then
+    cp "${BASH_REMATCH[2]}" "$player/lsan.supp"
+    export LSAN_OPTIONS="${LSAN_OPTIONS/suppressions=${BASH_REMATCH[2]}/suppressions=$player/lsan.supp}"
+fi
 chmod -R a+rX "$player"
 chmod 755 "$program"
 

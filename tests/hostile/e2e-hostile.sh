@@ -42,7 +42,8 @@ play_case() {
     local dir="$WORK/$CASE"
     mkdir -p "$dir/prog" "$dir/config/Tumblor"
     cp -r "$DATA/Gfx" "$DATA/Sfx" "$DATA/manual.txt" "$dir/prog/"
-    ln -s "$PROG" "$dir/prog/tumblor"
+    # A copy, not a link: the program finds its data beside its real path.
+    cp "$PROG" "$dir/prog/tumblor"
     export XDG_CONFIG_HOME="$dir/config"
     STORE="$dir/config/Tumblor/Tumblor.conf"
     "$2" "$dir"  # spoils the files
@@ -70,8 +71,11 @@ play_case() {
     kill -0 "$APP" 2>/dev/null && fail "the program did not end after Quit"
     wait "$APP"; local status=$?; APP=""
     [ "$status" -eq 0 ] || fail "ended with status $status"
-    grep -q '^Played=1$' "$STORE" || fail "no list entry with the one spin: $(grep -c . "$STORE") lines in the store"
-    grep -q '^Version=5.1$' "$STORE" || fail "the store was not written whole"
+    # The store's lines as the game reads them: a lone "\r" ends a line too, and the game's
+    # lines among junk lines that end so end the same way.
+    tr '\r' '\n' <"$STORE" >"$dir/lines"
+    grep -q '^Played=1$' "$dir/lines" || fail "no list entry with the one spin: $(grep -c . "$dir/lines") lines in the store"
+    grep -q '^Version=5.1$' "$dir/lines" || fail "the store was not written whole"
     echo "$CASE: spun once, quit with 0, store written"
 }
 

@@ -224,8 +224,8 @@ def test_debian_package(args, work):
     check(fields.get("Section") == "games", "Section: %r, not games" % fields.get("Section"))
     check(fields.get("Version", "").startswith("5.1"), "Version: %r" % fields.get("Version"))
     depends = [d.strip().split()[0] for d in fields.get("Depends", "").split(",") if d.strip()]
-    # Found by shlibdeps from the program's libraries: the C library, Qt's widgets, SDL_mixer.
-    for needed in ("libc6", "libqt6widgets6", "libsdl2-mixer-2.0-0"):
+    # Found by shlibdeps from the program's libraries: the C library, Qt's widgets, SDL_mixer, inih.
+    for needed in ("libc6", "libqt6widgets6", "libsdl2-mixer-2.0-0", "libinih1"):
         check(any(d == needed or d.startswith(needed) for d in depends),
               "Depends lacks %s: %s" % (needed, fields.get("Depends")))
 

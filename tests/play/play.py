@@ -15,6 +15,7 @@ import argparse
 import configparser
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -290,10 +291,342 @@ def first_and_second_run(args, config):
         check(ini.get("GameCfg", "Speed", fallback=None) == "0", "the speed was not kept")
 
 
+def tips_shown(s):
+    """The program's tip windows on the screen (X windows of the tooltip type)."""
+    r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(s.app.pid), ""],
+                       env=s.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=10)
+    tips = []
+    for w in r.stdout.decode().split():
+        t = subprocess.run(["xprop", "-id", w, "_NET_WM_WINDOW_TYPE"], env=s.env,
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=10)
+        if b"TOOLTIP" in t.stdout:
+            tips.append(w)
+    return tips
+
+
+def wait_tips(s, shown, what, seconds=6):
+    deadline = time.monotonic() + seconds
+    while bool(tips_shown(s)) != shown and time.monotonic() < deadline:
+        time.sleep(0.1)
+    check(bool(tips_shown(s)) == shown, what)
+
+
+def cells_showing(pic, theme, symbol):
+    """Where a picture shows the theme's symbol cell pixel for pixel."""
+    cell = [theme.rect(29 * symbol, r, 29, 1) for r in range(30)]
+    found = []
+    for y in range(pic.height - 29):
+        row = pic.rect(0, y, pic.width, 1)
+        i = row.find(cell[0])
+        while i >= 0:
+            if i % 3 == 0 and all(pic.rect(i // 3, y + r, 29, 1) == cell[r] for r in range(30)):
+                found.append((i // 3, y))
+            i = row.find(cell[0], i + 1)
+    return found
+
+
+def test_pay_table_and_tips_as_a_player_finds_them(args):
+    with Game(args) as g:
+        m, s = g.machine, g.session
+        g.start()
+        g.rest()
+        check(not tips_shown(s), "a tip shows before the pointer came to the machine")
+        # The pointer comes to rest on the coin pile: after the hover delay its tip shows, and
+        # it goes when the pointer leaves.
+        s.move_to(150, 240)
+        time.sleep(0.3)
+        s.move_to(*PILE)
+        wait_tips(s, True, "no tip over the coin pile")
+        s.move_to(150, 240)
+        wait_tips(s, False, "the pile's tip stays after the pointer left")
+        # A click on the pile shows its tip and puts no coin in.
+        s.press(*PILE)
+        wait_tips(s, True, "a click on the pile shows no tip")
+        pic = g.rest()
+        check(m.counter(pic) == "  20" and m.lamps(pic) == "d" * 10,
+              "the click on the pile changed the money or the credits")
+
+        # Help > Pay Table, from the keyboard as the menu shows it.
+        s.keys("alt+h", "p")
+        deadline = time.monotonic() + 10
+        while not s.find_windows("^Tumblor Pay Table$") and time.monotonic() < deadline:
+            time.sleep(0.2)
+        ids = s.find_windows("^Tumblor Pay Table$")
+        check(ids, "Help > Pay Table opened no window")
+        time.sleep(0.5)
+        shot = s.screenshot(window=ids[0])
+        cherries = cells_showing(shot, m.theme, 2)
+        check(len(cherries) >= 3,
+              "the Pay Table window shows the theme's symbol 2 %d times, not on the two cherry "
+              "lines" % len(cherries))
+        # It is not modal: moved off the machine, a coin goes in while it is open.
+        s.xdotool("windowmove", ids[0], "0", "600")
+        time.sleep(0.3)
+        s.drag(PILE, SLOT)
+        g.wait_counter("  19", "the money counter at 19 after a coin with the window open")
+        check(s.find_windows("^Tumblor Pay Table$"), "the coin closed the Pay Table window")
+        s.keys("Escape", window=ids[0])
+        deadline = time.monotonic() + 10
+        while s.find_windows("^Tumblor Pay Table$") and time.monotonic() < deadline:
+            time.sleep(0.2)
+        check(not s.find_windows("^Tumblor Pay Table$"), "Escape did not close the Pay Table")
+        g.quit()
+# The Sound Fx page in the dialog's own pixels: the page starts at (7, 28); the sound box, the
+# line over it where a missing device is told, and the volume slider under it.
+SOUND_BOX = (7 + 49, 28 + 35, 129, 16)
+NO_DEVICE_LINE = (7 + 49, 28 + 15, 160, 14)
+VOLUME = (7 + 92, 28 + 54, 110, 24)
+
+
+def open_sound_page(s):
+    """Game > Configuration by its access keys, then the mouse wheel over the tab strip turns
+    to the third tab, Sound Fx. The dialog's window id."""
+    s.keys("alt+g", "c")
+    dialog = s.xdotool("search", "--sync", "--onlyvisible", "--name", "^Configuration$",
+                       timeout=15).split()[0]
+    time.sleep(0.5)
+    s.xdotool("mousemove", "--window", dialog, "18", "17")
+    for _ in range(2):
+        s.xdotool("click", "5")
+        time.sleep(0.3)
+    return dialog
+
+
+def press_ok(s):
+    s.xdotool("key", "alt+o")
+    deadline = time.monotonic() + 10
+    while s.find_windows("^Configuration$") and time.monotonic() < deadline:
+        time.sleep(0.2)
+    check(not s.find_windows("^Configuration$"), "Ok did not close the Configuration dialog")
+
+
+def plain(pic, rect):
+    """Whether a rectangle of a picture is one colour: nothing is written there."""
+    x, y, w, h = rect
+    pixels = pic.rect(x, y, w, h)
+    return len(set(pixels[i:i + 3] for i in range(0, len(pixels), 3))) == 1
+
+
+def volume_handle_right(pic):
+    """The right edge of the volume slider's handle: the first column from the right end of the
+    groove that differs from the groove there (the ticks under it left out)."""
+    x, y, w, h = VOLUME
+    def column(cx):
+        return pic.rect(cx, y, 1, h - 8)
+    groove = column(x + w - 12)
+    for cx in range(x + w - 13, x, -1):
+        if column(cx) != groove:
+            return cx
+    return None
+
+
+def test_the_volume_is_kept_and_no_device_keeps_the_sound_switch(args):
+    config = tempfile.mkdtemp(prefix="tumblor-config-")
+    out = os.environ.get("TUMBLOR_PLAY_OUT")
+    try:
+        # First run, with a sound device: the slider is turned down to 30 by its keys.
+        with Game(args, config_home=config) as g:
+            s = g.session
+            g.start()
+            dialog = open_sound_page(s)
+            x, y, w, h = VOLUME
+            s.xdotool("mousemove", "--window", dialog, str(x + 4), str(y + h // 2))
+            s.xdotool("click", "1")  # the focus, and a step towards the left end
+            time.sleep(0.3)
+            s.xdotool("key", "Home")
+            for _ in range(3):
+                s.xdotool("key", "Page_Up")
+            time.sleep(0.3)
+            first = s.screenshot(window=dialog)
+            right = volume_handle_right(first)
+            check(right is not None and right < VOLUME[0] + VOLUME[2] // 2,
+                  "the volume slider's handle is not in the left half at 30: %s" % right)
+            check(plain(first, NO_DEVICE_LINE), "with a sound device the tab tells of none")
+            if out:
+                first.save_png(os.path.join(out, "config-sound.png"))
+            press_ok(s)
+            g.quit()
+            ini, path = g.settings()
+            got = ini.get("Options", "Volume", fallback=None)
+            check(got == "30", "%s: Options/Volume is %r after the slider went to 30" % (path, got))
+            check(ini.get("GameCfg", "Sound", fallback=None) == "1", "sound went off")
+
+        # Second run: the slider stands where it was left.
+        with Game(args, config_home=config) as g:
+            s = g.session
+            g.start()
+            dialog = open_sound_page(s)
+            again = s.screenshot(window=dialog)
+            check(volume_handle_right(again) == volume_handle_right(first),
+                  "the volume slider does not stand at 30 after a restart: its handle ends at "
+                  "%s, not %s" % (volume_handle_right(again), volume_handle_right(first)))
+            press_ok(s)
+            g.quit()
+            ini, path = g.settings()
+            got = ini.get("Options", "Volume", fallback=None)
+            check(got == "30", "%s: Options/Volume is %r after Ok on the second run" % (path, got))
+
+        # Third run, with no sound device: the tab says so, the box cannot be changed and Ok
+        # keeps sound on for a later start.
+        with Game(args, config_home=config) as g:
+            s = g.session
+            s.start_display()
+            s.env["SDL_AUDIODRIVER"] = "no-such-driver"
+            g.start()
+            dialog = open_sound_page(s)
+            none = s.screenshot(window=dialog)
+            if out:
+                none.save_png(os.path.join(out, "config-no-sound.png"))
+            check(not plain(none, NO_DEVICE_LINE),
+                  "with no sound device nothing is written over the sound box")
+            x, y, w, h = SOUND_BOX
+            s.xdotool("mousemove", "--window", dialog, str(x + 7), str(y + h // 2))
+            s.xdotool("click", "1")  # the box is unavailable: the click changes nothing
+            time.sleep(0.3)
+            after = s.screenshot(window=dialog)
+            check(after.rect(*SOUND_BOX) == none.rect(*SOUND_BOX), "the unavailable box changed")
+            press_ok(s)
+            g.quit()
+            ini, path = g.settings()
+            for section, key, value in [("GameCfg", "Sound", "1"), ("Options", "Volume", "30")]:
+                got = ini.get(section, key, fallback=None)
+                check(got == value, "%s: with no device Ok made %s/%s %r, not %r"
+                      % (path, section, key, got, value))
+    finally:
+        shutil.rmtree(config, ignore_errors=True)
+
+
+# The marks of the best holds beside hold button w (left, right) and their cells in the sheet.
+def hint_places(w):
+    return [(90 + 44 * w, 182, 411), (121 + 44 * w, 182, 416)]
+HINT_OFF = 421  # the bare deck's cell
+
+
+def hint_marks(m, pic):
+    """The wheels whose two marks stand lit, as a set (bit w), or None when a place shows
+    neither the marks nor the bare deck."""
+    marks = 0
+    for w in range(3):
+        places = hint_places(w)
+        if all(m.shows(pic, x, y, 5, 7, sx, 120) for x, y, sx in places):
+            marks |= 1 << w
+        elif not all(m.shows(pic, x, y, 5, 7, HINT_OFF, 120) for x, y, _ in places):
+            return None
+    return marks
+
+
+def best_holds(args, pic, m):
+    """What the strategy holds after a free spin to the stops the wheels show: a set of wheels,
+    "jackpot", or None when the wheels show a window two stops share and the answers differ."""
+    wheels = check_wheels_on_stops(m, pic, "before the hint is read")
+    choices = [[stop for stop in range(20)
+                if wheels[w] == [STRIPS[w][(stop - r - 1) % 20] for r in range(3)]]
+               for w in range(3)]
+    stops = ["%d,%d,%d" % (a, b, c) for a in choices[0] for b in choices[1] for c in choices[2]]
+    out = subprocess.run([args.oracle] + stops, stdout=subprocess.PIPE, check=True,
+                         timeout=60).stdout.decode().split()
+    if "jackpot" in out:
+        return "jackpot"
+    answers = set(int(a) for a in out)
+    return answers.pop() if len(answers) == 1 else None
+
+
+def test_the_best_holds_hint_marks_the_buttons_and_goes_with_the_lever(args):
+    config = tempfile.mkdtemp(prefix="tumblor-config-")
+    os.makedirs(os.path.join(config, "Tumblor"))
+    with open(os.path.join(config, "Tumblor", "Tumblor.conf"), "w") as f:
+        f.write("[GameCfg]\nSpeed=0\n")  # fast wheels
+    try:
+        with Game(args, config_home=config) as g:
+            m, s = g.machine, g.session
+            g.start()
+            s.drag(PILE, SLOT, button=3)
+            g.wait_counter("  15", "15 coins after five into the slot")
+            s.drag(PILE, SLOT, button=3)
+            pic = g.wait_counter("  10", "10 coins after five more")
+
+            def credits(p):
+                return m.lamps(p).count("L")
+
+            def spin():
+                p = g.pull_lever()
+                if credits(p) < 2:
+                    s.drag(PILE, SLOT, button=3)
+                    time.sleep(1.5)
+                    p = g.rest()
+                return p
+
+            # Off, the deck beside the buttons stays bare whatever the strategy would hold.
+            best = 0
+            for _ in range(20):
+                pic = spin()
+                check(hint_marks(m, pic) == 0, "a mark stands with the hint off: %s"
+                      % hint_marks(m, pic))
+                best = best_holds(args, pic, m)
+                if best not in (0, None, "jackpot"):
+                    break
+            check(best not in (0, None, "jackpot"),
+                  "20 spins and the strategy never held: %s" % best)
+            check(credits(pic) > 0, "no credit left to hold with")
+
+            # On, by its menu item: the marks stand at the buttons of the best holds at once.
+            s.keys("alt+v", "b")
+            pic = s.wait_for(lambda p: hint_marks(m, p) == best,
+                             "the marks at the best holds' buttons %s" % best)
+            if os.environ.get("TUMBLOR_PLAY_OUT"):
+                pic.save_png(os.path.join(os.environ["TUMBLOR_PLAY_OUT"], "hold-hint.png"))
+
+            # The lever: the marks go with the press and stay away while the wheels turn.
+            s.press(*LEVER)
+            time.sleep(0.3)
+            during = s.machine()
+            check(hint_marks(m, during) == 0,
+                  "the marks still stand while the wheels turn: %s" % hint_marks(m, during))
+            time.sleep(0.8)
+            pic = g.rest()
+
+            # After each free spin the marks follow the strategy; a hold of a marked wheel takes
+            # its marks away, and after the held spin nothing may be held.
+            checked = 0
+            for _ in range(12):
+                expected = best_holds(args, pic, m)
+                if expected == "jackpot":
+                    break
+                if expected is not None:
+                    got = hint_marks(m, pic)
+                    check(got == expected, "after a spin the marks stand at %s, not at %s"
+                          % (got, expected))
+                    checked += 1
+                    if expected:
+                        w = [k for k in range(3) if expected >> k & 1][0]
+                        s.press(*HOLD[w])
+                        pic = s.wait_for(lambda p: m.hold_button(p, w) == "held",
+                                         "hold %d held" % w)
+                        check(hint_marks(m, pic) == expected & ~(1 << w),
+                              "holding wheel %d left the marks at %s" % (w, hint_marks(m, pic)))
+                        pic = spin()
+                        check(hint_marks(m, pic) == 0, "marks after a held spin: %s"
+                              % hint_marks(m, pic))
+                        break
+                pic = spin()
+            check(checked > 0, "no spin after the lever could be checked")
+            g.quit()
+            ini, path = g.settings()
+            got = ini.get("Options", "HoldHint", fallback=None)
+            check(got == "1", "%s: Options/HoldHint is %r, not 1" % (path, got))
+    finally:
+        shutil.rmtree(config, ignore_errors=True)
+
+
 TESTS = {
     "CoinsBuyCreditsAndTheLeverSpins": test_coins_buy_credits_and_the_lever_spins,
     "HighScoresAndStatisticsOnTheGlass": test_high_scores_and_statistics_on_the_glass,
     "SettingsAndTheNameSurviveARestart": test_settings_and_the_name_survive_a_restart,
+    "PayTableAndTipsAsAPlayerFindsThem": test_pay_table_and_tips_as_a_player_finds_them,
+    "TheVolumeIsKeptAndNoDeviceKeepsTheSoundSwitch":
+        test_the_volume_is_kept_and_no_device_keeps_the_sound_switch,
+    "TheBestHoldsHintMarksTheButtonsAndGoesWithTheLever":
+        test_the_best_holds_hint_marks_the_buttons_and_goes_with_the_lever,
 }
 
 
@@ -302,6 +635,7 @@ def main():
     parser.add_argument("--program")
     parser.add_argument("--sheet")
     parser.add_argument("--theme")
+    parser.add_argument("--oracle", help="hint-oracle: the best holds at given stops")
     parser.add_argument("--list", action="store_true")
     parser.add_argument("tests", nargs="*")
     args = parser.parse_args()

@@ -1,61 +1,9 @@
-// The exact pay sheet, from the built-in tables through the game's own judging of a pay line.
+// The exact pay sheet as the simulator prints it: a table for reading and one JSON object.
 #include "tools/sim/Exact.h"
 
-#include <cmath>
 #include <cstdio>
 
-#include "scoring/Judge.h"
-
 namespace tumblor::sim {
-
-PaySheet ComputePaySheet(const Machine& m) {
-    PaySheet sheet;
-    sheet.rows.push_back({"2", 2, 0});
-    sheet.rows.push_back({"2-2", 5, 1});
-    for (const PayLine& p : m.PayTable) sheet.rows.push_back({p.Pattern, p.Pay, p.Level});
-
-    constexpr int kAll = 20 * 20 * 20;
-    double sum = 0, sumSquares = 0;
-    long hits = 0, jackpots = 0, maniaSymbols = 0;
-    std::array<long, 12> categories{};
-    for (int a = 0; a < 20; ++a)
-        for (int b = 0; b < 20; ++b)
-            for (int c = 0; c < 20; ++c) {
-                const std::string line = std::to_string(m.Strip[a][0]) + "-" +
-                                         std::to_string(m.Strip[b][1]) + "-" +
-                                         std::to_string(m.Strip[c][2]);
-                const Judgement j = JudgeLine(m, line, false);
-                const double pay = j.amount;
-                sum += pay;
-                sumSquares += pay * pay;
-                if (j.won) {
-                    ++hits;
-                    ++categories[static_cast<size_t>(j.category)];
-                    const size_t row = j.payRow >= 0 ? static_cast<size_t>(j.payRow) + 2
-                                                     : static_cast<size_t>(j.category);
-                    ++sheet.rows[row].combinations;
-                }
-                if (j.bigLamp == 2) {
-                    ++jackpots;
-                } else if (JudgeLine(m, line, true).maniaHit) {
-                    ++maniaSymbols;
-                }
-            }
-    const double mean = sum / kAll;
-    sheet.totalReturn = mean;
-    sheet.hitFrequency = static_cast<double>(hits) / kAll;
-    sheet.jackpotProbability = static_cast<double>(jackpots) / kAll;
-    sheet.maniaSymbolProbability = static_cast<double>(maniaSymbols) / (kAll - jackpots);
-    sheet.payStdDev = std::sqrt(sumSquares / kAll - mean * mean);
-    sheet.volatilityIndex = 1.6449 * sheet.payStdDev;
-    for (size_t k = 0; k < 12; ++k)
-        sheet.categoryProbability[k] = static_cast<double>(categories[k]) / kAll;
-    for (SheetRow& r : sheet.rows) {
-        r.probability = static_cast<double>(r.combinations) / kAll;
-        r.returnShare = mean > 0 ? r.probability * r.pay / mean : 0;
-    }
-    return sheet;
-}
 
 std::string FormatPaySheet(const PaySheet& s) {
     std::string out;

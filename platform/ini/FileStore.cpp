@@ -1,0 +1,308 @@
+// The settings store in one plain INI file, read and written with the system's own calls, so the
+// path's bytes are used as they are and every failure has the system's reason.
+#include "platform/ini/FileStore.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace tumblor::ini {
+
+namespace {
+
+// --- The new file of a write under way, for a signal handler to remove ---
+char g_unfinished[PATH_MAX];
+volatile sig_atomic_t g_hasUnfinished = 0;
+
+void NoteUnfinished(const std::string& path) {
+    if (path.size() >= sizeof g_unfinished) return;
+    std::memcpy(g_unfinished, path.c_str(), path.size() + 1);
+    g_hasUnfinished = 1;
+}
+
+void ForgetUnfinished() {
+    g_hasUnfinished = 0;
+}
+
+std::string Reason(int error) {
+    return std::strerror(error);
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a folder, not a file";
+    if (S_ISFIFO(mode)) return "it is a named pipe (FIFO), not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
+    if (S_ISSOCK(mode)) return "it is a socket, not a file";
+    return "it is not a regular file";
+}
+
+std::string TooLarge(std::uintmax_t bytes) {
+    return "it is " + std::to_string(bytes) + " bytes long, and a settings file of Tumblor is " +
+           "never more than 1 MiB (" + std::to_string(FileStore::kMostBytes) + " bytes)";
+}
+
+struct Contents {
+    FileStore::Found found = FileStore::Found::Nothing;
+    std::string bytes;
+    std::string because;
+};
+
+Contents Unreadable(std::string because) {
+    return {FileStore::Found::Unreadable, {}, std::move(because)};
+}
+
+// The file's bytes, read only when it is a regular file of at most kMostBytes. It is looked at
+// before it is opened, and opened without waiting, so a pipe put in its place cannot hold the
+// start up.
+Contents ReadStore(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return {};  // nothing there yet
+        return Unreadable(Reason(errno));
+    }
+    if (!S_ISREG(st.st_mode)) return Unreadable(KindOf(st.st_mode));
+    if (static_cast<std::uintmax_t>(st.st_size) > FileStore::kMostBytes)
+        return Unreadable(TooLarge(static_cast<std::uintmax_t>(st.st_size)));
+
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return Unreadable(Reason(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    // It may have been swapped for something else since it was looked at.
+    if (::fstat(fd, &st) != 0) return Unreadable(Reason(errno));
+    if (!S_ISREG(st.st_mode)) return Unreadable(KindOf(st.st_mode));
+
+    Contents c{FileStore::Found::Store, {}, {}};
+    c.bytes.resize(FileStore::kMostBytes + 1);
+    std::size_t got = 0;
+    while (got < c.bytes.size()) {
+        const ssize_t n = ::read(fd, c.bytes.data() + got, c.bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Unreadable(Reason(errno));
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got > FileStore::kMostBytes) {
+        // It grew while it was read.
+        ::fstat(fd, &st);
+        return Unreadable(TooLarge(std::max<std::uintmax_t>(got, st.st_size)));
+    }
+    c.bytes.resize(got);
+    return c;
+}
+
+bool MakeFolders(const std::string& folder, int& error) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return true;
+        error = ENOTDIR;
+        return false;
+    }
+    const std::string parent = FolderOf(folder);
+    if (parent != folder && !MakeFolders(parent, error)) return false;
+    // A new configuration folder is the player's alone.
+    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) return true;
+    error = errno;
+    return false;
+}
+
+std::string RandomPart() {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    unsigned char bytes[8] = {};
+    if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
+        const auto seed = static_cast<unsigned long>(std::time(nullptr)) ^
+                          (static_cast<unsigned long>(::getpid()) << 16);
+        for (std::size_t i = 0; i < sizeof bytes; ++i)
+            bytes[i] = static_cast<unsigned char>(seed >> (3 * i));
+    }
+    std::string out;
+    for (unsigned char b : bytes) out += letters[b % (sizeof letters - 1)];
+    return out;
+}
+
+bool WriteAll(int fd, const std::string& content) {
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
+// Renames from to the free name of SetAsideName, never over anything that is there.
+bool MoveAside(const std::string& from, std::string& to, int& error) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        to = SetAsideName(from);
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) {
+            error = errno;
+            return false;
+        }
+        // A file system that cannot rename without replacing: the name was free a moment ago.
+        if (::rename(from.c_str(), to.c_str()) == 0) return true;
+        error = errno;
+        return false;
+    }
+    error = EEXIST;
+    return false;
+}
+
+}  // namespace
+
+std::string SetAsideName(const std::string& path) {
+    std::string name = path + ".unreadable";
+    for (int n = 2; Exists(name) && n < 1000; ++n) name = path + ".unreadable." + std::to_string(n);
+    return name;
+}
+
+void RemoveUnfinishedWrite() noexcept {
+    if (g_hasUnfinished) ::unlink(g_unfinished);
+}
+
+FileStore::FileStore(std::string path) : path_(std::move(path)) {
+    Contents c = ReadStore(path_);
+    found_ = c.found;
+    because_ = std::move(c.because);
+    if (found_ == Found::Store) doc_ = IniDocument(std::move(c.bytes));
+    if (found_ != Found::Unreadable) return;
+
+    notice_ = "Tumblor cannot read its settings file " + path_ + ": " + because_ +
+              ". The game starts with the built-in settings and high-score list.";
+    const std::string folder = FolderOf(path_);
+    if (::access(folder.c_str(), W_OK | X_OK) == 0) {
+        notice_ += " When you quit, that file is kept as " + SetAsideName(path_) +
+                   " and a new settings file is written in its place.";
+    } else {
+        notice_ += " Tumblor cannot set it aside in its folder (" + Reason(errno) +
+                   "), so nothing will be saved when you quit.";
+    }
+}
+
+std::string FileStore::ReadText(const std::string&, const std::string& section,
+                                const std::string& key, const std::string& fallback) {
+    return doc_.Get(section, key).value_or(fallback);
+}
+
+void FileStore::WriteText(const std::string&, const std::string& section, const std::string& key,
+                          const std::string& value) {
+    written_[{section, key}] = value;
+}
+
+bool FileStore::Commit() {
+    IniDocument next = doc_;
+    for (const auto& [name, value] : written_) next.Set(name.first, name.second, value);
+    written_.clear();
+    std::string content = next.Text();
+    why_.clear();
+    if (!Write(content)) return false;
+    doc_ = IniDocument(std::move(content));
+    found_ = Found::Store;
+    because_.clear();
+    notice_.clear();
+    return true;
+}
+
+bool FileStore::Write(const std::string& content) {
+    const auto fail = [this](int error) {
+        why_ = Reason(error);
+        return false;
+    };
+    // A store that is a link to a file of the player's elsewhere stays one: the file it points
+    // to is replaced. An unreadable store is set aside as it is, link or not.
+    std::string target = path_;
+    struct stat st {};
+    if (found_ != Found::Unreadable && ::lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(path_.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
+    const bool setAside = found_ == Found::Unreadable && Exists(path_);
+    bool replacing = false;
+    struct stat old {};
+    if (!setAside && ::stat(target.c_str(), &old) == 0) {
+        if (S_ISDIR(old.st_mode)) return fail(EISDIR);
+        if (!S_ISREG(old.st_mode)) {
+            why_ = KindOf(old.st_mode);
+            return false;
+        }
+        // Renaming needs only the folder, so a file the player made read-only is respected here.
+        if (::access(target.c_str(), W_OK) != 0) return fail(errno);
+        replacing = true;
+    }
+    const std::string folder = FolderOf(target);
+    int error = 0;
+    if (!MakeFolders(folder, error)) return fail(error);
+
+    std::string scratch;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        scratch = target + ".new-" + RandomPart();
+        fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST) return fail(errno);
+    }
+    if (fd < 0) return fail(EEXIST);
+    NoteUnfinished(scratch);
+    const auto abandon = [&](int err) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(scratch.c_str());
+        ForgetUnfinished();
+        return fail(err);
+    };
+    if (replacing) {
+        // The new file is the player's as the old one was.
+        ::fchmod(fd, old.st_mode & 07777);
+        [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
+    }
+    if (!WriteAll(fd, content) || ::fsync(fd) != 0) return abandon(errno);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return abandon(errno);
+
+    std::string aside;
+    if (setAside && !MoveAside(path_, aside, error)) return abandon(error);
+    if (::rename(scratch.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        // The unreadable file goes back where it was: nothing is changed.
+        if (setAside) ::rename(aside.c_str(), path_.c_str());
+        return abandon(err);
+    }
+    ForgetUnfinished();
+    // The rename itself reaches the disk with the folder.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+}  // namespace tumblor::ini

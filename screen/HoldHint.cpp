@@ -1,0 +1,57 @@
+// The hint of the best holds: the marks beside the hold buttons.
+#include "screen/HoldHint.h"
+
+#include "base/Map.h"
+
+namespace tumblor {
+
+void HoldHint::Prepare() {
+    // A few milliseconds, taken only by a player who wants the hint.
+    if (options_.HoldHint && !strategy_) strategy_ = std::make_unique<HoldStrategy>(tables_);
+}
+
+void HoldHint::LeverPulled() {
+    spinning_ = true;
+    Refresh();
+}
+
+void HoldHint::SpinEnded() {
+    spinning_ = false;
+    Refresh();
+}
+
+WheelSet HoldHint::Wanted() {
+    if (!options_.HoldHint || spinning_ || glass_.ScreenMode != Glass::Wheels) return 0;
+    if (!holds_.HoldAllowed || coins_.Credits <= 0) return 0;
+    Prepare();
+    WheelSet marks = strategy_->BestHolds(holds_, coins_, wheels_, win_);
+    for (int w = 0; w < 3; ++w) {
+        const auto i = static_cast<size_t>(w);
+        if (holds_.Held[i] != 0 || holds_.HoldLock[i] != 0)
+            marks = static_cast<WheelSet>(marks & ~(1 << w));
+    }
+    return marks;
+}
+
+bool HoldHint::Refresh() {
+    const WheelSet wanted = Wanted();
+    for (int w = 0; w < 3; ++w) {
+        const bool want = (wanted >> w & 1) != 0;
+        if (want != ((shown_ >> w & 1) != 0)) DrawMarks(w, want);
+    }
+    const bool changed = wanted != shown_;
+    shown_ = wanted;
+    return changed;
+}
+
+void HoldHint::DrawMarks(int w, bool lit) {
+    // The window and the backing store alike, so a repaint or a saved window keeps them.
+    for (Surface* s : {&canvas_.ScreenDC, &canvas_.BufferDC}) {
+        Draw(*s, place::HoldHintLeft(w).At(), canvas_.ItemsDC,
+             lit ? sheet::kHoldHintLeft : sheet::kHoldHintOff);
+        Draw(*s, place::HoldHintRight(w).At(), canvas_.ItemsDC,
+             lit ? sheet::kHoldHintRight : sheet::kHoldHintOff);
+    }
+}
+
+}  // namespace tumblor

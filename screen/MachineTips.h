@@ -1,0 +1,32 @@
+// What the machine says about its places when the pointer rests on them: the coin pile, the
+// slot, the lever's knob, the hold buttons, the glass, the thermometer and the lamp wheel.
+#pragma once
+
+#include "base/DialogData.h"
+#include "core/Machine.h"
+#include "platform/Windowing.h"
+
+namespace tumblor {
+
+// Reads: the holds, the credits, what the glass shows and the Mania period.
+class MachineTips {
+  public:
+    MachineTips(const HoldsPart& holds, const CoinsPart& coins, const GlassPart& glass,
+                const ManiaPart& mania, Windowing& windowing)
+        : holds_(holds), coins_(coins), glass_(glass), mania_(mania), windowing_(windowing) {}
+
+    // The tip of the place at machine pixel (x, y); no text where the machine has none.
+    MachineTip TipAt(int x, int y) const;
+    // Coins taken from the pile and let go on the pile itself: a click, which shows how coins go
+    // in at once.
+    void PileClicked();
+
+  private:
+    const HoldsPart& holds_;
+    const CoinsPart& coins_;
+    const GlassPart& glass_;
+    const ManiaPart& mania_;
+    Windowing& windowing_;
+};
+
+}  // namespace tumblor

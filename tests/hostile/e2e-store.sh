@@ -1,0 +1,320 @@
+#!/usr/bin/env bash
+# The settings store against what a player's machine may hold, on the real program under Xvfb with
+# real input: a serialized value nested deep, a pipe, a sparse 100 GB store and manual, a full
+# temporary folder, folders whose names are not UTF-8, a relative XDG_CONFIG_HOME, two games at
+# once, a save that fails, and SIGINT and SIGTERM at any moment of the start. Each game starts,
+# plays a coin and a spin, quits, and leaves a valid store with nothing lost.
+#   e2e-store.sh PROGRAM DATA_FOLDER
+set -u
+PROG=$(realpath "$1")
+DATA=$(realpath "$2")
+WORK=$(mktemp -d)
+XVFB=""
+APP=""
+OTHER=""
+MOUNTS=()
+cleanup() {
+    [ -n "$APP" ] && kill -KILL "$APP" 2>/dev/null
+    [ -n "$OTHER" ] && kill -KILL "$OTHER" 2>/dev/null
+    [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null && wait "$XVFB" 2>/dev/null
+    for m in "${MOUNTS[@]}"; do umount -l "$m" 2>/dev/null; done
+    chmod -R u+rwx "$WORK" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL ($CASE): $*" >&2
+    [ -f "$WORK/app.log" ] && sed 's/^/  program: /' "$WORK/app.log" >&2
+    exit 1
+}
+
+CASE=display
+exec 3>"$WORK/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB=$!
+exec 3>&-
+for _ in $(seq 1 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+[ -s "$WORK/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$WORK/display")" QT_QPA_PLATFORM=xcb TUMBLOR_SCALE=1 SDL_AUDIODRIVER=dummy
+unset WAYLAND_DISPLAY
+export XDG_RUNTIME_DIR="$WORK/runtime" HOME="$WORK/home"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$HOME"
+
+# A fresh configuration folder for the case; STORE is its settings file.
+new_case() {
+    CASE=$1
+    export XDG_CONFIG_HOME="$WORK/$CASE/config"
+    mkdir -p "$XDG_CONFIG_HOME/Tumblor"
+    STORE="$XDG_CONFIG_HOME/Tumblor/Tumblor.conf"
+    echo "--- $CASE"
+}
+# A store whose row 10 is worth nothing, so any game enters the list.
+last_row_free() { printf '[High-10]\nName=Last\nScore=0\n' >"$STORE"; }
+
+# start [PROGRAM]: the game's window comes up; WIN is its main window.
+start() {
+    "${1:-$PROG}" >"$WORK/app.log" 2>&1 &
+    APP=$!
+    WIN=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$APP" --name '^Tumblor$' | head -n1)
+    [ -n "$WIN" ] || fail "no window named Tumblor appeared"
+    sleep 4  # the wipe and the starting coins, with room for a busy machine
+}
+# The windows named Tumblor of a program other than its main window: its message boxes.
+messages_of() {
+    xdotool search --all --onlyvisible --pid "$1" --name '^Tumblor$' 2>/dev/null | grep -vx "${2:-none}"
+}
+# Closes the one message box the game shows, with Return.
+close_message() {
+    local box
+    box=$(messages_of "$APP" "$WIN" | head -n1)
+    [ -n "$box" ] || fail "no message was shown"
+    xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+    sleep 0.3
+    xdotool key Return
+    sleep 0.5
+    [ -z "$(messages_of "$APP" "$WIN")" ] || fail "the message did not close"
+}
+no_message() { [ -z "$(messages_of "$APP" "$WIN")" ] || fail "a message was shown"; }
+# A machine pixel in window coordinates: the picture fills the window under the menu bar.
+at() { echo "$1 $((HEIGHT - 256 + $2))"; }
+spin() {
+    eval "$(xdotool getwindowgeometry --shell "$WIN")"
+    xdotool mousemove --window "$WIN" $(at 300 180); sleep 0.2
+    xdotool mousedown 1; sleep 0.3
+    for s in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove --window "$WIN" $(at $((300 - 65 * s / 8)) $((180 - 100 * s / 8))); sleep 0.05
+    done
+    sleep 0.2; xdotool mouseup 1; sleep 1.5
+    xdotool mousemove --window "$WIN" $(at 270 40); sleep 0.2
+    xdotool click 1; sleep 6   # the spin and its win show
+}
+# Waits up to $2 tenths of a second for process $1; its status goes into STATUS.
+wait_for() {
+    for _ in $(seq 1 "$2"); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$1" 2>/dev/null && fail "the program did not end"
+    wait "$1"
+    STATUS=$?
+}
+quit() {
+    xdotool windowfocus --sync "$WIN"; xdotool key alt+g; sleep 0.5; xdotool key q
+    sleep 2
+}
+ended_with() {
+    wait_for "$APP" 150
+    APP=""
+    [ "$STATUS" -eq "$1" ] || fail "ended with status $STATUS, not $1"
+}
+# The store is a valid file of the game's with this game's spin in the list.
+store_has_the_game() {
+    [ -f "$STORE" ] || fail "no settings file"
+    grep -q '^Version=5.1$' "$STORE" || fail "the store was not written whole"
+    grep -q '^ThmNr=4$' "$STORE" || fail "the four themes were not found"
+    grep -q '^Played=1$' "$STORE" || fail "no list entry with the one spin"
+}
+# A whole game: start, the expected message closed (or none), a coin, a spin, quit with 0.
+play() {
+    start "${2:-}"
+    if [ "$1" = message ]; then close_message; else no_message; fi
+    spin
+    quit
+    ended_with 0
+}
+
+# --- A value nested 30000 lists deep under a key of someone else's, a name "a,b" (the store
+# reader before this one crashed on it at every start with status 139) ---
+new_case NestedVariantAndACommaName
+last_row_free
+{
+    printf '[GameCfg]\nName=a,b\n\n[Mine]\n; kept as it is\nx=@Variant('
+    for _ in $(seq 1 30000); do printf '\\0\\0\\0\\t\\0\\0\\0\\x1'; done
+    printf '\\0\\0\\0\\x2\\0\\0\\0\\x5)\n'
+} >>"$STORE"
+MINE=$(sed -n '/^\[Mine\]$/,$p' "$STORE")
+play none
+store_has_the_game
+grep -qx 'Name="a,b"' "$STORE" || fail "the name did not come back as a,b"
+[ "$(sed -n '/^\[Mine\]$/,/^$/p' "$STORE" | sed '/^$/d')" = "$MINE" ] || fail "[Mine] was changed"
+echo "started, played and quit with 0; [Mine] kept byte for byte"
+
+# --- The store is a pipe: the start is not held up, the pipe is kept aside ---
+new_case StoreIsANamedPipe
+mkfifo "$STORE"
+play message
+[ -p "$STORE.unreadable" ] || fail "the pipe was not kept as Tumblor.conf.unreadable"
+grep -q '^Version=5.1$' "$STORE" || fail "no new store"
+echo "started at once, told once, quit with 0; the pipe kept aside"
+
+# --- SIGTERM and SIGINT at any moment of the start, also with a pipe for a store: the program
+# ends at once with 143 or 130, and nothing is written ---
+new_case SignalsDuringTheStart
+mkfifo "$STORE.pipe"
+printf '[GameCfg]\nName=Ann\n' >"$STORE"
+# With job control the program starts as from a desktop: a script's background job would begin
+# with SIGINT ignored.
+set -m
+for delay in 0 0.05 0.2 0.5 1 2 4; do
+    for sig in TERM INT; do
+        for store in file pipe; do
+            if [ "$store" = pipe ]; then mv "$STORE" "$STORE.file"; mv "$STORE.pipe" "$STORE"; fi
+            "$PROG" >"$WORK/app.log" 2>&1 &
+            APP=$!
+            sleep "$delay"
+            kill -"$sig" "$APP"
+            wait_for "$APP" 50
+            APP=""
+            want=$([ "$sig" = TERM ] && echo 143 || echo 130)
+            [ "$STATUS" -eq "$want" ] || fail "SIG$sig after ${delay} s ($store): status $STATUS, not $want"
+            if [ "$store" = pipe ]; then
+                [ -p "$STORE" ] || fail "the pipe was touched"
+                mv "$STORE" "$STORE.pipe"; mv "$STORE.file" "$STORE"
+            fi
+            [ "$(cat "$STORE")" = "$(printf '[GameCfg]\nName=Ann')" ] || fail "the store was written"
+            [ "$(ls -A "$XDG_CONFIG_HOME/Tumblor" | sort | tr '\n' ' ')" = "Tumblor.conf Tumblor.conf.pipe " ] ||
+                fail "files were left: $(ls -A "$XDG_CONFIG_HOME/Tumblor")"
+        done
+    done
+done
+set +m
+echo "SIGTERM 143 and SIGINT 130 at 0 .. 4 s, with a file or a pipe for a store; nothing written"
+
+# --- A store of 100 GB (sparse): refused unread, kept aside ---
+new_case StoreOfAHundredGigabytes
+truncate -s 100G "$STORE"
+play message
+[ "$(stat -c %s "$STORE.unreadable")" = 107374182400 ] || fail "the big file was not kept aside"
+grep -q '^Version=5.1$' "$STORE" || fail "no new store"
+echo "told once, quit with 0; the 100 GB file kept aside unread"
+
+# --- A manual of 100 GB (sparse): Help > Manual For Tumblor reads its beginning only ---
+new_case ManualOfAHundredGigabytes
+last_row_free
+mkdir -p "$WORK/$CASE/prog"
+cp -r "$DATA/Gfx" "$DATA/Sfx" "$WORK/$CASE/prog/"
+# Text lines past the 4 MiB the window shows, then nothing (a hole) up to 100 GB.
+yes 'A line of the manual, with some words in it to wrap in the window.' | head -c 5M \
+    >"$WORK/$CASE/prog/manual.txt"
+truncate -s 100G "$WORK/$CASE/prog/manual.txt"
+cp "$PROG" "$WORK/$CASE/prog/tumblor"
+start "$WORK/$CASE/prog/tumblor"
+no_message
+xdotool windowfocus --sync "$WIN"; xdotool key alt+h; sleep 0.5; xdotool key m; sleep 3
+kill -0 "$APP" 2>/dev/null || fail "the program ended on the manual"
+MANUAL=$(xdotool search --all --onlyvisible --pid "$APP" --name '^Tumblor Manual$' | head -n1)
+[ -n "$MANUAL" ] || fail "no Manual window"
+PEAK=$(awk '/^VmHWM/ { print $2 }' "/proc/$APP/status")
+[ "$PEAK" -lt 400000 ] || fail "the program took $PEAK kB at its peak"
+xdotool mousemove --window "$MANUAL" 149 220; sleep 0.3; xdotool click 1; sleep 0.5  # its Quit
+[ -z "$(xdotool search --all --onlyvisible --pid "$APP" --name '^Tumblor Manual$')" ] ||
+    fail "the Manual window did not close"
+spin
+quit
+ended_with 0
+store_has_the_game
+echo "the Manual window opened; peak memory ${PEAK} kB; played and quit with 0"
+
+# --- A full temporary folder (a small disk), the store's disk has room ---
+new_case FullTemporaryFolder
+if [ "$(id -u)" -eq 0 ] && mkdir -p "$WORK/$CASE/tmp" && mount -t tmpfs -o size=64k tumblor-tmp "$WORK/$CASE/tmp" 2>/dev/null; then
+    MOUNTS+=("$WORK/$CASE/tmp")
+    dd if=/dev/zero of="$WORK/$CASE/tmp/filler" bs=4k 2>/dev/null
+    last_row_free
+    TMPDIR="$WORK/$CASE/tmp" play none
+    store_has_the_game
+    echo "saved with the temporary folder full"
+else
+    echo "skipped: mounting a small disk needs the administrator"
+fi
+
+# --- Folders whose names are not UTF-8: the configuration folder and the program's own ---
+new_case NotUtf8Folders
+CONFIG=$(printf '%s/config-\377\376' "$WORK/$CASE")
+PROGDIR=$(printf '%s/Tumblor-\351t\351' "$WORK/$CASE")
+mkdir -p "$CONFIG/Tumblor" "$PROGDIR"
+cp -r "$DATA/Gfx" "$DATA/Sfx" "$DATA/manual.txt" "$PROGDIR/"
+cp "$PROG" "$PROGDIR/tumblor"
+export XDG_CONFIG_HOME="$CONFIG"
+STORE="$CONFIG/Tumblor/Tumblor.conf"
+last_row_free
+play none "$PROGDIR/tumblor"
+store_has_the_game
+# Nothing under a name with the bytes replaced (U+FFFD) beside the real folders.
+[ "$(ls "$WORK/$CASE" | wc -l)" -eq 3 ] || fail "another folder was made: $(ls "$WORK/$CASE")"
+[ "$(ls -A "$CONFIG")" = Tumblor ] || fail "the configuration folder holds $(ls -A "$CONFIG")"
+echo "the store read and written in its own folder, the themes found in the program's"
+
+# --- A relative XDG_CONFIG_HOME is ignored, as the XDG rules say ---
+new_case RelativeConfigHome
+mkdir -p "$WORK/$CASE/cwd"
+STORE="$HOME/.config/Tumblor/Tumblor.conf"
+mkdir -p "$HOME/.config/Tumblor"
+last_row_free
+env -C "$WORK/$CASE/cwd" XDG_CONFIG_HOME=relative "$PROG" >"$WORK/app.log" 2>&1 &
+APP=$!
+WIN=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$APP" --name '^Tumblor$' | head -n1)
+[ -n "$WIN" ] || fail "no window named Tumblor appeared"
+sleep 4
+no_message
+spin
+quit
+ended_with 0
+store_has_the_game
+[ -z "$(ls -A "$WORK/$CASE/cwd")" ] || fail "a folder was made under the working folder"
+rm -rf "$HOME/.config"
+echo "the store went to ~/.config/Tumblor"
+
+# --- Two games on one store: the second is told and ends with 1, the first one's game is kept ---
+new_case TwoGamesAtOnce
+last_row_free
+BEFORE=$(cat "$STORE")
+start
+FIRST=$APP FIRSTWIN=$WIN
+"$PROG" >"$WORK/second.log" 2>&1 &
+OTHER=$!
+BOX=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$OTHER" --name '^Tumblor$' | head -n1)
+[ -n "$BOX" ] || fail "the second game showed nothing"
+grep -q 'already running' "$WORK/second.log" || fail "the second game did not say the game is running"
+xdotool windowactivate --sync "$BOX" 2>/dev/null || xdotool windowfocus --sync "$BOX"
+sleep 0.3; xdotool key Return
+wait_for "$OTHER" 50
+OTHER=""
+[ "$STATUS" -eq 1 ] || fail "the second game ended with $STATUS, not 1"
+[ "$(cat "$STORE")" = "$BEFORE" ] || fail "the second game touched the store"
+APP=$FIRST WIN=$FIRSTWIN
+no_message
+spin
+quit
+ended_with 0
+store_has_the_game
+echo "the second game ended with 1, the first one's game is in the store"
+
+# --- A save that fails: the player is told and the program ends with status 1 ---
+new_case TheSaveFails
+last_row_free
+BEFORE=$(cat "$STORE")
+if [ "$(id -u)" -eq 0 ]; then
+    # The administrator writes anywhere: the store's disk is made full instead.
+    mkdir -p "$WORK/$CASE/disk"
+    mount -t tmpfs -o size=64k tumblor-full "$WORK/$CASE/disk" || fail "no small disk"
+    MOUNTS+=("$WORK/$CASE/disk")
+    export XDG_CONFIG_HOME="$WORK/$CASE/disk"
+    mkdir -p "$XDG_CONFIG_HOME/Tumblor"
+    STORE="$XDG_CONFIG_HOME/Tumblor/Tumblor.conf"
+    printf '%s\n' "$BEFORE" >"$STORE"
+    BEFORE=$(cat "$STORE")
+    dd if=/dev/zero of="$XDG_CONFIG_HOME/filler" bs=1k 2>/dev/null
+else
+    chmod 555 "$XDG_CONFIG_HOME/Tumblor"
+fi
+start
+no_message
+spin
+xdotool windowfocus --sync "$WIN"; xdotool key alt+g; sleep 0.5; xdotool key q
+sleep 3
+kill -0 "$APP" 2>/dev/null || fail "the program ended before telling the player"
+close_message
+ended_with 1
+[ "$(cat "$STORE")" = "$BEFORE" ] || fail "the old store was not kept"
+echo "told the player, kept the old store, ended with 1"
+
+echo PASS
