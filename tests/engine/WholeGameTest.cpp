@@ -113,5 +113,43 @@ TEST(WholeGame, AnActionThatFailsSaysSoInOneLineAndTheGameGoesOnAndSavesAtQuit) 
     EXPECT_EQ(h.settings.Get("High-01", "Score"), std::to_string(money));
 }
 
+TEST(WholeGame, AKeysActionThatFailsIsNamedByItsKeyAndTheKeysGoOn) {
+    struct Case {
+        Event key;
+        int failingCue;
+        int alsoFailingCue;
+        const char* said;
+    };
+    const Case cases[] = {
+        {Event::KeyPress(Key::Go), klonk1, klonk1,
+         "Tumblor: the key Go (Space or Return) failed and was left unfinished: broken\n"},
+        {Event::KeyPress(Key::Coin), Pay, Pay,
+         "Tumblor: the key C failed and was left unfinished: broken\n"},
+        // the hold button clicks, or sounds wrong when holds are not allowed
+        {Event::KeyPress(Key::Digit, 1), Click, Wrong,
+         "Tumblor: the key 1 failed and was left unfinished: broken\n"},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        h.StartGame();
+        Machine& m = h.m();
+        h.DropOnSlot(2);
+        ASSERT_EQ(m.Credits, 5);
+        h.sound.onPlay = [&c](int cue) {
+            if (cue == c.failingCue || cue == c.alsoFailingCue) throw std::runtime_error("broken");
+        };
+        ::testing::internal::CaptureStderr();
+        h.Post(c.key);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.said);
+        EXPECT_FALSE(h.game->Busy());
+
+        // The keys still play: Go spins the wheels once more.
+        h.sound.onPlay = nullptr;
+        const int16 played = m.Player[0].Played;
+        h.Post(Event::KeyPress(Key::Go));
+        EXPECT_EQ(m.Player[0].Played, played + 1) << c.said;
+    }
+}
+
 }  // namespace
 }  // namespace tumblor
