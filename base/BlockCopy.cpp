@@ -1,5 +1,6 @@
 // The block copy: the only way anything is drawn on the machine.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "base/Surface.h"
@@ -22,6 +23,7 @@ void BlockCopy(Surface& dst, int x, int y, int w, int h, const Surface& src, int
     if (x0 >= x1 || y0 >= y1) return;
     const int cw = x1 - x0;
     const int ch = y1 - y0;
+    if (dst.tracksChanges) dst.MarkChanged({x0, y0, cw, ch});
     if (op == BLACKNESS) {
         for (int row = y0; row < y1; ++row) std::fill_n(&dst.At(x0, row), cw, 0u);
         return;
@@ -63,6 +65,52 @@ void BlockCopy(Surface& dst, int x, int y, int w, int h, const Surface& src, int
                 break;
         }
     }
+}
+
+namespace {
+Rect Union(const Rect& a, const Rect& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.Right(), b.Right()) - x0, std::max(a.Bottom(), b.Bottom()) - y0};
+}
+bool Touch(const Rect& a, const Rect& b) {
+    return a.x <= b.Right() && b.x <= a.Right() && a.y <= b.Bottom() && b.y <= a.Bottom();
+}
+long long Area(const Rect& r) {
+    return static_cast<long long>(r.w) * r.h;
+}
+}  // namespace
+
+void Surface::MarkChanged(Rect r) {
+    if (!tracksChanges || r.w <= 0 || r.h <= 0) return;
+    // Join r with every rectangle it overlaps or touches, until it touches none.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < changed.size(); ++i) {
+            if (!Touch(changed[i], r)) continue;
+            r = Union(changed[i], r);
+            changed[i] = changed.back();
+            changed.pop_back();
+            joined = true;
+            break;
+        }
+    }
+    if (changed.size() < kMostChanged) {
+        changed.push_back(r);
+        return;
+    }
+    // Too many apart: r joins the one it grows least.
+    size_t best = 0;
+    long long growth = -1;
+    for (size_t i = 0; i < changed.size(); ++i) {
+        const long long g = Area(Union(changed[i], r)) - Area(changed[i]);
+        if (growth < 0 || g < growth) {
+            growth = g;
+            best = i;
+        }
+    }
+    const Rect joined = Union(changed[best], r);
+    changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(best));
+    MarkChanged(joined);
 }
 
 bool SameRect(const Surface& a, int x, int y, int w, int h, const Surface& b, int bx, int by) {

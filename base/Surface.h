@@ -21,9 +21,26 @@ struct Surface {
           height(h),
           pixels(data, data + static_cast<size_t>(w) * static_cast<size_t>(h)) {}
 
+    // Where a surface that keeps track of its changes (the window surface does) has been drawn on
+    // since the list was last taken: a few rectangles, clipped to the surface, together covering
+    // every pixel the block copy wrote. Overlapping or touching ones are joined.
+    bool tracksChanges = false;
+    std::vector<Rect> changed;
+    static constexpr size_t kMostChanged = 8;
+
     std::uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     std::uint32_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
-    bool operator==(const Surface&) const = default;
+    // Keep track of the changes from now on, the whole surface counting as changed.
+    void TrackChanges() {
+        tracksChanges = true;
+        changed.assign(1, Rect{0, 0, width, height});
+    }
+    // r has been drawn on (only when the surface keeps track).
+    void MarkChanged(Rect r);
+    // Two surfaces are equal when they show the same pixels.
+    bool operator==(const Surface& o) const {
+        return width == o.width && height == o.height && pixels == o.pixels;
+    }
 };
 
 // The raster operations of the block copy.

@@ -8,6 +8,12 @@ namespace tumblor {
 namespace {
 // The sheet's scratch area that keeps the window pixels under the falling coin.
 constexpr Point kScratch = sheet::kCoinScratch.At();
+// The slot swallows a coin in seven frames of 60 ms, rests 50 ms, and the coin sounds 205 ms
+// before it counts.
+constexpr int kSlotFrames = 7;
+constexpr int kSlotFrameMs = 60;
+constexpr int kSlotRestMs = 50;
+constexpr int kSlotPayMs = 205;
 }  // namespace
 
 Task Coins::PileMouseDown(int button) {
@@ -28,7 +34,10 @@ Task Coins::DropFromKey(int button) {
     if (glass_.ScreenMode != Glass::Wheels || dragActive_) co_return;
     if (records_.Player[0].Score != 0) {
         TakeInHand(button);
-        co_await SlotDragDrop();
+        if (canvas_.Unseen())
+            SlotDropAtOnce();
+        else
+            co_await SlotDragDrop();
     } else if (coins_.Credits != 0) {
         sound_.PlaySfx(Wrong, CueMode::Once);
     } else {
@@ -52,7 +61,11 @@ Task Coins::DragEnded(int x, int y, bool inWindow) {
     dragActive_ = false;
     windowing_.SetPointer(Pointer::Default);
     if (!inWindow || OnPile(x, y)) return Nothing();
-    if (OnSlot(x, y)) return SlotDragDrop();
+    if (OnSlot(x, y)) {
+        if (!canvas_.Unseen()) return SlotDragDrop();
+        SlotDropAtOnce();
+        return Nothing();
+    }
     return FormDragDrop(x, y);
 }
 
@@ -62,25 +75,16 @@ Task Coins::SlotDragDrop() {
         co_return;
     }
     // The slot swallows the coin.
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < kSlotFrames; ++i) {
         Draw(canvas_.ScreenDC, place::kCoinSlot.At(), canvas_.ItemsDC,
              sheet::CoinSlot(i % sheet::kCoinSlotFrames));
-        co_await pace_.Pause(60);
+        co_await pace_.Pause(kSlotFrameMs);
     }
     Draw(canvas_.ScreenDC, place::kCoinSlot.At(), canvas_.ItemsDC, sheet::kCoinSlotRest);
-    co_await pace_.Pause(50);
+    co_await pace_.Pause(kSlotRestMs);
     sound_.PlaySfx(Pay, CueMode::Once);
-    co_await pace_.Pause(205);
-
-    if (coins_.Credits == 0) {
-        // The first coin into an empty machine: the slot bar lights and the holds come back.
-        Draw(canvas_.ScreenDC, place::kSlotBar.At(), canvas_.ItemsDC, sheet::kSlotBarOn);
-        sound_.PlaySfx(Activate, CueMode::Once);
-        if (holds_.HoldAllowed)
-            for (int w = 0; w < 3; ++w)
-                holdButtons_.SetHoldLock(
-                    w, win_.WinWheels[static_cast<size_t>(w)] != 0 ? Lock::Locked : Lock::Free);
-    }
+    co_await pace_.Pause(kSlotPayMs);
+    if (coins_.Credits == 0) FirstCoinLights();
 
     if (coins_.CoinsInHand == 1) {
         if (records_.Player[0].Score >= 1) {
@@ -96,6 +100,40 @@ Task Coins::SlotDragDrop() {
         }
     }
     canvas_.SaveScreen();
+}
+
+void Coins::SlotDropAtOnce() {
+    if (coins_.Credits > 9) {
+        sound_.PlaySfx(Wrong, CueMode::Once);
+        return;
+    }
+    pace_.Elapse(std::int64_t{kSlotFrames * kSlotFrameMs + kSlotRestMs} * 1'000'000);
+    sound_.PlaySfx(Pay, CueMode::Once);
+    pace_.Elapse(std::int64_t{kSlotPayMs} * 1'000'000);
+    if (coins_.Credits == 0) FirstCoinLights();
+    if (coins_.CoinsInHand == 1) {
+        if (records_.Player[0].Score >= 1) {
+            ChangeCredit(true);
+            money_.UpdateMoneyAtOnce(1);
+        }
+    } else {
+        for (int i = 0; i < 5; ++i) {
+            if (records_.Player[0].Score < 1 || coins_.Credits >= 10) continue;
+            money_.UpdateMoneyAtOnce(1);
+            ChangeCredit(true);
+        }
+    }
+    canvas_.SaveScreen();
+}
+
+// The first coin into an empty machine: the slot bar lights and the holds come back.
+void Coins::FirstCoinLights() {
+    Draw(canvas_.ScreenDC, place::kSlotBar.At(), canvas_.ItemsDC, sheet::kSlotBarOn);
+    sound_.PlaySfx(Activate, CueMode::Once);
+    if (holds_.HoldAllowed)
+        for (int w = 0; w < 3; ++w)
+            holdButtons_.SetHoldLock(
+                w, win_.WinWheels[static_cast<size_t>(w)] != 0 ? Lock::Locked : Lock::Free);
 }
 
 Task Coins::FormDragDrop(int x, int y) {
@@ -138,7 +176,10 @@ void Coins::ChangeCredit(bool add) {
     }
 }
 
+// The Theme menu is off while an end panel covers the wheels: a theme wipes the glass back to
+// the wheels, and the panel's buttons would go on acting unseen.
 Task Coins::ShowNoMoneyPanel() {
+    menus_.SetEnabled({Menu::mnuTheme}, false);
     Draw(canvas_.BufferDC, place::kGlass.At(), canvas_.ItemsDC, sheet::kNoMoneyPanel);
     sound_.PlaySfx(NoMoney, CueMode::Once);
     co_await canvas_.BlindWipe(Wipe::Reveal);
@@ -146,6 +187,7 @@ Task Coins::ShowNoMoneyPanel() {
 }
 
 Task Coins::ShowCongratsPanel() {
+    menus_.SetEnabled({Menu::mnuTheme}, false);
     canvas_.SaveScreen();
     Draw(canvas_.BufferDC, place::kGlass.At(), canvas_.ItemsDC, sheet::kCongratsPanel);
     sound_.PlaySfx(Congrats, CueMode::Once);
@@ -169,6 +211,7 @@ Task Coins::PanelContinue() {
     co_await themes_.RestoreWheelWindow();
     if (glass_.ScreenMode == Glass::NoMoney) co_await money_.UpdateMoney(20);
     glass_.ScreenMode = Glass::Wheels;
+    if (!mania_.ManiaActive) menus_.SetEnabled({Menu::mnuTheme}, true);
 }
 
 }  // namespace tumblor

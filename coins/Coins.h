@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/Machine.h"
+#include "core/Menus.h"
 #include "core/Scheduler.h"
 #include "core/Sound.h"
 #include "core/Task.h"
@@ -17,24 +18,27 @@ namespace tumblor {
 
 // Changes: the credits and the coins in hand, what the glass shows, the congratulations flags,
 // the money (through the counter) and the holds' locks. Reads: the holds allowed and the last
-// win's wheels, the speed setting.
+// win's wheels, the speed setting, whether a Mania period runs (the Theme menu stays off then).
 class Coins {
   public:
     Coins(CoinsPart& coins, GlassPart& glass, WinPart& win, const RecordsPart& records,
-          const HoldsPart& holds, const PreferencesPart& preferences, Canvas& canvas, Sound& sound,
-          MoneyCounter& money, HoldButtons& holdButtons, Themes& themes, Windowing& windowing,
-          Scheduler& pace, std::function<Task()> quit)
+          const HoldsPart& holds, const PreferencesPart& preferences, const ManiaPart& mania,
+          Canvas& canvas, Sound& sound, MoneyCounter& money, HoldButtons& holdButtons,
+          Themes& themes, Menus& menus, Windowing& windowing, Scheduler& pace,
+          std::function<Task()> quit)
         : coins_(coins),
           glass_(glass),
           win_(win),
           records_(records),
           holds_(holds),
           preferences_(preferences),
+          mania_(mania),
           canvas_(canvas),
           sound_(sound),
           money_(money),
           holdButtons_(holdButtons),
           themes_(themes),
+          menus_(menus),
           windowing_(windowing),
           pace_(pace),
           quit_(std::move(quit)) {}
@@ -60,6 +64,9 @@ class Coins {
   private:
     void TakeInHand(int button);
     Task SlotDragDrop();
+    // The slot's logic when nobody watches (Canvas::Unseen), its time passing at once.
+    void SlotDropAtOnce();
+    void FirstCoinLights();
     Task FormDragDrop(int x, int y);
 
     CoinsPart& coins_;
@@ -68,11 +75,13 @@ class Coins {
     const RecordsPart& records_;
     const HoldsPart& holds_;
     const PreferencesPart& preferences_;
+    const ManiaPart& mania_;
     Canvas& canvas_;
     Sound& sound_;
     MoneyCounter& money_;
     HoldButtons& holdButtons_;
     Themes& themes_;
+    Menus& menus_;
     Windowing& windowing_;
     Scheduler& pace_;
     std::function<Task()> quit_;  // the game's quit sequence

@@ -20,10 +20,10 @@ frmTumblor::frmTumblor(Services services, std::string folder)
       hint_(m_, m_, m_, m_, m_, m_, m_, canvas_),
       spin_(m_, m_, m_, m_, m_, m_, canvas_, sound_, scheduler_, services.random, services.clock),
       stats_(m_, m_, canvas_, scheduler_, services.clock, m_),
-      mania_(m_, m_, canvas_, sound_, menus_, scheduler_, services.windowing, services.random,
+      mania_(m_, m_, m_, canvas_, sound_, menus_, scheduler_, services.windowing, services.random,
              services.clock, m_),
-      coins_(m_, m_, m_, m_, m_, m_, canvas_, sound_, money_, holds_, themes_, services.windowing,
-             scheduler_, [this] { return QuitGame(); }),
+      coins_(m_, m_, m_, m_, m_, m_, m_, canvas_, sound_, money_, holds_, themes_, menus_,
+             services.windowing, scheduler_, [this] { return QuitGame(); }),
       evaluation_(m_, m_, m_, m_, m_, m_, m_, canvas_, sound_, money_, mania_, coins_, holds_,
                   scheduler_, services.random, m_),
       dispatch_(m_, m_, m_, m_, m_, canvas_, sound_, menus_, scheduler_, services.windowing,
@@ -41,8 +41,11 @@ frmTumblor::frmTumblor(Services services, std::string folder)
     scheduler_.SetBeforeYield([this] {
         hint_.Refresh();
         sv_.display.SurfaceChanged(canvas_.ScreenDC);
+        canvas_.ScreenDC.changed.clear();
         Narrate();
     });
+    const bool signalled = sv_.display.SetFrameShown([this] { scheduler_.FrameShown(); });
+    scheduler_.SetFrames(sv_.display.FrameIntervalNs(), signalled);
 }
 
 void frmTumblor::Start() {
@@ -55,7 +58,10 @@ void frmTumblor::Post(const Event& event) {
         if (!scheduler_.Halted() && menus_.State(event.menu).enabled) {
             view_.Command(event.menu);
             // The hint comes and goes with its item at once.
-            if (hint_.Refresh()) sv_.display.SurfaceChanged(canvas_.ScreenDC);
+            if (hint_.Refresh()) {
+                sv_.display.SurfaceChanged(canvas_.ScreenDC);
+                canvas_.ScreenDC.changed.clear();
+            }
         }
         return;
     }

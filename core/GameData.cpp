@@ -62,6 +62,38 @@ double GameData::GetDataItem(const std::string& section) {
     return item.empty() ? 0.0 : std::stod(item);
 }
 
+// The symbol numbers of a pattern "a-b-c": plain decimal numbers of one or two digits, each; -1
+// for a part that is no such number (the pattern then matches no line).
+std::array<int16, 3> PatternSymbols(const std::string& pattern) {
+    std::array<int16, 3> out{-1, -1, -1};
+    size_t w = 0;
+    int value = 0;
+    int digits = 0;
+    bool bad = false;
+    auto close = [&] {
+        if (w < 3)
+            out[w] = !bad && digits >= 1 && digits <= 2 && (digits == 1 || value >= 10)
+                         ? static_cast<int16>(value)
+                         : int16{-1};
+        ++w;
+        value = digits = 0;
+        bad = false;
+    };
+    for (char c : pattern) {
+        if (c == '-') {
+            close();
+        } else if (c >= '0' && c <= '9') {
+            value = value * 10 + (c - '0');
+            ++digits;
+        } else {
+            bad = true;
+        }
+    }
+    close();
+    if (w != 3) out = {-1, -1, -1};
+    return out;
+}
+
 void GameData::BuildGameTables(TablesPart& tables) {
     auto next = [this](const char* section) {
         return static_cast<int16>(std::lround(GetDataItem(section)));
@@ -76,8 +108,18 @@ void GameData::BuildGameTables(TablesPart& tables) {
         row.Pattern = GetDataItemText("ObjectData");
         row.Pay = next("ObjectData");
         row.Level = next("ObjectData");
+        row.Symbols = PatternSymbols(row.Pattern);
+    }
+    tables.PayRowOf.fill(-1);
+    for (size_t r = tables.PayTable.size(); r-- > 0;) {
+        const std::array<int16, 3>& s = tables.PayTable[r].Symbols;
+        const auto in = [](int16 v) { return v >= 0 && v < TablesPart::kSymbolCount; };
+        if (in(s[0]) && in(s[1]) && in(s[2]))  // the first row of a line wins: filled last
+            tables.PayRowOf[TablesPart::LineIndex(s[0], s[1], s[2])] = static_cast<int16>(r);
     }
     tables.ManiaSymbols = {"9", "10", "12"};
+    for (size_t k = 0; k < 3; ++k)
+        tables.ManiaSymbolNumbers[k] = PatternSymbols(tables.ManiaSymbols[k] + "-0-0")[0];
 }
 
 }  // namespace tumblor

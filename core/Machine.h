@@ -28,6 +28,8 @@ struct PayLine {
     std::string Pattern;  // "3-0-3"
     int16 Pay = 0;
     int16 Level = 0;  // win category 2 .. 11
+    // The pattern's three symbol numbers (-1 where it names none), for judging without text.
+    std::array<int16, 3> Symbols{-1, -1, -1};
 };
 
 // The machine state comes in parts, one for each room that changes it; a room is handed the parts
@@ -82,6 +84,19 @@ struct TablesPart {
     int16 Strip[20][3]{};       // Strip[p][w]
     std::array<PayLine, 38> PayTable{};
     std::array<std::string, 3> ManiaSymbols;
+    std::array<int16, 3> ManiaSymbolNumbers{-1, -1, -1};  // the same as numbers
+    // The first pay-table row of each line of symbols 0 .. 14 (LineIndex), -1 none.
+    static constexpr int kSymbolCount = 15;
+    static constexpr size_t kLineCount = size_t{kSymbolCount} * kSymbolCount * kSymbolCount;
+    static constexpr size_t LineIndex(int a, int b, int c) {
+        return (static_cast<size_t>(a) * kSymbolCount + static_cast<size_t>(b)) * kSymbolCount +
+               static_cast<size_t>(c);
+    }
+    std::array<int16, kLineCount> PayRowOf = [] {
+        std::array<int16, kLineCount> none{};
+        none.fill(-1);
+        return none;
+    }();
 };
 
 // The wheels and the pay line the last spin left.

@@ -2,6 +2,8 @@
 #include "core/Scheduler.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 
 namespace tumblor {
 
@@ -11,9 +13,85 @@ constexpr std::int64_t kMs = 1'000'000;
 constexpr std::int64_t kLongestStretchNs = 20 * kMs;
 // Running further behind than this (the machine stalled) restarts the pacing from now.
 constexpr std::int64_t kGreatestLagNs = 250 * kMs;
+
+const char* MenuName(Menu menu) {
+    static constexpr const char* kNames[kMenuCount] = {
+        "mnuGame",       "mnuConfig",         "mnuQuit",          "mnuTheme",
+        "MnuWheelTheme", "mnuHelp",           "mnuAbout",         "mnuManual",
+        "mnuView",       "mnuZoomIn",         "mnuZoomOut",       "mnuFitToScreen",
+        "mnuFullScreen", "mnuReduceFlashing", "mnuShowBestHolds", "mnuPayTable"};
+    const int i = static_cast<int>(menu);
+    return i >= 0 && i < kMenuCount ? kNames[i] : "an unknown menu item";
+}
+
+// A key of the machine by what the player presses.
+std::string KeyName(const Event& e) {
+    switch (e.key) {
+        case Key::Coin:
+            return "C";
+        case Key::FiveCoins:
+            return "Shift+C";
+        case Key::Go:
+            return "Go (Space or Return)";
+        case Key::Digit:
+            return std::to_string(e.digit);
+        case Key::HighScores:
+            return "H";
+        case Key::OwnStats:
+            return "S";
+        case Key::Back:
+            return "Back (Escape or Backspace)";
+        case Key::Door:
+            return "Q";
+        case Key::SoundFx:
+            return "M";
+        case Key::Manual:
+            return "F1";
+    }
+    return "of the machine";
+}
+
+// What an event sets going, in the player's terms.
+std::string ActionName(const Event& e) {
+    const auto at = [&e] {
+        return " at (" + std::to_string(e.x) + ", " + std::to_string(e.y) + ")";
+    };
+    switch (e.kind) {
+        case Event::Kind::MouseDown:
+            return std::string(e.button == 1   ? "the left"
+                               : e.button == 2 ? "the right"
+                                               : "the middle") +
+                   " press" + at();
+        case Event::Kind::DragEnd:
+            return "the coins let go" + (e.inWindow ? at() : std::string(" outside the window"));
+        case Event::Kind::Menu:
+            return std::string("the menu command ") + MenuName(e.menu.menu) +
+                   (e.menu.menu == Menu::MnuWheelTheme ? "(" + std::to_string(e.menu.index) + ")"
+                                                       : std::string());
+        case Event::Kind::Close:
+            return "the close box";
+        case Event::Kind::Activate:
+            return "the window's activation";
+        case Event::Kind::Paint:
+            return "the repaint";
+        case Event::Kind::Key:
+            return std::string("the key ") + KeyName(e);
+    }
+    return "an event";
+}
+
+std::string Why(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an exception that is not a std::exception";
+    }
+}
 }  // namespace
 
-void Scheduler::Run(Task action) {
+void Scheduler::Run(Task action, std::string name) {
     if (halted_) return;
     // Only the load sequence starts this way, before anything else runs (and tests start single
     // procedures on an idle game); an action already running is never interrupted.
@@ -21,6 +99,8 @@ void Scheduler::Run(Task action) {
     deadlineNs_ = clock_.NowNs();
     lastYieldNs_ = deadlineNs_;
     current_ = std::move(action);
+    currentEvent_.reset();
+    currentName_ = std::move(name);
     pumping_ = true;
     current_.Start();
     pumping_ = false;
@@ -36,7 +116,48 @@ void Scheduler::Post(const Event& event) {
 void Scheduler::OnWake() {
     if (halted_) return;
     lastYieldNs_ = clock_.NowNs();
+    // A display that does not say when it shows a frame shows one at every whole multiple of
+    // its interval that passed while the platform had control.
+    if (!framesSignalled_ && lastYieldNs_ / frameNs_ > yieldedNs_ / frameNs_) ++framesShown_;
+    yieldedNs_ = lastYieldNs_;
     Pump();
+}
+
+void Scheduler::SetFrames(std::int64_t intervalNs, bool signalled) {
+    frameNs_ = std::max<std::int64_t>(intervalNs, kMs);
+    framesSignalled_ = signalled;
+}
+
+void Scheduler::FrameShown() {
+    if (halted_) return;
+    ++framesShown_;
+    if (!awaitingFrame_ || !sleeping_ || pumping_) return;
+    // The action waiting for this frame goes on now, and its pacing from here.
+    awaitingFrame_ = false;
+    sleepUntilNs_ = clock_.NowNs();
+    deadlineNs_ = sleepUntilNs_;
+    lastYieldNs_ = sleepUntilNs_;
+    Pump();
+}
+
+bool Scheduler::FrameReady() {
+    if (!instant_) return false;
+    // Virtual time without waiting: the next frame comes at once.
+    const std::int64_t now = clock_.NowNs();
+    deadlineNs_ = NextFrameBoundary(std::max(deadlineNs_, now));
+    instant_(deadlineNs_);
+    ++framesShown_;
+    return true;
+}
+
+void Scheduler::AwaitFrame(std::coroutine_handle<> h) {
+    sleeping_ = h;
+    awaitingFrame_ = true;
+    const std::int64_t now = clock_.NowNs();
+    // A display that says when it shows a frame resumes the action then; should it not come
+    // (the window hidden), the action goes on two frames later all the same.
+    sleepUntilNs_ = framesSignalled_ ? now + 2 * frameNs_ : NextFrameBoundary(now);
+    deadlineNs_ = sleepUntilNs_;
 }
 
 void Scheduler::EnableTimer(TimerId id, bool enabled, int intervalMs) {
@@ -97,7 +218,14 @@ bool Scheduler::RunDueTimers() {
         t.dueNs += t.intervalNs;
         if (t.dueNs <= now) t.dueNs += ((now - t.dueNs) / t.intervalNs + 1) * t.intervalNs;
         ran = true;
-        if (onTimer_) onTimer_(static_cast<TimerId>(i));
+        if (!onTimer_) continue;
+        try {
+            onTimer_(static_cast<TimerId>(i));
+        } catch (...) {
+            currentEvent_.reset();
+            currentName_ = i == 0 ? "the tmrElapsedTime tick" : "the tmrMultiCheck tick";
+            ReportFailure(Why(std::current_exception()));
+        }
     }
     return ran;
 }
@@ -108,12 +236,12 @@ void Scheduler::Pump() {
     while (!halted_) {
         if (current_.Valid()) {
             if (current_.Done()) {
-                Task finished = std::move(current_);
-                finished.RethrowIfFailed();
+                Finish(std::move(current_));
                 continue;
             }
             if (sleeping_) {
                 if (clock_.NowNs() < sleepUntilNs_) break;
+                awaitingFrame_ = false;
                 auto h = std::exchange(sleeping_, {});
                 h.resume();
                 continue;
@@ -125,15 +253,42 @@ void Scheduler::Pump() {
             Event event = queue_.front();
             queue_.pop_front();
             deadlineNs_ = clock_.NowNs();
-            current_ = onEvent_(event);
-            current_.Start();
+            currentEvent_ = event;
+            try {
+                current_ = onEvent_(event);
+                current_.Start();
+            } catch (...) {
+                current_ = Task();
+                ReportFailure(Why(std::current_exception()));
+            }
             continue;
         }
         if (!RunDueTimers()) break;
     }
     pumping_ = false;
     if (beforeYield_ && !halted_) beforeYield_();
+    yieldedNs_ = clock_.NowNs();
     AskForWake();
+}
+
+void Scheduler::Finish(Task finished) {
+    try {
+        finished.RethrowIfFailed();
+    } catch (...) {
+        ReportFailure(Why(std::current_exception()));
+    }
+    // Whatever it waited for is no longer awaited.
+    external_ = false;
+}
+
+void Scheduler::ReportFailure(const std::string& what) const {
+    std::string line = "Tumblor: " + (currentEvent_ ? ActionName(*currentEvent_) : currentName_) +
+                       " failed and was left unfinished: " + what;
+    for (char& c : line)
+        if (c == '\n' || c == '\r') c = ' ';
+    line += '\n';
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
 }
 
 void Scheduler::AskForWake() {

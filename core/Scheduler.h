@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "base/Event.h"
@@ -37,8 +38,9 @@ class Scheduler {
     // Runs before control goes back to the platform (the display is told about new pixels).
     void SetBeforeYield(std::function<void()> hook) { beforeYield_ = std::move(hook); }
 
-    // Start a top-level action now (the load sequence); events wait until it ends.
-    void Run(Task action);
+    // Start a top-level action now (the load sequence); events wait until it ends. name says
+    // what it is, should it fail.
+    void Run(Task action, std::string name = "the load sequence");
     // Queue an event; it is handled when no action runs, in order, against the state then current.
     void Post(const Event& event);
     // The platform's call at (or after) the moment last asked for with Wake::RequestWake.
@@ -53,6 +55,23 @@ class Scheduler {
     void SetInstantTime(std::function<void(std::int64_t)> advance) {
         instant_ = std::move(advance);
     }
+    bool InstantTime() const { return static_cast<bool>(instant_); }
+    // On instant time: the time of waits that add up to ns passes at once, with no wait at all
+    // (the clock and the pacing end exactly where those waits would have left them).
+    void Elapse(std::int64_t ns) {
+        if (instant_) (void)AddToDeadline(ns);
+    }
+
+    // --- Frames: the pictures the display shows ---
+
+    // How long a frame of the display lasts, and whether the display says when it has shown one
+    // (FrameShown); otherwise a frame is shown at every whole multiple of the interval at which
+    // the platform has control.
+    void SetFrames(std::int64_t intervalNs, bool signalled);
+    // The display has just shown a frame.
+    void FrameShown();
+    // How many frames the display has shown so far.
+    std::uint64_t FramesShown() const { return framesShown_; }
 
     // Nothing more runs: the program has ended.
     void Halt() { halted_ = true; }
@@ -81,6 +100,16 @@ class Scheduler {
     SleepAwaiter Pause(int ms) { return Wait(std::int64_t{ms < 0 ? 0 : ms} * 1'000'000); }
     // The counting loops of the spin and the falling coin: steps of kDelayStep.
     SleepAwaiter DelaySteps(std::int64_t steps) { return Wait(steps * kDelayStep); }
+
+    // Wait until the display has shown the window surface as it is now (the pacing then goes on
+    // from that moment).
+    struct FrameAwaiter {
+        Scheduler& s;
+        bool await_ready() noexcept { return s.FrameReady(); }
+        void await_suspend(std::coroutine_handle<> h) noexcept { s.AwaitFrame(h); }
+        void await_resume() noexcept {}
+    };
+    FrameAwaiter NextShownFrame() { return FrameAwaiter{*this}; }
 
     // Suspend forever: the program is ending and the awaiting procedure does not return.
     struct NeverAwaiter {
@@ -126,11 +155,18 @@ class Scheduler {
     };
 
     bool AddToDeadline(std::int64_t ns);
+    bool FrameReady();
+    void AwaitFrame(std::coroutine_handle<> h);
+    std::int64_t NextFrameBoundary(std::int64_t ns) const { return (ns / frameNs_ + 1) * frameNs_; }
     void Sleep(std::coroutine_handle<> h);
     void ResumeExternal(std::coroutine_handle<> h);
     void Pump();
     bool RunDueTimers();
     void AskForWake();
+    // An action ended by an exception: one line on standard error says which and why, and the
+    // game goes on from the state the action left.
+    void Finish(Task finished);
+    void ReportFailure(const std::string& what) const;
 
     Clock& clock_;
     Wake& wake_;
@@ -140,11 +176,20 @@ class Scheduler {
     std::function<void(std::int64_t)> instant_;
 
     Task current_;
+    // What the running action is, for the line its failure writes: the event that started it,
+    // or a name.
+    std::optional<Event> currentEvent_;
+    std::string currentName_;
     std::deque<Event> queue_;
     std::coroutine_handle<> sleeping_{};
     std::int64_t sleepUntilNs_ = 0;
     std::int64_t deadlineNs_ = 0;   // where the current action's waits have got to
     std::int64_t lastYieldNs_ = 0;  // when control last went back to the platform
+    std::int64_t yieldedNs_ = 0;    // when the platform last got control
+    std::int64_t frameNs_ = 16'666'667;
+    bool framesSignalled_ = false;
+    bool awaitingFrame_ = false;  // the sleeping action waits for a shown frame
+    std::uint64_t framesShown_ = 0;
     bool external_ = false;
     bool pumping_ = false;
     bool halted_ = false;

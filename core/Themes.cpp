@@ -25,11 +25,6 @@ char Lower(char c) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
-bool LessIgnoringCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return Lower(x) < Lower(y); });
-}
-
 bool EndsWithIgnoringCase(const std::string& s, const std::string& tail) {
     if (s.size() < tail.size()) return false;
     return std::equal(tail.begin(), tail.end(), s.end() - static_cast<std::ptrdiff_t>(tail.size()),
@@ -88,8 +83,11 @@ Task Themes::EnumerateThemes() {
         if (name.empty()) continue;  // ".Thm" alone would be a nameless, captionless item
         found.push_back({std::move(name), file});
     }
-    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        return LessIgnoringCase(a.name, b.name);
+    // In the order a person reads them; names that read alike ("Gems" and "gems") by their
+    // bytes, so the menu is the same on every start whatever order the folder lists them in.
+    std::sort(found.begin(), found.end(), [this](const Found& a, const Found& b) {
+        if (const int c = files_.CompareNames(a.name, b.name); c != 0) return c < 0;
+        return a.file < b.file;
     });
 
     if (found.size() > kMaxThemes) {

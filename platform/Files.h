@@ -1,6 +1,8 @@
 // The file system as the game uses it: folder listings, whole files, pictures.
 #pragma once
 
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -39,6 +41,18 @@ class Files {
     virtual std::optional<std::pair<int, int>> PictureSize(const std::string& path) {
         (void)path;
         return std::nullopt;
+    }
+
+    // How a person orders two file names in the player's language, letter case aside: negative
+    // when a comes first, 0 when they read alike. Without a language of its own, the letters A
+    // to Z compare alike in either case and every other byte by its value.
+    virtual int CompareNames(const std::string& a, const std::string& b) const {
+        const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+        const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
+        if (ia == a.end()) return ib == b.end() ? 0 : -1;
+        if (ib == b.end()) return 1;
+        return lower(*ia) < lower(*ib) ? -1 : 1;
     }
 };
 

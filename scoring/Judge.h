@@ -27,6 +27,10 @@ struct Judgement {
 // line is the pay line as the spin writes it ("9-10-12"); maniaActive whether a Mania period runs.
 Judgement JudgeLine(const TablesPart& tables, const std::string& line, bool maniaActive);
 
+// The same judgement of the pay line that shows these symbols (left, middle, right wheel), by
+// their numbers: what the win evaluation and the simulator ask after every spin.
+Judgement JudgeSymbols(const TablesPart& tables, std::array<int, 3> symbols, bool maniaActive);
+
 // The three symbol numbers of a pay line, as text.
 std::array<std::string, 3> SplitLine(const std::string& line);
 

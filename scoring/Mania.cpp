@@ -17,7 +17,9 @@ void ManiaPeriod::DrawEmptyThermometer() {
 
 void ManiaPeriod::EnableTopMenus(bool enabled) {
     menus_.SetEnabled({Menu::mnuGame}, enabled);
-    menus_.SetEnabled({Menu::mnuTheme}, enabled);
+    // A theme wipes the glass back to the wheels: over a list or a panel the menu stays off until
+    // the panel closes.
+    menus_.SetEnabled({Menu::mnuTheme}, enabled && glass_.ScreenMode == Glass::Wheels);
     menus_.SetEnabled({Menu::mnuHelp}, enabled);
 }
 

@@ -23,14 +23,16 @@ inline constexpr int kManiaTicks = 14;
 inline constexpr int kManiaTickMs = 10000;
 
 // Changes: the period and its ticks, the win (the lamp wheel's prize), the top menus, the
-// topmost window, the tmrMultiCheck timer.
+// topmost window, the tmrMultiCheck timer. Reads: what the glass shows (the Theme menu comes back
+// at the end of a period only over the wheels).
 class ManiaPeriod {
   public:
-    ManiaPeriod(ManiaPart& mania, WinPart& win, Canvas& canvas, Sound& sound, Menus& menus,
-                Scheduler& scheduler, Windowing& windowing, Random& random, Clock& clock,
-                const OptionsPart& options)
+    ManiaPeriod(ManiaPart& mania, WinPart& win, const GlassPart& glass, Canvas& canvas,
+                Sound& sound, Menus& menus, Scheduler& scheduler, Windowing& windowing,
+                Random& random, Clock& clock, const OptionsPart& options)
         : mania_(mania),
           win_(win),
+          glass_(glass),
           canvas_(canvas),
           sound_(sound),
           menus_(menus),
@@ -53,6 +55,7 @@ class ManiaPeriod {
 
     ManiaPart& mania_;
     WinPart& win_;
+    const GlassPart& glass_;
     Canvas& canvas_;
     Sound& sound_;
     Menus& menus_;

@@ -13,41 +13,46 @@ namespace {
 constexpr int kDark = sheet::kDigitDark;
 }  // namespace
 
-Task MoneyCounter::UpdateMoney(int amount) {
+void MoneyCounter::TakeCoin() {
+    // Take one coin and redraw the whole counter from the money, dark in front.
     int16& money = records_.Player[0].Score;
-    auto drawDigit = [this](int k, int glyph) {
+    money = AddWithin0AndMost(money, -1);
+    int rest = money > 9999 ? 9999 : money;
+    for (int k = 0; k < 4; ++k) {
+        const bool lit = k == 0 || rest > 0;
+        const int digit = rest % 10;
         Draw(canvas_.ScreenDC, place::CounterDigit(k).At(), canvas_.ItemsDC,
-             sheet::CounterDigit(glyph));
-    };
+             sheet::CounterDigit(lit ? digit : kDark));
+        counter_.MoneyDigits[static_cast<size_t>(k)] = static_cast<int16>(lit ? digit : 0);
+        rest /= 10;
+    }
+    canvas_.SaveScreen();
+}
 
+void MoneyCounter::CountOneIn() {
+    const bool full = counter_.MoneyDigits[0] == 9 && counter_.MoneyDigits[1] == 9 &&
+                      counter_.MoneyDigits[2] == 9 && counter_.MoneyDigits[3] == 9;
+    for (int k = 0; k < 4 && !full; ++k) {
+        int16& d = counter_.MoneyDigits[static_cast<size_t>(k)];
+        d = static_cast<int16>((d + 1) % 10);
+        Draw(canvas_.ScreenDC, place::CounterDigit(k).At(), canvas_.ItemsDC,
+             sheet::CounterDigit(d));
+        if (d != 0) break;  // no carry into the next digit
+    }
+}
+
+Task MoneyCounter::UpdateMoney(int amount) {
     if (amount == 1) {
-        // Take one coin and redraw the whole counter from the money, dark in front.
-        money = AddWithin0AndMost(money, -1);
-        int rest = money > 9999 ? 9999 : money;
-        for (int k = 0; k < 4; ++k) {
-            const bool lit = k == 0 || rest > 0;
-            const int digit = rest % 10;
-            drawDigit(k, lit ? digit : kDark);
-            counter_.MoneyDigits[static_cast<size_t>(k)] = static_cast<int16>(lit ? digit : 0);
-            rest /= 10;
-        }
-        canvas_.SaveScreen();
+        TakeCoin();
         co_return;
     }
-
     // Count in, coin by coin, like an odometer; the ticks get quicker every fifth coin.
+    int16& money = records_.Player[0].Score;
     const int coins = amount > 0 ? AddWithin0AndMost(money, amount) - money : 0;
     int t = 50;
     int c = 0;
     for (int n = 0; n < coins; ++n) {
-        const bool full = counter_.MoneyDigits[0] == 9 && counter_.MoneyDigits[1] == 9 &&
-                          counter_.MoneyDigits[2] == 9 && counter_.MoneyDigits[3] == 9;
-        for (int k = 0; k < 4 && !full; ++k) {
-            int16& d = counter_.MoneyDigits[static_cast<size_t>(k)];
-            d = static_cast<int16>((d + 1) % 10);
-            drawDigit(k, d);
-            if (d != 0) break;  // no carry into the next digit
-        }
+        CountOneIn();
         ++c;
         if (t > 5 && c == 5) {
             t -= 5;
@@ -59,4 +64,25 @@ Task MoneyCounter::UpdateMoney(int amount) {
     canvas_.SaveScreen();
 }
 
+void MoneyCounter::UpdateMoneyAtOnce(int amount) {
+    if (amount == 1) {
+        TakeCoin();
+        return;
+    }
+    int16& money = records_.Player[0].Score;
+    const int coins = amount > 0 ? AddWithin0AndMost(money, amount) - money : 0;
+    int t = 50;
+    int c = 0;
+    for (int n = 0; n < coins; ++n) {
+        CountOneIn();
+        ++c;
+        if (t > 5 && c == 5) {
+            t -= 5;
+            c = 0;
+        }
+        pace_.Elapse(std::int64_t{t} * 1'000'000);
+    }
+    money = AddWithin0AndMost(money, amount);
+    canvas_.SaveScreen();
+}
 }  // namespace tumblor

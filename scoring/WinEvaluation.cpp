@@ -4,6 +4,7 @@
 #include "scoring/WinEvaluation.h"
 
 #include "base/Map.h"
+#include "core/GameData.h"
 #include "core/Limits.h"
 #include "scoring/Judge.h"
 
@@ -19,6 +20,15 @@ int CoinsFor(int amount) {
     if (amount >= 50 && amount <= 99) return 11;
     if (amount >= 100) return 15;
     return 0;
+}
+
+constexpr int kBannerFrameMs = 80;
+constexpr int kSirenFrameMs = 49;
+constexpr int kPayoutFrameMs = 10;
+constexpr int kPayoutCoinMs = 15;
+
+std::int64_t Ms(int ms) {
+    return std::int64_t{ms} * 1'000'000;
 }
 
 }  // namespace
@@ -38,7 +48,9 @@ Task WinEvaluation::EvaluateSpin() {
     // 2., 3., 4. The two rules of symbol 2 on the first wheels, else the pay table (the whole
     // line, character for character, the first row wins), and the Mania symbols anywhere on the
     // line while a period runs (not for the jackpot itself).
-    const Judgement judged = JudgeLine(tables_, wheels_.LineText, mania_.ManiaActive);
+    const std::array<int16, 3> symbols = PatternSymbols(wheels_.LineText);
+    const Judgement judged =
+        JudgeSymbols(tables_, {symbols[0], symbols[1], symbols[2]}, mania_.ManiaActive);
     if (judged.ruleWon) {
         if (judged.category >= 0 && judged.category < 12)
             CountOne(me.Stat[static_cast<size_t>(judged.category)]);
@@ -55,9 +67,28 @@ Task WinEvaluation::EvaluateSpin() {
         ManiaHit = judged.maniaHit;
     }
 
-    // 5., 6. The win show.
-    if (SirenRounds > 0) co_await RunSiren(SirenRounds);
-    if (Won) {
+    // 5., 6. The win show (when nobody watches, only its sounds and its time).
+    const bool unseen = canvas_.Unseen();
+    if (unseen) {
+        if (SirenRounds > 0) {
+            sound_.PlaySfx(SirenRounds == 8 ? Siren8 : Siren4, CueMode::Once);
+            pace_.Elapse(Ms(SirenRounds * sheet::kSirenFrames * kSirenFrameMs));
+        }
+        if (Won) {
+            if (!win_.MarkedWin || win_.WinAmount > 5) holds_.HoldAllowed = false;
+            sound_.PlaySfx(WinLow, CueMode::Once);
+            pace_.Elapse(Ms(16 * kBannerFrameMs));
+            if (BigWin) {
+                pace_.Elapse(Ms(100));
+                sound_.PlaySfx(WinHigh, CueMode::Once);
+                pace_.Elapse(Ms(14 * kBannerFrameMs));
+            }
+            pace_.Elapse(Ms(150));
+        }
+    } else if (SirenRounds > 0) {
+        co_await RunSiren(SirenRounds);
+    }
+    if (Won && !unseen) {
         // Holds stay available only after a marked win of at most 5 coins.
         if (!win_.MarkedWin || win_.WinAmount > 5) holds_.HoldAllowed = false;
         sound_.PlaySfx(WinLow, CueMode::Once);
@@ -72,13 +103,13 @@ Task WinEvaluation::EvaluateSpin() {
             // The banner stays lit for its fifteen frames; it goes out with the big-win lamp
             // lighting, so the two make one change of the picture.
             banner(1);
-            co_await pace_.Pause(15 * 80);
+            co_await pace_.Pause(15 * kBannerFrameMs);
             if (!BigWin) banner(0);
-            co_await pace_.Pause(80);
+            co_await pace_.Pause(kBannerFrameMs);
         } else {
             for (int i = 0; i < 16; ++i) {
                 banner(i % 3);
-                co_await pace_.Pause(80);
+                co_await pace_.Pause(kBannerFrameMs);
             }  // the sixteenth frame is image 0 again
         }
         if (BigWin) {
@@ -88,13 +119,13 @@ Task WinEvaluation::EvaluateSpin() {
                 // Lit for the thirteen frames of its flashing, then out as its last frame is.
                 banner(0);
                 bigLamp(true);
-                co_await pace_.Pause(13 * 80);
+                co_await pace_.Pause(13 * kBannerFrameMs);
                 bigLamp(false);
-                co_await pace_.Pause(80);
+                co_await pace_.Pause(kBannerFrameMs);
             } else {
                 for (int i = 0; i < 14; ++i) {
                     bigLamp(i % 2 == 0);
-                    co_await pace_.Pause(80);
+                    co_await pace_.Pause(kBannerFrameMs);
                 }
             }
         }
@@ -105,7 +136,11 @@ Task WinEvaluation::EvaluateSpin() {
     if (ManiaHit) co_await maniaPeriod_.ManiaWheel();
 
     // 8. Pay.
-    if (win_.WinAmount > 0) {
+    if (win_.WinAmount > 0 && unseen) {
+        PayOutAtOnce(win_.WinAmount);
+        money_.UpdateMoneyAtOnce(win_.WinAmount);
+        if (!win_.CongratsShown && me.Score >= 1000) win_.CongratsPending = true;
+    } else if (win_.WinAmount > 0) {
         co_await PayOut(win_.WinAmount);
         co_await money_.UpdateMoney(win_.WinAmount);  // the money stops at 32767
         if (!win_.CongratsShown && me.Score >= 1000) win_.CongratsPending = true;
@@ -113,7 +148,8 @@ Task WinEvaluation::EvaluateSpin() {
 
     // 9. The jackpot starts the Mania period, or starts it again.
     if (BigLamp == 2) maniaPeriod_.StartMania();
-    if (Won) co_await pace_.Pause(150);
+    if (Won && unseen) pace_.Elapse(Ms(150));
+    if (Won && !unseen) co_await pace_.Pause(150);
 
     // 11., 12. The credit this spin used.
     coinRoom_.ChangeCredit(false);
@@ -132,12 +168,12 @@ Task WinEvaluation::RunSiren(int cycles) {
     if (options_.ReduceFlashing) {
         // The lamp lit and still for as long as it would turn.
         Draw(canvas_.ScreenDC, place::kSiren.At(), canvas_.ItemsDC, sheet::Siren(0));
-        co_await pace_.Pause(cycles * sheet::kSirenFrames * 49);
+        co_await pace_.Pause(cycles * sheet::kSirenFrames * kSirenFrameMs);
     } else {
         for (int c = 0; c < cycles; ++c)
             for (int f = 0; f < sheet::kSirenFrames; ++f) {
                 Draw(canvas_.ScreenDC, place::kSiren.At(), canvas_.ItemsDC, sheet::Siren(f));
-                co_await pace_.Pause(49);
+                co_await pace_.Pause(kSirenFrameMs);
             }
     }
     Draw(canvas_.ScreenDC, place::kSiren.At(), canvas_.ItemsDC, sheet::kSirenOff);
@@ -152,9 +188,9 @@ Task WinEvaluation::PayOut(int amount) {
         for (int f = 0; f <= sheet::kPayoutLastFrame; ++f) {
             Draw(canvas_.ScreenDC, place::PayoutCoin(offset).At(), canvas_.ItemsDC,
                  sheet::PayoutCoin(f));
-            co_await pace_.Pause(10);
+            co_await pace_.Pause(kPayoutFrameMs);
         }
-        co_await pace_.Pause(15);
+        co_await pace_.Pause(kPayoutCoinMs);
         sound_.PlaySfx(Pay, CueMode::Once);
     }
     // The amount stands over the tray.
@@ -162,6 +198,16 @@ Task WinEvaluation::PayOut(int amount) {
     const int x = CentredX(static_cast<int>(text.size()), place::kPayoutTextOffset);
     canvas_.DrawBitmapText(x, place::kPayoutTextY, text, Ink::Yellow, canvas_.ScreenDC,
                            Backing::Transparent);
+}
+
+// The payout's draws and sounds when nobody watches, its time passing at once.
+void WinEvaluation::PayOutAtOnce(int amount) {
+    const int coins = CoinsFor(amount);
+    for (int n = 0; n < coins; ++n) {
+        (void)random_.Next();  // where the coin would fall: the same draw as when it is seen
+        pace_.Elapse(Ms((sheet::kPayoutLastFrame + 1) * kPayoutFrameMs + kPayoutCoinMs));
+        sound_.PlaySfx(Pay, CueMode::Once);
+    }
 }
 
 }  // namespace tumblor

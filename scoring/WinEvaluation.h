@@ -44,6 +44,7 @@ class WinEvaluation {
     Task EvaluateSpin();
     Task RunSiren(int cycles);
     Task PayOut(int amount);
+    void PayOutAtOnce(int amount);
 
   private:
     WinPart& win_;
@@ -60,8 +61,8 @@ class WinEvaluation {
     Coins& coinRoom_;
     HoldButtons& holdButtons_;
     Scheduler& pace_;
-    const OptionsPart& options_;  // Reduce Flashing: the lamps and the banner lit steadily
     Random& random_;
+    const OptionsPart& options_;  // Reduce Flashing: the lamps and the banner lit steadily
 };
 
 }  // namespace tumblor

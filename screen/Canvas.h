@@ -22,7 +22,7 @@ enum class Backing { Opaque = 0, Transparent = 1 };
 
 class Canvas {
   public:
-    explicit Canvas(Scheduler& pace) : pace_(pace) {}
+    explicit Canvas(Scheduler& pace) : pace_(pace) { ScreenDC.TrackChanges(); }
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
@@ -30,6 +30,12 @@ class Canvas {
     Surface BufferDC{place::kMachineWidth, place::kMachineHeight};  // the backing store
     Surface ItemsDC;                                                // the sprite sheet
     Surface ThemeDC;                                                // the theme picture
+
+    // No window surface and time that does not wait (the simulator): nothing of an animation is
+    // seen or waited for, so the rooms go straight through their logic, the time it would have
+    // taken passing at once.
+    bool Unseen() const { return ScreenDC.pixels.empty() && pace_.InstantTime(); }
+    Scheduler& Pace() { return pace_; }
 
     // The window into the backing store, and the backing store onto the window.
     void SaveScreen();

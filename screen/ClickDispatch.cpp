@@ -16,6 +16,11 @@ bool Inside(const Area& a, int x, int y) {
     return a.where.Contains(x, y);
 }
 
+// The lever goes down in six frames of 75 ms and up in six of 70 ms.
+constexpr int kLeverDownMs = 75;
+constexpr int kLeverUpMs = 70;
+constexpr std::int64_t kLeverNs = (6 * kLeverDownMs + 6 * kLeverUpMs) * std::int64_t{1'000'000};
+
 // The areas of the wheel view, numbered 1 .. 5, and the end panels' two buttons.
 enum class WheelArea : int16 { None = 0, Hold0 = 1, Hold1 = 2, Hold2 = 3, Lever = 4, Glass = 5 };
 enum class PanelButton : int16 { None = 0, Door = 1, Coins = 2 };
@@ -91,8 +96,15 @@ Task ClickDispatch::FormMouseDown(int button, int x, int y) {
                 }
                 windowing_.SetPointer(Pointer::Busy);
                 rooms_.hint.LeverPulled();
-                co_await PullLever();
-                co_await rooms_.spin.SpinWheels();
+                if (canvas_.Unseen() && !rooms_.spin.Drawing()) {
+                    // Nobody watches: the lever's time passes, the wheels stop at once.
+                    sound_.PlaySfx(Lever, CueMode::Once);
+                    scheduler_.Elapse(kLeverNs);
+                    rooms_.spin.SpinAtOnce();
+                } else {
+                    co_await PullLever();
+                    co_await rooms_.spin.SpinWheels();
+                }
                 co_await rooms_.evaluation.EvaluateSpin();
                 rooms_.hint.SpinEnded();
                 windowing_.SetPointer(Pointer::Default);
@@ -142,11 +154,11 @@ Task ClickDispatch::PullLever() {
     sound_.PlaySfx(Lever, CueMode::Once);
     for (int i = 0; i <= 5; ++i) {
         Draw(canvas_.ScreenDC, place::kLever.At(), canvas_.ItemsDC, sheet::Lever(i));
-        co_await scheduler_.Pause(75);
+        co_await scheduler_.Pause(kLeverDownMs);
     }
     for (int i = 5; i >= 0; --i) {
         Draw(canvas_.ScreenDC, place::kLever.At(), canvas_.ItemsDC, sheet::Lever(i));
-        co_await scheduler_.Pause(70);
+        co_await scheduler_.Pause(kLeverUpMs);
     }
 }
 

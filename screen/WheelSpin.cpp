@@ -89,6 +89,7 @@ Task WheelSpin::SpinWheels() {
         if (!moving[static_cast<size_t>(p)]) continue;
         const int symbolSteps = plan.StepCount[static_cast<size_t>(p)] + 1;
         for (int step = 0; step < symbolSteps; ++step) {
+            const std::uint64_t shownBefore = pace_.FramesShown();
             // The entering symbol shows its bottom row first and slides down, one row a frame.
             for (int y = theme::kSymbolHeight - 1; y >= 0; --y) {
                 if (plan.freeSpin) {
@@ -121,6 +122,9 @@ Task WheelSpin::SpinWheels() {
             }
             for (size_t j = 0; j < 3; ++j)
                 if (moving[j]) wheels_.Stop[j] = static_cast<int16>((wheels_.Stop[j] + 1) % 20);
+            // Every symbol step reaches the screen: a step quicker than a frame of the display
+            // waits for the frame that shows it, so even the fastest spin is seen to roll.
+            if (pace_.FramesShown() == shownBefore) co_await pace_.NextShownFrame();
         }
         sound_.PlaySfx(klonk1 + p, CueMode::Once);
         moving[static_cast<size_t>(p)] = false;

@@ -43,6 +43,9 @@ class WheelSpin {
     Task SpinWheels();
     // Off: the logic runs without its animation (the simulator plays this way).
     void SetDrawing(bool drawing) { drawing_ = drawing; }
+    bool Drawing() const { return drawing_; }
+    // The spin's logic alone, when it is not drawn (what SpinWheels does then), as a plain call.
+    void SpinAtOnce() { ApplySpin(PlanSpin()); }
 
   private:
     std::array<bool, 3> MovingWheels(const SpinPlan& plan) const;

@@ -6,6 +6,7 @@
 //   bench-spin [spins at speed 0] [spins at speed 50] [spins at speed 500]   (default 10 5 1)
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "platform/Display.h"
 #include "platform/NullSound.h"
 #include "platform/StdRandom.h"
 #include "platform/headless/CountingDisplay.h"
@@ -105,15 +107,18 @@ struct Rig {
 };
 
 // A free spin's length by its draws: 30 frames per symbol step, each frame followed by
-// p * 100 + Speed * 2000 + 1 delay steps in phase p, then the closing 300 ms.
+// p * 100 + Speed * 2000 + 1 delay steps in phase p, then the closing 300 ms. A symbol step
+// quicker than a frame of the display lasts until the next frame shows it (nearly a frame).
 std::int64_t PredictedNs(const std::vector<double>& draws, int speed) {
-    std::int64_t steps = 0;
+    std::int64_t ns = 0;
     for (int p = 0; p < 3; ++p) {
         const int count = static_cast<int>(draws[static_cast<size_t>(p)] * 19 + 7);
-        steps += std::int64_t{30} * (count + 1) *
-                 (std::int64_t{p} * 100 + std::int64_t{speed} * 2000 + 1);
+        const std::int64_t step = std::int64_t{30} *
+                                  (std::int64_t{p} * 100 + std::int64_t{speed} * 2000 + 1) *
+                                  kDelayStep;
+        ns += (count + 1) * std::max(step, kDefaultFrameIntervalNs);
     }
-    return steps * kDelayStep + 300'000'000;
+    return ns + 300'000'000;
 }
 
 }  // namespace
@@ -149,7 +154,8 @@ int main(int argc, char** argv) {
         }
         if (counts[k] <= 0) continue;
         const double off = 100.0 * (real - predicted) / predicted;
-        allWithin = allWithin && std::fabs(off) <= 2.0;
+        // Speed 0 waits for frames on a grid, so its first step is a part of one.
+        allWithin = allWithin && std::fabs(off) <= (speeds[k] == 0 ? 5.0 : 1.0);
         std::printf("%6d %6d %12.4f %12.4f %+9.3f %12.4f %9.3f\n", speeds[k], counts[k], predicted,
                     real, off, cpu, 100.0 * cpu / real);
     }

@@ -13,7 +13,7 @@ class CountingDisplay : public Display {
     int frames = 0;
     Surface last;
     bool keepFrames = false;
-    std::function<void(const Surface&)> watch;  // sees every frame, when set
+    std::function<void(const Surface&)> watch;  // sees every picture handed over, when set
     void SurfaceChanged(const Surface& window) override {
         ++frames;
         if (keepFrames) last = window;

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -79,9 +80,11 @@ QString MenuCaption(const std::string& caption) {
 // --- The machine picture ---
 
 PictureWidget::PictureWidget(PictureScale scale, QWidget* parent)
-    : QWidget(parent), scale_(scale), image_(kWidth, kHeight, QImage::Format_RGB32) {
+    : QWidget(parent),
+      scale_(scale),
+      presenter_(kWidth, kHeight, parent && parent->screen() ? parent->screen()->refreshRate() : 0,
+                 [this](const QRegion& fresh) { RepaintMachine(fresh); }) {
     setObjectName("picture");
-    image_.fill(Qt::black);
     setFixedSize(Ceil(kWidth * scale_.Logical()), Ceil(kHeight * scale_.Logical()));
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette black = palette();
@@ -91,25 +94,35 @@ PictureWidget::PictureWidget(PictureScale scale, QWidget* parent)
 }
 
 void PictureWidget::SurfaceChanged(const Surface& window) {
-    if (window.width != image_.width() || window.height != image_.height())
-        image_ = QImage(window.width, window.height, QImage::Format_RGB32);
-    bool changed = false;
-    for (int y = 0; y < window.height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        const std::uint32_t* src = window.pixels.data() + static_cast<size_t>(y) * window.width;
-        for (int x = 0; x < window.width; ++x) {
-            const QRgb pixel = src[x] | 0xFF000000u;
-            if (row[x] != pixel) {
-                row[x] = pixel;
-                changed = true;
-            }
-        }
-    }
-    // One repaint per display frame at most: update() gathers them.
-    if (changed) {
-        ownUpdate_ = true;
-        update();
-    }
+    // Shown at the next display frame, at most one a refresh: the presenter gathers them. The
+    // next paint shows them, whichever comes first.
+    if (presenter_.Changed(window)) ownUpdate_ = true;
+}
+
+bool PictureWidget::SetFrameShown(const std::function<void()>& shown) {
+    presenter_.SetShown(shown);
+    return true;
+}
+
+const QImage& PictureWidget::Picture() {
+    RepaintMachine(presenter_.Convert());
+    return presenter_.Image();
+}
+
+QRect PictureWidget::ToWidget(const QRect& machine) const {
+    const double s = scale_.Logical();
+    const QPointF o = Origin();  // full screen: the machine stands in the middle
+    const int x0 = static_cast<int>(std::floor(o.x() + machine.left() * s));
+    const int y0 = static_cast<int>(std::floor(o.y() + machine.top() * s));
+    const int x1 = Ceil(o.x() + (machine.right() + 1) * s);
+    const int y1 = Ceil(o.y() + (machine.bottom() + 1) * s);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void PictureWidget::RepaintMachine(const QRegion& machine) {
+    if (machine.isEmpty()) return;
+    ownUpdate_ = true;
+    for (const QRect& r : machine) update(ToWidget(r));
 }
 
 void PictureWidget::SetScale(PictureScale scale, bool fill) {
@@ -164,9 +177,7 @@ QString TipHtml(const std::string& text, double scale) {
 }  // namespace
 
 QRect PictureWidget::ToWidget(const Rect& area) const {
-    const double s = scale_.Logical();
-    const QPointF o = Origin();  // full screen: the machine stands in the middle
-    return QRectF(o.x() + area.x * s, o.y() + area.y * s, area.w * s, area.h * s).toAlignedRect();
+    return ToWidget(QRect(area.x, area.y, area.w, area.h));
 }
 
 bool PictureWidget::event(QEvent* event) {
@@ -194,17 +205,40 @@ void PictureWidget::ShowTip(const MachineTip& tip) {
     QToolTip::showText(mapToGlobal(at), TipHtml(tip.text, scale_.Logical()), this, area);
 }
 
-void PictureWidget::paintEvent(QPaintEvent*) {
+void PictureWidget::paintEvent(QPaintEvent* event) {
     // A repaint the window system asks for (the window uncovered) is the game's Paint: the
     // backing store goes back onto the window, after any action that is running.
     if (!ownUpdate_ && post_) post_(Event::Paint());
     ownUpdate_ = false;
+    // Pixels handed over since the last frame are shown here too; where this paint does not
+    // reach them, a repaint of their own follows.
+    const QRegion fresh = presenter_.Convert();
+    const QImage& image = presenter_.Image();
+    const double s = scale_.Logical();
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
     // Whole screen pixels per machine pixel, no smoothing: the pixels stay sharp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const double s = scale_.Logical();
-    painter.drawImage(QRectF(Origin(), QSizeF(image_.width() * s, image_.height() * s)), image_);
+    const QPointF o = Origin();  // full screen: the machine stands in the middle
+    const QRect picture = ToWidget(QRect(0, 0, image.width(), image.height()));
+    for (const QRect& r : event->region().subtracted(picture)) painter.fillRect(r, Qt::black);
+    for (const QRect& r : event->region().intersected(picture)) {
+        // The machine pixels under r, drawn whole.
+        const int x0 = std::max(0, static_cast<int>(std::floor((r.left() - o.x()) / s)));
+        const int y0 = std::max(0, static_cast<int>(std::floor((r.top() - o.y()) / s)));
+        const int x1 = std::min(image.width(), Ceil((r.right() + 1 - o.x()) / s));
+        const int y1 = std::min(image.height(), Ceil((r.bottom() + 1 - o.y()) / s));
+        if (x0 >= x1 || y0 >= y1) continue;
+        painter.drawImage(QRectF(o.x() + x0 * s, o.y() + y0 * s, (x1 - x0) * s, (y1 - y0) * s),
+                          image, QRect(x0, y0, x1 - x0, y1 - y0));
+    }
+    painter.end();
+    QRegion left;
+    for (const QRect& r : fresh) left += ToWidget(r);
+    left -= event->region();
+    if (!left.isEmpty()) {
+        ownUpdate_ = true;
+        update(left);
+    }
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
@@ -226,7 +260,7 @@ void PictureWidget::mousePressEvent(QMouseEvent* event) {
             return;
     }
     const QPoint p = ToMachine(event->position());
-    if (p.x() < 0 || p.y() < 0 || p.x() >= image_.width() || p.y() >= image_.height()) return;
+    if (p.x() < 0 || p.y() < 0 || p.x() >= kWidth || p.y() >= kHeight) return;
     Post(Event::MouseDown(button, p.x(), p.y()));
 }
 
@@ -267,7 +301,7 @@ void PictureWidget::EndDrag(QPointF position) {
     }
     const QPoint p = ToMachine(position);
     const bool inside = rect().contains(position.toPoint()) && p.x() >= 0 && p.y() >= 0 &&
-                        p.x() < image_.width() && p.y() < image_.height();
+                        p.x() < kWidth && p.y() < kHeight;
     Post(Event::DragEnd(p.x(), p.y(), inside));
 }
 
@@ -387,6 +421,7 @@ void MainWindow::SetPost(std::function<void(const Event&)> post) {
 
 void MainWindow::EndEvents() {
     ending_ = true;
+    picture_->StopShowing();
     post_ = nullptr;
     picture_->SetPost(nullptr);
     picture_->SetTips(nullptr);

@@ -12,6 +12,7 @@
 #include "base/Surface.h"
 #include "platform/Display.h"
 #include "platform/Windowing.h"
+#include "platform/qt/FramePresenter.h"
 #include "platform/qt/MachineKeys.h"
 
 class QAction;
@@ -44,6 +45,10 @@ class PictureWidget : public QWidget, public Display {
     PictureWidget(PictureScale scale, QWidget* parent);
 
     void SurfaceChanged(const Surface& window) override;
+    std::int64_t FrameIntervalNs() const override { return presenter_.FrameIntervalNs(); }
+    bool SetFrameShown(const std::function<void()>& shown) override;
+    // The game is gone: its surface is read no more.
+    void StopShowing() { presenter_.Stop(); }
     void SetPost(std::function<void(const Event&)> post) { post_ = std::move(post); }
     // Where the machine's tips come from: the game's word on the place under the pointer.
     void SetTips(std::function<MachineTip(int x, int y)> tips) { tips_ = std::move(tips); }
@@ -55,7 +60,8 @@ class PictureWidget : public QWidget, public Display {
     void BeginCoinDrag(const QCursor& cursor);
     bool Dragging() const { return dragging_; }
 
-    const QImage& Picture() const { return image_; }
+    // The picture as the window shows it, brought up to date with the game's last pixels.
+    const QImage& Picture();
     PictureScale Scale() const { return scale_; }
     // A new scale; `fill`: the picture stands in the middle of whatever room the window gives
     // it (full screen), on black; otherwise the widget is exactly the picture's size.
@@ -78,10 +84,13 @@ class PictureWidget : public QWidget, public Display {
     void EndDrag(QPointF position);
     // Where the picture starts in the widget.
     QPointF Origin() const;
+    // A rectangle of machine pixels in the widget's own (logical) pixels, covering it wholly.
+    QRect ToWidget(const QRect& machine) const;
+    void RepaintMachine(const QRegion& machine);
 
     PictureScale scale_;
     bool fill_ = false;
-    QImage image_;
+    FramePresenter presenter_;
     bool ownUpdate_ = false;  // the next paint shows new pixels of the game's own
     std::function<void(const Event&)> post_;
     std::function<MachineTip(int, int)> tips_;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -20,6 +21,13 @@
 namespace tumblor::qt {
 
 namespace {
+
+// The "C" locale orders by code point, which puts every accented name after Z.
+QLocale CollationLocale() {
+    const QLocale system;
+    return system.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                           : system;
+}
 
 // The file opened for reading when it is a regular file; -1 otherwise. It is looked at first and
 // opened without waiting, so a pipe in its place is never opened.
@@ -81,6 +89,17 @@ struct PictureFile {
 };
 
 }  // namespace
+
+QtFiles::QtFiles() : collator_(CollationLocale()) {
+    collator_.setCaseSensitivity(Qt::CaseInsensitive);
+    collator_.setNumericMode(false);
+    collator_.setIgnorePunctuation(false);
+}
+
+int QtFiles::CompareNames(const std::string& a, const std::string& b) const {
+    return collator_.compare(QFile::decodeName(QByteArray::fromStdString(a)),
+                             QFile::decodeName(QByteArray::fromStdString(b)));
+}
 
 std::vector<std::string> QtFiles::List(const std::string& folder, const std::string& pattern) {
     std::vector<std::string> names;

@@ -1,6 +1,8 @@
 // The block copy: its four operations, clipping, and copies of a surface onto itself.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/Surface.h"
 
 namespace tumblor {
@@ -78,6 +80,76 @@ TEST(BlockCopy, TheSpinsScrollMovesTheBandDownOnePixel) {
     EXPECT_TRUE(SameRect(window, 93, 76, 117, 89, before, 93, 75));
     EXPECT_TRUE(SameRect(window, 93, 75, 117, 1, before, 93, 75));  // the top row stays
     EXPECT_TRUE(SameRect(window, 0, 0, 320, 75, before, 0, 0));
+}
+
+// Every pixel that differs from before lies in one of the rectangles the surface kept, the
+// rectangles lie on the surface, and there are never more than a few.
+::testing::AssertionResult ChangesCovered(const Surface& before, const Surface& after) {
+    if (after.changed.size() > Surface::kMostChanged)
+        return ::testing::AssertionFailure() << after.changed.size() << " rectangles";
+    for (const Rect& r : after.changed)
+        if (r.x < 0 || r.y < 0 || r.Right() > after.width || r.Bottom() > after.height ||
+            r.w <= 0 || r.h <= 0)
+            return ::testing::AssertionFailure()
+                   << "rectangle " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    for (int y = 0; y < after.height; ++y)
+        for (int x = 0; x < after.width; ++x) {
+            if (before.At(x, y) == after.At(x, y)) continue;
+            bool covered = false;
+            for (const Rect& r : after.changed) covered = covered || r.Contains(x, y);
+            if (!covered) return ::testing::AssertionFailure() << "pixel " << x << "," << y;
+        }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(BlockCopy, ASurfaceThatKeepsTrackNamesWhereItWasDrawnOn) {
+    struct Draw {
+        int x, y, w, h, sx, sy;
+        RasterOp op;
+    };
+    const std::vector<std::vector<Draw>> cases = {
+        {},
+        {{3, 4, 5, 6, 0, 0, SRCCOPY}},
+        {{-3, -4, 10, 10, 0, 0, SRCCOPY}, {60, 50, 10, 10, 0, 0, BLACKNESS}},  // clipped
+        {{10, 10, 4, 4, 0, 0, SRCINVERT}, {14, 10, 4, 4, 0, 0, SRCAND}},       // touching
+        // More apart than it keeps: some are joined.
+        {{0, 0, 2, 2, 0, 0, SRCCOPY},
+         {5, 0, 2, 2, 0, 0, SRCCOPY},
+         {10, 0, 2, 2, 0, 0, SRCCOPY},
+         {15, 0, 2, 2, 0, 0, SRCCOPY},
+         {20, 0, 2, 2, 0, 0, SRCCOPY},
+         {25, 0, 2, 2, 0, 0, SRCCOPY},
+         {30, 0, 2, 2, 0, 0, SRCCOPY},
+         {35, 0, 2, 2, 0, 0, SRCCOPY},
+         {40, 0, 2, 2, 0, 0, SRCCOPY},
+         {0, 40, 2, 2, 0, 0, SRCCOPY},
+         {50, 50, 2, 2, 0, 0, SRCCOPY}},
+        // The spin's scroll: a copy onto itself.
+        {{5, 6, 20, 30, -1, -1, SRCCOPY}},
+    };
+    const Surface src = Pattern(64, 64, 0x5a5a5a);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        Surface s = Pattern(64, 64, 0x123456);
+        s.TrackChanges();
+        ASSERT_EQ(s.changed, (std::vector<Rect>{{0, 0, 64, 64}})) << "all of it is new at first";
+        s.changed.clear();
+        const Surface before = s;
+        for (const Draw& d : cases[i]) {
+            if (d.sx < 0)
+                BlockCopy(s, d.x, d.y + 1, d.w, d.h, s, d.x, d.y, d.op);
+            else
+                BlockCopy(s, d.x, d.y, d.w, d.h, src, d.sx, d.sy, d.op);
+        }
+        EXPECT_TRUE(ChangesCovered(before, s)) << "case " << i;
+        EXPECT_EQ(s.changed.empty(), cases[i].empty()) << "case " << i;
+        if (cases[i].size() == 1 && cases[i][0].sx >= 0) {
+            EXPECT_EQ(s.changed, (std::vector<Rect>{{3, 4, 5, 6}})) << "one draw, its rectangle";
+        }
+    }
+    // A surface that does not keep track keeps nothing.
+    Surface plain(8, 8);
+    BlockCopy(plain, 0, 0, 4, 4, src, 0, 0, SRCCOPY);
+    EXPECT_TRUE(plain.changed.empty());
 }
 
 }  // namespace

@@ -68,6 +68,13 @@ TEST(Themes, MenuListsThemesInAlphabeticalOrderIgnoringCase) {
     EXPECT_TRUE(h.windowing.messages.empty());
 }
 
+TEST(Themes, NamesThatReadAlikeKeepOneOrderCapitalsFirst) {
+    Harness h(false);
+    for (const char* name : {"gems", "Gems", "GEMS", "b", "B"}) h.AddTheme(name);
+    h.StartGame();
+    EXPECT_EQ(h.m().ThemeNames, (std::vector<std::string>{"", "B", "b", "GEMS", "Gems", "gems"}));
+}
+
 TEST(Themes, ThemeFileWithUpperCaseExtensionIsLoadedUnderItsOwnName) {
     Harness h(false);
     const Surface gems = PatternTheme(7);
@@ -327,6 +334,74 @@ TEST(Themes, RestoringTheWheelWindowClearsAPanelOffTheGlass) {
     EXPECT_TRUE(SameRect(h.seam().BufferDC, 83, 165, 137, 4, h.seam().ItemsDC, 274, 214));
     ExpectThemeDrawn(*h.game, a);
     EXPECT_EQ(h.seam().ScreenDC, h.seam().BufferDC);
+}
+
+// Two themes, the first chosen, the game started with no money and no credits when asked.
+struct TwoThemes : Harness {
+    explicit TwoThemes(bool broke = false) : Harness(false) {
+        AddTheme("A", PatternTheme(1));
+        AddTheme("B", PatternTheme(2));
+        StartGame();
+        if (broke) m().Player[0].Score = 0;
+    }
+    bool ThemeMenuOn() { return game->MenuState({Menu::mnuTheme}).enabled; }
+    // Choosing the other theme from the menu, as the player would if it let them.
+    void ChooseB() { Menu(Item(2)); }
+};
+
+TEST(Themes, MenuIsOffWhileAnEndPanelShowsAndBackWithTheWheels) {
+    for (const Glass panel : {Glass::NoMoney, Glass::Congrats}) {
+        TwoThemes h(true);
+        if (panel == Glass::NoMoney) {
+            h.Press(1, place::kPressPile.x, place::kPressPile.y);
+        } else {
+            h.seam().scheduler.Run(h.seam().coins.ShowCongratsPanel());
+            h.RunUntilIdle();
+        }
+        ASSERT_EQ(h.m().ScreenMode, panel);
+        EXPECT_FALSE(h.ThemeMenuOn());
+        const Surface shown = h.seam().ScreenDC;
+        h.ChooseB();
+        EXPECT_EQ(h.m().ThemeIndex, 1) << "no theme is chosen over a panel";
+        EXPECT_EQ(h.m().ScreenMode, panel);
+        EXPECT_EQ(h.seam().ScreenDC, shown) << "the panel stays on the glass";
+
+        h.Press(1, place::kPressContinue.x, place::kPressContinue.y);
+        ASSERT_EQ(h.m().ScreenMode, Glass::Wheels);
+        EXPECT_TRUE(h.ThemeMenuOn());
+        h.ChooseB();
+        EXPECT_EQ(h.m().ThemeIndex, 2);
+    }
+}
+
+TEST(Themes, MenuStaysOffWhenAManiaPeriodEndsOverTheListOrAStatisticsPanel) {
+    struct Case {
+        int button;  // a left press on the glass shows the list, a right press the statistics
+        Glass mode;
+        Point close;  // a press that closes it: a right press on a row, a left one on the panel
+        int closeButton;
+    };
+    const Case cases[] = {{1, Glass::HighScores, {150, 100}, 2}, {2, Glass::Stats, {150, 100}, 1}};
+    for (const Case& c : cases) {
+        TwoThemes h;
+        h.seam().mania.StartMania();
+        h.Press(c.button, place::kGlassPress.x + 10, place::kGlassPress.y + 10);
+        ASSERT_EQ(h.m().ScreenMode, c.mode);
+        h.RunFor(140'000);
+        ASSERT_FALSE(h.m().ManiaActive);
+        EXPECT_TRUE(h.game->MenuState({Menu::mnuGame}).enabled);
+        EXPECT_TRUE(h.game->MenuState({Menu::mnuHelp}).enabled);
+        EXPECT_FALSE(h.ThemeMenuOn()) << "the glass does not show the wheels";
+        h.ChooseB();
+        EXPECT_EQ(h.m().ThemeIndex, 1);
+        EXPECT_EQ(h.m().ScreenMode, c.mode);
+
+        h.Press(c.closeButton, c.close.x, c.close.y);
+        ASSERT_EQ(h.m().ScreenMode, Glass::Wheels);
+        EXPECT_TRUE(h.ThemeMenuOn());
+        h.ChooseB();
+        EXPECT_EQ(h.m().ThemeIndex, 2);
+    }
 }
 
 }  // namespace

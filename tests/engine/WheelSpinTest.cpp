@@ -114,11 +114,53 @@ TEST(WheelSpin, EachPhaseTakesOneSymbolStepMoreThanItsStepCount) {
     }
 }
 
-TEST(WheelSpin, SpinLastsExactlyItsDelayStepsAtEverySpeed) {
-    for (int speed : {0, 50, 500}) {
+TEST(WheelSpin, SpinLastsExactlyItsDelayStepsAtEverySpeedWhoseStepsOutlastAFrame) {
+    // From Speed 28 on a symbol step (30 frames of Speed * 2000 + 1 delay steps) lasts longer
+    // than a frame of the display, which then always shows it on the way.
+    for (int speed : {28, 50, 500}) {
         SpinHarness h(speed);
         const std::int64_t ns = h.Spin({9, 14, 21});
         EXPECT_EQ(ns, PredictedNs({9, 14, 21}, {false, false, false}, speed)) << "speed " << speed;
+    }
+}
+
+// A spin quicker than the display still shows every symbol step: each step waits for the next
+// frame, so the spin lasts as many frames as it has steps, and the frames show each step's end.
+TEST(WheelSpin, FastSpinShowsEverySymbolStepInAFrameOfItsOwn) {
+    for (int speed : {0, 1, 10, 27}) {
+        SpinHarness h(speed);
+        struct Picture {
+            std::int64_t ns;
+            Surface glass;
+        };
+        std::vector<Picture> handed;
+        h.display.watch = [&](const Surface& window) {
+            Surface glass(117, 90);
+            BlockCopy(glass, 0, 0, 117, 90, window, 93, 75, SRCCOPY);
+            handed.push_back({h.clock.nowNs, std::move(glass)});
+        };
+        const std::array<int, 3> steps{9, 14, 21};
+        const int symbolSteps = (9 + 1) + (14 + 1) + (21 + 1);
+        const std::int64_t start = h.clock.nowNs;
+        const std::int64_t ns = h.Spin({steps[0], steps[1], steps[2]});
+        const std::int64_t frame = kDefaultFrameIntervalNs;
+        const std::int64_t firstFrame = (start / frame + 1) * frame;
+        const std::int64_t lastFrame = firstFrame + (symbolSteps - 1) * frame;
+        if (speed == 0) EXPECT_EQ(start + ns, lastFrame + 300 * kMs);
+        EXPECT_GE(start + ns, lastFrame + 300 * kMs) << "speed " << speed;
+        EXPECT_GE(ns, PredictedNs(steps, {false, false, false}, speed));
+
+        // The picture each frame shows: the last one handed over before it.
+        std::vector<const Surface*> shown;
+        size_t next = 0;
+        for (std::int64_t at = firstFrame; at <= start + ns; at += frame) {
+            while (next < handed.size() && handed[next].ns < at) ++next;
+            if (next > 0) shown.push_back(&handed[next - 1].glass);
+        }
+        int changes = 0;
+        for (size_t i = 1; i < shown.size(); ++i) changes += !(*shown[i] == *shown[i - 1]);
+        EXPECT_GE(changes + 1, symbolSteps) << "speed " << speed << ": a frame for every step";
+        ExpectWheelsShowStops(*h.game);
     }
 }
 

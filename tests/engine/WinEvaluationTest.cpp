@@ -376,5 +376,34 @@ TEST(WinEvaluation, EveryStopCombinationPaysCountsAndMarksAsTheJudgementSays) {
     EXPECT_GT(wins, maniaHits);
 }
 
+TEST(WinEvaluation, JudgingByNumbersAgreesWithJudgingTheLineForEveryLine) {
+    StartedGame t;
+    const Machine& m = t.m();
+    int wins = 0;
+    for (int a = 0; a < 15; ++a)
+        for (int b = 0; b < 15; ++b)
+            for (int c = 0; c < 15; ++c)
+                for (bool mania : {false, true}) {
+                    const std::string line =
+                        std::to_string(a) + "-" + std::to_string(b) + "-" + std::to_string(c);
+                    const Judgement text = JudgeLine(m, line, mania);
+                    const Judgement numbers = JudgeSymbols(m, {a, b, c}, mania);
+                    SCOPED_TRACE(line + (mania ? " in a Mania period" : ""));
+                    ASSERT_EQ(numbers.won, text.won);
+                    ASSERT_EQ(numbers.ruleWon, text.ruleWon);
+                    ASSERT_EQ(numbers.amount, text.amount);
+                    ASSERT_EQ(numbers.category, text.category);
+                    ASSERT_EQ(numbers.payRow, text.payRow);
+                    ASSERT_EQ(numbers.bigWin, text.bigWin);
+                    ASSERT_EQ(numbers.bigLamp, text.bigLamp);
+                    ASSERT_EQ(numbers.sirenRounds, text.sirenRounds);
+                    ASSERT_EQ(numbers.maniaHit, text.maniaHit);
+                    ASSERT_EQ(numbers.markedWin, text.markedWin);
+                    ASSERT_EQ(numbers.winWheels, text.winWheels);
+                    wins += text.won;
+                }
+    EXPECT_GT(wins, 38) << "every row of the table is met";
+}
+
 }  // namespace
 }  // namespace tumblor

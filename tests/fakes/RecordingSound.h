@@ -46,7 +46,12 @@ class RecordingSound : public SoundDevice {
         loaded[cue] = path;
         ++loads;
     }
-    void Play(int cue) override { calls.push_back({now(), cue, Op::Play}); }
+    // Called with every cue played once, after it is recorded (a test may throw from it).
+    std::function<void(int cue)> onPlay;
+    void Play(int cue) override {
+        calls.push_back({now(), cue, Op::Play});
+        if (onPlay) onPlay(cue);
+    }
     void PlayLoop(int cue) override { calls.push_back({now(), cue, Op::Loop}); }
     void StopLoop(int cue) override { calls.push_back({now(), cue, Op::StopLoop}); }
     void SetVolume(int v) override {

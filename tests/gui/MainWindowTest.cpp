@@ -4,10 +4,13 @@
 #include <map>
 
 #include <QAction>
+#include <QEventLoop>
 #include <QImage>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QTimer>
 
 #include "tests/gui/GuiGame.h"
 
@@ -279,6 +282,50 @@ TEST(MainWindow, AWindowUncoveredShowsTheLastSavedPictureAgain) {
     g.window.Picture()->repaint();  // the window system asks: the backing store comes back
     g.RunUntilIdle();
     EXPECT_TRUE(g.seam().ScreenDC == g.seam().BufferDC);
+}
+
+// The event loop runs on for a while: the picture shows its next frames.
+void LetFramesPass() {
+    QEventLoop loop;
+    QTimer::singleShot(150, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Gathers where the picture is painted.
+struct PaintSpy : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+TEST(MainWindow, RepaintsOnlyTheRectanglesTheGameDrewOnAndShowsThemWhole) {
+    for (int scale : {1, 3}) {
+        GuiGame g(scale);
+        g.Start();
+        LetFramesPass();
+        PaintSpy spy;
+        g.window.Picture()->installEventFilter(&spy);
+        Surface& screen = g.seam().ScreenDC;
+        BlockCopy(screen, 100, 80, 20, 10, screen, 0, 0, BLACKNESS);
+        BlockCopy(screen, 250, 200, 7, 3, g.seam().ItemsDC, 0, 0, SRCCOPY);
+        g.window.Picture()->SurfaceChanged(screen);
+        screen.changed.clear();
+        LetFramesPass();
+        g.window.Picture()->removeEventFilter(&spy);
+        const QRegion drawn = QRegion(100 * scale, 80 * scale, 20 * scale, 10 * scale) +
+                              QRegion(250 * scale, 200 * scale, 7 * scale, 3 * scale);
+        EXPECT_EQ(spy.painted, drawn) << "scale " << scale;
+
+        const QImage shown =
+            g.window.Picture()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int wrong = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                wrong += (shown.pixel(x, y) & 0xFFFFFFu) != screen.At(x / scale, y / scale);
+        EXPECT_EQ(wrong, 0) << "scale " << scale;
+    }
 }
 
 }  // namespace

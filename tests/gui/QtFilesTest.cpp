@@ -11,7 +11,17 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "core/Game.h"
+#include "platform/headless/CountingDisplay.h"
+#include "platform/headless/FakeWake.h"
+#include "platform/headless/MemorySettings.h"
+#include "platform/headless/RunUntilIdle.h"
+#include "platform/headless/VirtualClock.h"
 #include "platform/qt/QtFiles.h"
+#include "tests/fakes/Harness.h"
+#include "tests/fakes/RecordingSound.h"
+#include "tests/fakes/RecordingWindowing.h"
+#include "tests/fakes/ScriptedRandom.h"
 
 namespace tumblor::qt {
 namespace {
@@ -152,6 +162,55 @@ TEST(QtFiles, FoldersAndNamesThatAreNotUtf8AreUsedByteForByte) {
     ASSERT_TRUE(s);
     EXPECT_EQ(s->At(0, 0), 0x00010203u);
     EXPECT_EQ(files.ReadStart(theme, 4), std::string("\x89PNG"));
+}
+
+// Theme files on disk, listed and read by the real file system, in the Theme menu of the game.
+std::vector<std::string> ThemeMenu(const std::vector<std::string>& names) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("Gfx");
+    const Surface classic = testing::ClassicThemeSurface();
+    const QImage picture(reinterpret_cast<const uchar*>(classic.pixels.data()), classic.width,
+                         classic.height, QImage::Format_RGB32);
+    for (const std::string& name : names)
+        EXPECT_TRUE(
+            picture.save(dir.filePath("Gfx/" + QString::fromStdString(name) + ".Thm"), "PNG"));
+    headless::VirtualClock clock;
+    headless::FakeWake wake;
+    headless::CountingDisplay display;
+    testing::RecordingSound sound;
+    headless::MemorySettings settings;
+    QtFiles files;
+    testing::RecordingWindowing windowing;
+    testing::ScriptedRandom random;
+    frmTumblor game(Services{clock, wake, display, sound, settings, files, windowing, random},
+                    QFile::encodeName(dir.path()).toStdString());
+    game.Start();
+    headless::RunUntilIdle(game, clock.nowNs);
+    std::vector<std::string> captions;
+    for (int i = 1; i <= 10 && game.MenuState({Menu::MnuWheelTheme, i}).visible; ++i)
+        captions.push_back(game.MenuState({Menu::MnuWheelTheme, i}).caption);
+    return captions;
+}
+
+TEST(QtFiles, ThemeMenuIsInTheOrderAPersonReadsAccentsAndCaseAside) {
+    struct Case {
+        std::vector<std::string> files;
+        std::vector<std::string> menu;
+    };
+    const Case cases[] = {
+        // Accented letters sort with their letters, letter case aside, for every letter.
+        {{"Zitrone", "\u00e4pfel", "Birne", "\u00c9clair", "eis", "\u00d6L", "Ofen", "\u00fcber",
+          "Uhr"},
+         {"&\u00e4pfel", "&Birne", "&\u00c9clair", "&eis", "&Ofen", "&\u00d6L", "&\u00fcber",
+          "&Uhr", "&Zitrone"}},
+        // Names that read alike: always in the same order, capitals first.
+        {{"gems", "GEMS", "Gems", "apfel", "Apfel", "\u00c4pfel"},
+         {"&Apfel", "&apfel", "&\u00c4pfel", "&GEMS", "&Gems", "&gems"}},
+        // Greek and Cyrillic capitals and small letters alike.
+        {{"\u03a9mega", "\u03b1lpha", "\u0416uk", "\u0430ist"},
+         {"&\u03b1lpha", "&\u03a9mega", "&\u0430ist", "&\u0416uk"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ThemeMenu(c.files), c.menu);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "tools/sim/Exact.h"
 #include "tools/sim/Simulator.h"
@@ -55,6 +56,27 @@ TEST(PaySheet, ASeededSimulationOfFreeSpinsAgreesWithTheExactSheet) {
     for (size_t k = 0; k < 12; ++k)
         within(static_cast<double>(r.categories[k]), sheet.categoryProbability[k],
                ("category " + std::to_string(k)).c_str());
+}
+
+// The figures of a run, without the speed it ran at.
+std::string Figures(SimResult r) {
+    r.spinsPerSecond = r.spinsPerCpuSecond = 0;
+    return ResultJson(r);
+}
+
+TEST(PaySheet, StreamsOnThreadsGiveTheSameFiguresForTheSameSeedAndNumberOfJobs) {
+    SimOptions options;
+    options.spins = 40001;
+    options.seed = 77;
+    options.holds = Holds::Pairs;
+    EXPECT_EQ(Figures(RunJobs(options, 1)), Figures(Simulator(options).Run()))
+        << "one job is the simulator itself";
+    for (int jobs : {2, 3}) {
+        const SimResult a = RunJobs(options, jobs);
+        EXPECT_EQ(a.spins, options.spins) << "every spin is played once";
+        EXPECT_EQ(Figures(a), Figures(RunJobs(options, jobs))) << jobs << " jobs";
+        EXPECT_NE(Figures(a), Figures(RunJobs(options, 1))) << "the streams are not one stream";
+    }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tumblor-sim [--spins N] [--seed S] [--holds never|pairs|random|optimal]\n"
-    "                   [--no-mania] [--drawing on|off] [--json]\n"
+    "                   [--no-mania] [--drawing on|off] [--jobs N] [--json]\n"
     "       tumblor-sim --exact [--holds never|pairs|optimal] [--json]\n";
 
 int Usage() {
@@ -49,6 +49,9 @@ int Help() {
         "  --no-mania       every Mania period runs out before the next spin: the game without\n"
         "                   Mania, which --exact works out\n"
         "  --drawing on|off draw the machine as it plays (off)\n"
+        "  --jobs N         N independent streams of play on N threads, the spins shared out\n"
+        "                   and the figures added up (1); stream k plays from a seed derived\n"
+        "                   from S and k, so the same S and N give the same figures\n"
         "  --json           the figures as one JSON object (with --exact --holds, each figure's\n"
         "                   long_run_sd too: the standard error of a run of n spins is that over\n"
         "                   sqrt(n), neighbouring spins being dependent)\n"
@@ -69,6 +72,7 @@ int Help() {
 int main(int argc, char** argv) {
     sim::SimOptions options;
     bool json = false, exact = false;
+    int jobs = 1;
     std::string holds;  // as given
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -103,6 +107,11 @@ int main(int argc, char** argv) {
                 options.holds = sim::Holds::Optimal;
             else
                 return Refuse("--holds is never, pairs, random or optimal, not \"" + holds + "\"");
+        } else if (a == "--jobs") {
+            char* end = nullptr;
+            const std::string v = value();
+            jobs = static_cast<int>(std::strtol(v.c_str(), &end, 10));
+            if (v.empty() || *end || jobs < 1 || jobs > 256) return Refuse("--jobs is 1 .. 256");
         } else if (a == "--drawing") {
             const std::string v = value();
             if (v != "on" && v != "off") return Usage();
@@ -132,8 +141,7 @@ int main(int argc, char** argv) {
         std::puts(json ? sim::PaySheetJson(sheet).c_str() : sim::FormatPaySheet(sheet).c_str());
         return 0;
     }
-    sim::Simulator s(options);
-    const sim::SimResult r = s.Run();
+    const sim::SimResult r = sim::RunJobs(options, jobs);
     std::fputs(json ? (sim::ResultJson(r) + "\n").c_str() : sim::FormatResult(r).c_str(), stdout);
     return 0;
 }

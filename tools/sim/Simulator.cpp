@@ -3,6 +3,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <thread>
+#include <vector>
 
 #include "base/Map.h"
 #include "platform/headless/RunUntilIdle.h"
@@ -104,8 +107,10 @@ bool Simulator::PlayOne(SimResult& r) {
 
     ++r.spins;
     r.freeSpins += free;
-    const Judgement base = JudgeLine(m, m.LineText, false);
-    const Judgement full = maniaBefore ? JudgeLine(m, m.LineText, true) : base;
+    std::array<int, 3> line{};
+    for (size_t j = 0; j < 3; ++j) line[j] = m.Strip[(m.Stop[j] + 18) % 20][j];
+    const Judgement base = JudgeSymbols(m, line, false);
+    const Judgement full = maniaBefore ? JudgeSymbols(m, line, true) : base;
     r.coinsPaid += m.WinAmount;
     r.basePaid += base.amount;
     r.hits += full.won;
@@ -122,16 +127,77 @@ bool Simulator::PlayOne(SimResult& r) {
     return true;
 }
 
+namespace {
+double CpuSeconds(clockid_t which) {
+    timespec ts{};
+    clock_gettime(which, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+// The k-th stream's seed: splitmix64 of the seed and k, the seed itself for stream 0.
+std::uint64_t StreamSeed(std::uint64_t seed, int k) {
+    if (k == 0) return seed;
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(k);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+}  // namespace
+
 SimResult Simulator::Run() {
     SimResult r;
     const std::int64_t startNs = clock_.nowNs;
     const auto start = std::chrono::steady_clock::now();
+    const double cpu0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     while (r.spins < options_.spins && PlayOne(r)) {
     }
+    const double cpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     r.gameMsPerSpin = r.spins ? static_cast<double>(clock_.nowNs - startNs) / 1e6 / r.spins : 0;
     r.spinsPerSecond = seconds > 0 ? r.spins / seconds : 0;
+    r.spinsPerCpuSecond = cpu > 0 ? r.spins / cpu : 0;
+    return r;
+}
+
+SimResult RunJobs(const SimOptions& options, int jobs) {
+    if (jobs <= 1) return Simulator(options).Run();
+    std::vector<SimResult> parts(static_cast<size_t>(jobs));
+    const auto start = std::chrono::steady_clock::now();
+    {
+        std::vector<std::jthread> threads;
+        for (int k = 0; k < jobs; ++k) {
+            SimOptions mine = options;
+            mine.spins = options.spins / jobs + (k < options.spins % jobs ? 1 : 0);
+            if (options.seed) mine.seed = StreamSeed(*options.seed, k);
+            threads.emplace_back(
+                [mine, k, &parts] { parts[static_cast<size_t>(k)] = Simulator(mine).Run(); });
+        }
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    SimResult r;
+    double gameMs = 0, playCpu = 0;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        const SimResult& p = parts[k];
+        r.spins += p.spins;
+        r.coinsIn += p.coinsIn;
+        r.coinsPaid += p.coinsPaid;
+        r.basePaid += p.basePaid;
+        r.hits += p.hits;
+        r.baseHits += p.baseHits;
+        r.freeSpins += p.freeSpins;
+        for (size_t c = 0; c < r.categories.size(); ++c) r.categories[c] += p.categories[c];
+        r.jackpots += p.jackpots;
+        r.maniaPeriods += p.maniaPeriods;
+        r.maniaHits += p.maniaHits;
+        r.maniaPrizes += p.maniaPrizes;
+        gameMs += p.gameMsPerSpin * static_cast<double>(p.spins);
+        playCpu += p.spinsPerCpuSecond > 0 ? static_cast<double>(p.spins) / p.spinsPerCpuSecond : 0;
+    }
+    r.gameMsPerSpin = r.spins ? gameMs / static_cast<double>(r.spins) : 0;
+    r.spinsPerSecond = seconds > 0 ? static_cast<double>(r.spins) / seconds : 0;
+    r.spinsPerCpuSecond = playCpu > 0 ? static_cast<double>(r.spins) / playCpu : 0;
     return r;
 }
 
@@ -158,8 +224,10 @@ std::string FormatResult(const SimResult& r) {
                   "Mania periods         %12ld\n"
                   "Mania hits            %12ld\n"
                   "game time per spin    %12.1f ms\n"
-                  "spins per real second %12.0f\n",
-                  r.jackpots, r.maniaPeriods, r.maniaHits, r.gameMsPerSpin, r.spinsPerSecond);
+                  "spins per real second %12.0f\n"
+                  "spins per CPU second  %12.0f\n",
+                  r.jackpots, r.maniaPeriods, r.maniaHits, r.gameMsPerSpin, r.spinsPerSecond,
+                  r.spinsPerCpuSecond);
     out += buf;
     return out;
 }
@@ -173,12 +241,12 @@ std::string ResultJson(const SimResult& r) {
                   "\"base_paid\":%ld,\"return\":%.10g,\"hit_frequency\":%.10g,"
                   "\"base_hits\":%ld,\"categories\":[%s],\"jackpots\":%ld,\"mania_periods\":%ld,"
                   "\"mania_hits\":%ld,\"mania_prizes\":%ld,\"game_ms_per_spin\":%.6g,"
-                  "\"spins_per_second\":%.6g}",
+                  "\"spins_per_second\":%.6g,\"spins_per_cpu_second\":%.6g}",
                   r.spins, r.freeSpins, r.coinsIn, r.coinsPaid, r.basePaid,
                   r.coinsIn ? static_cast<double>(r.coinsPaid) / r.coinsIn : 0.0,
                   r.spins ? static_cast<double>(r.hits) / r.spins : 0.0, r.baseHits, cats.c_str(),
                   r.jackpots, r.maniaPeriods, r.maniaHits, r.maniaPrizes, r.gameMsPerSpin,
-                  r.spinsPerSecond);
+                  r.spinsPerSecond, r.spinsPerCpuSecond);
     return buf;
 }
 

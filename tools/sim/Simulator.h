@@ -45,6 +45,7 @@ struct SimResult {
     long maniaPrizes = 0;
     double gameMsPerSpin = 0;
     double spinsPerSecond = 0;
+    double spinsPerCpuSecond = 0;  // of the processor time of all the streams together
 };
 
 class Simulator {
@@ -74,6 +75,12 @@ class Simulator {
     std::unique_ptr<HoldStrategy> strategy_;       // --holds optimal
     std::uint64_t choice_ = 88172645463325252ULL;  // the random holds' own sequence
 };
+
+// jobs independent streams of play on as many threads, options.spins among them (the first ones
+// one more when they do not share out evenly), their figures added up. Stream k plays from
+// the seed's k-th derived seed (stream 0 from the seed itself), so the same seed and the same
+// number of jobs give the same figures; one job is Simulator(options).Run().
+SimResult RunJobs(const SimOptions& options, int jobs);
 
 std::string FormatResult(const SimResult& r);
 std::string ResultJson(const SimResult& r);
