@@ -16,4 +16,14 @@ QString FindProgramFolder(const QString& programDir) {
     return QDir::cleanPath(here.absolutePath());
 }
 
+QString FindSoundModule(const QString& programDir, const QString& fileName) {
+    const QDir here(programDir);
+    const QString beside = QDir::cleanPath(here.absoluteFilePath(fileName));
+    if (QFileInfo(beside).isFile()) return beside;
+    const QString installed = QDir::cleanPath(
+        here.absoluteFilePath(QStringLiteral("../" TUMBLOR_MODULE_DIR "/") + fileName));
+    if (QFileInfo(installed).isFile()) return installed;
+    return beside;
+}
+
 }  // namespace tumblor::app

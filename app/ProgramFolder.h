@@ -10,4 +10,8 @@ namespace tumblor::app {
 // own folder. Without a trailing separator.
 QString FindProgramFolder(const QString& programDir);
 
+// The sound module: beside the program (a build), else where an installation keeps it
+// (<program>/../<libdir>/tumblor). The one beside the program when neither is there.
+QString FindSoundModule(const QString& programDir, const QString& fileName);
+
 }  // namespace tumblor::app

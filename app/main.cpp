@@ -3,6 +3,7 @@
 #include <QFile>
 #include <memory>
 
+#include "app/ModuleSound.h"
 #include "app/ProgramFolder.h"
 #include "app/SignalExit.h"
 #include "core/Game.h"
@@ -14,7 +15,6 @@
 #include "platform/qt/QtWindowing.h"
 
 #include "platform/qt/QtSettingsStore.h"
-#include "platform/sdl/SdlSoundDevice.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -32,7 +32,10 @@ int main(int argc, char* argv[]) {
     qt::QtWake wake(clock);
     qt::QtFiles files;
     qt::QtRandom random;
-    std::unique_ptr<SoundDevice> sound = MakeSoundDevice();
+    std::unique_ptr<SoundDevice> sound = std::make_unique<app::ModuleSound>(
+        QFile::encodeName(app::FindSoundModule(QCoreApplication::applicationDirPath(),
+                                               QString::fromLatin1(app::kSoundModule)))
+            .toStdString());
     std::unique_ptr<SettingsStore> settings = MakeSettingsStore();
 
     qt::MainWindow window;

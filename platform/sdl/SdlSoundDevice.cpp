@@ -410,3 +410,8 @@ std::unique_ptr<SoundDevice> MakeSoundDevice() {
 }
 
 }  // namespace tumblor
+
+// The entry of the sound module: the program loads the device from it when it first opens it.
+extern "C" __attribute__((visibility("default"))) tumblor::SoundDevice* tumblor_sound_device() {
+    return std::make_unique<tumblor::SdlSoundDevice>().release();
+}
