@@ -54,4 +54,13 @@ std::string FindProgramFolder(const std::string& programDir) {
     return here;
 }
 
+std::string FindSoundModule(const std::string& programDir, const std::string& fileName) {
+    const std::string here = WithoutTrailingSeparator(programDir.empty() ? "." : programDir);
+    const std::string beside = here + "/" + fileName;
+    if (IsFile(beside)) return beside;
+    const std::string installed = here + "/../" TUMBLOR_MODULE_DIR "/" + fileName;
+    if (IsFile(installed)) return installed;
+    return beside;
+}
+
 }  // namespace tumblor::app

@@ -15,4 +15,8 @@ std::string ProgramDirectory();
 // own folder. Without a trailing separator.
 std::string FindProgramFolder(const std::string& programDir);
 
+// The sound module: beside the program (a build), else where an installation keeps it
+// (<program>/../<libdir>/tumblor). The one beside the program when neither is there.
+std::string FindSoundModule(const std::string& programDir, const std::string& fileName);
+
 }  // namespace tumblor::app

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/ModuleSound.h"
 #include "app/ProgramFolder.h"
 #include "app/SignalExit.h"
 #include "core/Game.h"
@@ -17,8 +18,6 @@
 #include "platform/qt/QtRandom.h"
 #include "platform/qt/QtWake.h"
 #include "platform/qt/QtWindowing.h"
-
-#include "platform/sdl/SdlSoundDevice.h"
 
 namespace {
 
@@ -65,7 +64,8 @@ int main(int argc, char* argv[]) {
     qt::QtWake wake(clock);
     qt::QtFiles files;
     qt::QtRandom random;
-    std::unique_ptr<SoundDevice> sound = MakeSoundDevice();
+    std::unique_ptr<SoundDevice> sound =
+        std::make_unique<app::ModuleSound>(app::FindSoundModule(programDir, app::kSoundModule));
     ini::FileStore settings(storePath);
 
     qt::MainWindow window;

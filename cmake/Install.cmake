@@ -1,8 +1,10 @@
-# Installation: the program in bin, its data under share/tumblor (found relative to the program,
+# Installation: the program in bin, its sound module in lib/tumblor, its data under share/tumblor (found relative to the program,
 # so a moved prefix still works), the desktop entry, the AppStream metainfo and the icons.
 include(GNUInstallDirs)
 
 install(TARGETS tumblor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The sound device, which the program loads when it first opens its sound.
+install(TARGETS tumblor_sound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tumblor)
 install(DIRECTORY ${TUMBLOR_DATA_DIR}/Gfx ${TUMBLOR_DATA_DIR}/Sfx
         DESTINATION ${CMAKE_INSTALL_DATADIR}/tumblor)
 install(FILES ${TUMBLOR_DATA_DIR}/manual.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/tumblor)

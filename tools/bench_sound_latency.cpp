@@ -1,13 +1,14 @@
 // bench_sound_latency: how long a cue takes from Play() to its first samples leaving the mixer.
 //
-//   bench_sound_latency [plays]
+//   bench_sound_latency [plays] [plays from rest]
 //
 // Runs the game's own sound device on SDL's dummy driver (or on the driver named by
 // SDL_AUDIODRIVER), plays a short cue many times from silence, watches the finished mix (after
 // the volume and the limiter, whose look-ahead delays every sound a little) for the first sample
 // that is not silent, and prints the median and the spread of the time from Play() to that
 // sample: the moment its buffer is mixed plus its place in the buffer. On a real sound card the
-// card's own buffer comes on top of this.
+// card's own buffer comes on top of this. The plays from rest come after the device has gone
+// quiet for good (nothing sounded for a while, so it mixes nothing until the next cue).
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -100,6 +101,7 @@ double Ms(std::int64_t ns) {
 
 int main(int argc, char** argv) {
     const int plays = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const int restPlays = argc > 2 ? std::max(0, std::atoi(argv[2])) : 20;
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // keeps a driver the caller asked for
 
     char name[] = "/tmp/tumblor-latency-XXXXXX";
@@ -129,13 +131,14 @@ int main(int argc, char** argv) {
     rate.store(std::max(freq, 1));
     device.SetMonitor(Watch);
 
-    std::vector<std::int64_t> delays;
+    std::vector<std::int64_t> delays, fromRest;
     int lost = 0;
-    for (int i = 0; i < plays; ++i) {
+    for (int i = 0; i < plays + restPlays; ++i) {
         // Start from silence: the last copy has ended and a silent buffer has gone out since.
         WaitFor([&] { return device.CopiesSounding(cue) == 0; });
         const std::int64_t after = mixes.load() + 2;
         WaitFor([&] { return mixes.load() >= after; });
+        if (i >= plays) WaitFor([&] { return device.Resting(); });
         // Start at a random point of the mixing period, as a press would.
         std::this_thread::sleep_for(std::chrono::microseconds(std::rand() % 12000));
 
@@ -148,7 +151,7 @@ int main(int argc, char** argv) {
             ++lost;
             continue;
         }
-        delays.push_back(firstSoundNs.load() - pressed);
+        (i < plays ? delays : fromRest).push_back(firstSoundNs.load() - pressed);
     }
     device.SetMonitor(nullptr);
     device.Close();
@@ -159,6 +162,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::sort(delays.begin(), delays.end());
+    std::sort(fromRest.begin(), fromRest.end());
     auto at = [&](double q) {
         return delays[static_cast<size_t>(q * static_cast<double>(delays.size() - 1))];
     };
@@ -172,5 +176,9 @@ int main(int argc, char** argv) {
         "min %.2f ms, max %.2f ms%s\n",
         delays.size(), Ms(at(0.5)), Ms(at(0.9)), Ms(delays.front()), Ms(delays.back()),
         lost ? " (some plays never sounded)" : "");
+    if (!fromRest.empty())
+        std::printf("from rest over %zu plays: median %.2f ms, min %.2f ms, max %.2f ms\n",
+                    fromRest.size(), Ms(fromRest[fromRest.size() / 2]), Ms(fromRest.front()),
+                    Ms(fromRest.back()));
     return 0;
 }

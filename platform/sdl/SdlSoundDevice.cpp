@@ -192,6 +192,11 @@ int SdlSoundDevice::Open() {
         bus_->SetVolume(volume_);
         mixedFrames_ = 0;
     }
+    // The mixer keeps its device to itself; it is the only one this program opens.
+    audioDevice_ = 0;
+    for (SDL_AudioDeviceID id = 1; id <= 16 && audioDevice_ == 0; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) audioDevice_ = id;
+    silentFrames_ = 0;
     Mix_SetPostMix(&SdlSoundDevice::PostMix, this);
     next_.fill(0);
     loop_.fill(-1);
@@ -210,6 +215,26 @@ void SdlSoundDevice::PostMix(void* self, std::uint8_t* stream, int bytes) {
     if (device->monitor_)
         device->monitor_(samples, frames, device->channels_, device->mixedFrames_);
     device->mixedFrames_ += frames;
+    // Nothing sounding, the limiter's look-ahead long since out and its gain back: the mix would
+    // stay silent until the next cue, so the device rests until then (it runs in this thread with
+    // the device locked, which SDL allows).
+    if (Mix_Playing(-1) > 0 || device->bus_->Limiting()) {
+        device->silentFrames_ = 0;
+        return;
+    }
+    device->silentFrames_ += frames;
+    if (device->audioDevice_ != 0 &&
+        static_cast<double>(device->silentFrames_) >= kRestSeconds * device->rate_)
+        SDL_PauseAudioDevice(device->audioDevice_, 1);
+}
+
+void SdlSoundDevice::Wake() {
+    // After the cue is on its channel: a rest that begins meanwhile ends here.
+    if (audioDevice_ != 0) SDL_PauseAudioDevice(audioDevice_, 0);
+}
+
+bool SdlSoundDevice::Resting() const {
+    return open_ && audioDevice_ != 0 && SDL_GetAudioDeviceStatus(audioDevice_) == SDL_AUDIO_PAUSED;
 }
 
 void SdlSoundDevice::SetMonitor(Monitor monitor) {
@@ -219,8 +244,12 @@ void SdlSoundDevice::SetMonitor(Monitor monitor) {
 
 void SdlSoundDevice::SetVolume(int volume) {
     volume_ = std::clamp(volume, 0, 100);
-    std::lock_guard<std::mutex> lock(mix_);
-    if (bus_) bus_->SetVolume(volume_);
+    {
+        std::lock_guard<std::mutex> lock(mix_);
+        if (bus_) bus_->SetVolume(volume_);
+    }
+    // The new volume glides in while nothing sounds, not at the start of the next cue.
+    if (open_) Wake();
 }
 
 void SdlSoundDevice::Free(HeldCue& cue) {
@@ -314,6 +343,7 @@ void SdlSoundDevice::Play(int cue) {
     if (!open_ || !Loaded(cue)) return;
     // Playing on a channel that still sounds restarts it: the oldest copy gives way.
     Mix_PlayChannel(NextChannel(cue), NextTake(cue), 0);
+    Wake();
 }
 
 void SdlSoundDevice::PlayLoop(int cue) {
@@ -324,6 +354,7 @@ void SdlSoundDevice::PlayLoop(int cue) {
     if (!Loaded(cue)) return;
     const int channel = NextChannel(cue);
     if (Mix_PlayChannel(channel, NextTake(cue), -1) >= 0) loop_[static_cast<size_t>(cue)] = channel;
+    Wake();
 }
 
 void SdlSoundDevice::StopLoop(int cue) {
@@ -379,3 +410,8 @@ std::unique_ptr<SoundDevice> MakeSoundDevice() {
 }
 
 }  // namespace tumblor
+
+// The entry of the sound module: the program loads the device from it when it first opens it.
+extern "C" __attribute__((visibility("default"))) tumblor::SoundDevice* tumblor_sound_device() {
+    return std::make_unique<tumblor::SdlSoundDevice>().release();
+}

@@ -69,8 +69,13 @@ class SdlSoundDevice : public SoundDevice {
     // The mix's format once open.
     int Rate() const { return rate_; }
     int Channels() const { return channels_; }
+    // Whether the device is mixing now: it rests (mixes nothing, so the sound card gets silence
+    // for nothing) once nothing has sounded for kRestSeconds, and wakes with the next cue.
+    bool Resting() const;
+    static constexpr double kRestSeconds = 0.3;
     // Sees every buffer of the finished mix (after the volume and the limiter) on the audio
-    // thread, with its first frame's number since the device opened; nullptr to stop. It runs
+    // thread, with its first frame's number among the frames mixed since the device opened (a
+    // resting device mixes none); nullptr to stop. It runs
     // with the mix locked, so it must not call back into the device.
     using Monitor = std::function<void(const float* samples, std::size_t frames, int channels,
                                        std::uint64_t firstFrame)>;
@@ -89,6 +94,7 @@ class SdlSoundDevice : public SoundDevice {
     Mix_Chunk* NextTake(int cue);
     void Free(HeldCue& cue);
     static void PostMix(void* self, std::uint8_t* stream, int bytes);
+    void Wake();
 
     bool open_ = false;
     std::uintptr_t window_ = 0;
@@ -104,6 +110,8 @@ class SdlSoundDevice : public SoundDevice {
     std::unique_ptr<MixBus> bus_;
     Monitor monitor_;
     std::uint64_t mixedFrames_ = 0;
+    std::uint64_t silentFrames_ = 0;  // mixed since the last frame with a cue sounding
+    std::uint32_t audioDevice_ = 0;   // the mixer's own, 0 when not found
 };
 
 // The sound device the program plays through.

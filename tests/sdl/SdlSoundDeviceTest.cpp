@@ -396,5 +396,33 @@ TEST_F(SdlSoundRecorded, TheVolumeTurnsTheCueDownWhileItPlays) {
     EXPECT_NEAR(Peak(s, s.size() - tenth, s.size()), full / 4, 1e-3);
 }
 
+TEST_F(SdlSoundRecorded, ADeviceAtRestWakesWithTheNextCueAndPlaysItWhole) {
+    ASSERT_EQ(device.Open(), 0) << SDL_GetError();
+    const fs::path wav = dir / "Pay.wav";
+    WriteWav(wav, 200, 44100);  // at the mix's own rate, so its samples come out as they are
+    device.Load(Pay, wav.string());
+    device.Play(Pay);
+    EXPECT_FALSE(device.Resting());
+    // Once nothing has sounded for a while the device mixes nothing more.
+    ASSERT_TRUE(WaitUntil([&] { return device.Resting(); }));
+    const std::size_t rested = RecordedFrames();
+    device.Play(Pay);
+    EXPECT_FALSE(device.Resting());
+    ASSERT_TRUE(RecordFor(400));
+    device.Close();
+    const std::vector<float> s = Recording();
+    std::size_t first = s.size(), last = 0;
+    for (std::size_t i = rested; i < s.size(); ++i)
+        if (s[i] != 0.0f) {
+            first = std::min(first, i);
+            last = i;
+        }
+    ASSERT_LT(first, s.size()) << "the cue after the rest never sounded";
+    // All of it, as loud as it was made, in one piece.
+    const std::size_t ms = (last - first + 1) * 1000 / static_cast<std::size_t>(device.Rate());
+    EXPECT_NEAR(static_cast<double>(ms), 200.0, 2.0);
+    EXPECT_NEAR(Peak(s, first, last + 1), 0x2000 / 32768.0, 1e-3);
+}
+
 }  // namespace
 }  // namespace tumblor
