@@ -11,6 +11,22 @@ namespace tumblor {
 
 namespace {
 constexpr int kDark = sheet::kDigitDark;
+
+// The count-in's pace: 50 ms after each coin, 5 ms quicker after every fifth coin, down to 5.
+class CountInPace {
+  public:
+    int AfterCoin() {
+        if (t_ > 5 && ++c_ == 5) {
+            t_ -= 5;
+            c_ = 0;
+        }
+        return t_;
+    }
+
+  private:
+    int t_ = 50;
+    int c_ = 0;
+};
 }  // namespace
 
 void MoneyCounter::TakeCoin() {
@@ -49,16 +65,10 @@ Task MoneyCounter::UpdateMoney(int amount) {
     // Count in, coin by coin, like an odometer; the ticks get quicker every fifth coin.
     int16& money = records_.Player[0].Score;
     const int coins = amount > 0 ? AddWithin0AndMost(money, amount) - money : 0;
-    int t = 50;
-    int c = 0;
+    CountInPace pace;
     for (int n = 0; n < coins; ++n) {
         CountOneIn();
-        ++c;
-        if (t > 5 && c == 5) {
-            t -= 5;
-            c = 0;
-        }
-        co_await pace_.Pause(t);
+        co_await pace_.Pause(pace.AfterCoin());
     }
     money = AddWithin0AndMost(money, amount);
     canvas_.SaveScreen();
@@ -71,16 +81,10 @@ void MoneyCounter::UpdateMoneyAtOnce(int amount) {
     }
     int16& money = records_.Player[0].Score;
     const int coins = amount > 0 ? AddWithin0AndMost(money, amount) - money : 0;
-    int t = 50;
-    int c = 0;
+    CountInPace pace;
     for (int n = 0; n < coins; ++n) {
         CountOneIn();
-        ++c;
-        if (t > 5 && c == 5) {
-            t -= 5;
-            c = 0;
-        }
-        pace_.Elapse(std::int64_t{t} * 1'000'000);
+        pace_.Elapse(std::int64_t{pace.AfterCoin()} * 1'000'000);
     }
     money = AddWithin0AndMost(money, amount);
     canvas_.SaveScreen();

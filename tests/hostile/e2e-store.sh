@@ -22,21 +22,9 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-fail() {
-    echo "FAIL ($CASE): $*" >&2
-    [ -f "$WORK/app.log" ] && sed 's/^/  program: /' "$WORK/app.log" >&2
-    exit 1
-}
-
-CASE=display
-exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB=$!
-exec 3>&-
-for _ in $(seq 1 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$WORK/display")" QT_QPA_PLATFORM=xcb TUMBLOR_SCALE=1 SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY
+# shellcheck source=tests/hostile/xvfb-case.sh
+. "$(dirname "$0")/xvfb-case.sh"
+start_display
 export XDG_RUNTIME_DIR="$WORK/runtime" HOME="$WORK/home"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$HOME"

@@ -19,10 +19,9 @@ import subprocess
 import sys
 import tempfile
 import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Failure, Machine, Session, check, load_png, load_sheet  # noqa: E402
+from xsession import Failure, Machine, Session, check, load_png, load_sheet, run_tests  # noqa: E402,F401
 
 PILE = (306, 184)
 SLOT = (236, 84)
@@ -643,25 +642,7 @@ def main():
         print("\n".join(TESTS))
         return 0
     names = args.tests or list(TESTS)
-    failed = []
-    for name in names:
-        if name not in TESTS:
-            print("no test named %s" % name, file=sys.stderr)
-            return 2
-        print("[ RUN  ] %s" % name, flush=True)
-        try:
-            TESTS[name](args)
-        except Failure as e:
-            print("[ FAIL ] %s: %s" % (name, e), flush=True)
-            failed.append(name)
-            continue
-        except Exception:
-            traceback.print_exc()
-            print("[ FAIL ] %s" % name, flush=True)
-            failed.append(name)
-            continue
-        print("[  OK  ] %s" % name, flush=True)
-    return 1 if failed else 0
+    return run_tests(TESTS, names, args)
 
 
 if __name__ == "__main__":

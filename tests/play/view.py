@@ -19,11 +19,10 @@ import shutil
 import sys
 import tempfile
 import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import (MACHINE_H, MACHINE_W, Failure, Machine, Picture, Session, check,  # noqa
-                      load_png, load_sheet, same)
+                      load_png, load_sheet, run_tests, same)
 
 START_WHEELS = [[6, 3, 2], [2, 8, 11], [3, 8, 0]]
 SLOT_AT, SLOT_SHEET = (229, 77), (458, 53, 16, 15)  # the coin slot at rest
@@ -380,25 +379,7 @@ def main():
     parser.add_argument("--theme")
     parser.add_argument("tests", nargs="*")
     args = parser.parse_args()
-    failed = []
-    for name in args.tests or list(TESTS):
-        if name not in TESTS:
-            print("no test named %s" % name, file=sys.stderr)
-            return 2
-        print("[ RUN  ] %s" % name, flush=True)
-        try:
-            TESTS[name](args)
-        except Failure as e:
-            print("[ FAIL ] %s: %s" % (name, e), flush=True)
-            failed.append(name)
-            continue
-        except Exception:
-            traceback.print_exc()
-            print("[ FAIL ] %s" % name, flush=True)
-            failed.append(name)
-            continue
-        print("[  OK  ] %s" % name, flush=True)
-    return 1 if failed else 0
+    return run_tests(TESTS, args.tests or list(TESTS), args)
 
 
 if __name__ == "__main__":

@@ -11,8 +11,10 @@ Only the standard library, Xvfb, xdotool and ImageMagick are used.
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
+import traceback
 
 MACHINE_W, MACHINE_H = 320, 256
 SHEET_W, SHEET_H = 474, 337
@@ -31,6 +33,32 @@ def check(condition, message):
 
 
 # --- Pictures -------------------------------------------------------------------------------
+
+
+def run_tests(tests, names, args):
+    """Runs the named tests (all when none are named) one after the other, as the suite's lines
+    "[ RUN  ]", "[  OK  ]" and "[ FAIL ]" report them; the status: 0 all passed, 1 one failed,
+    2 no such test."""
+    failed = []
+    for name in names or list(tests):
+        if name not in tests:
+            print("no test named %s" % name, file=sys.stderr)
+            return 2
+        print("[ RUN  ] %s" % name, flush=True)
+        started = time.monotonic()
+        try:
+            tests[name](args)
+        except Failure as e:
+            print("[ FAIL ] %s: %s" % (name, e), flush=True)
+            failed.append(name)
+            continue
+        except Exception:
+            traceback.print_exc()
+            print("[ FAIL ] %s" % name, flush=True)
+            failed.append(name)
+            continue
+        print("[  OK  ] %s (%.1f s)" % (name, time.monotonic() - started), flush=True)
+    return 1 if failed else 0
 
 class Picture:
     """Packed RGB pixels, three bytes each."""

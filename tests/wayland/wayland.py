@@ -18,14 +18,13 @@ import configparser
 import os
 import sys
 import time
-import traceback
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "play"))
 from play import GLASS, LEVER, PILE, SLOT, START_WHEELS, check_wheels_on_stops  # noqa: E402
 from wsession import WestonSession  # noqa: E402
-from xsession import Failure, Machine, check, load_png, load_sheet  # noqa: E402
+from xsession import Machine, check, load_png, load_sheet, run_tests  # noqa: E402
 
 # The client areas of the windows, and where Cancel and the Manual's Quit stand in them.
 CONFIG_SIZE, ABOUT_SIZE, MANUAL_SIZE = (238, 147), (241, 139), (312, 237)
@@ -250,26 +249,7 @@ def main():
     if args.list:
         print("\n".join(TESTS))
         return 0
-    failed = []
-    for name in args.tests or list(TESTS):
-        if name not in TESTS:
-            print("no test named %s" % name, file=sys.stderr)
-            return 2
-        print("[ RUN  ] %s" % name, flush=True)
-        started = time.monotonic()
-        try:
-            TESTS[name](args)
-        except Failure as e:
-            print("[ FAIL ] %s: %s" % (name, e), flush=True)
-            failed.append(name)
-            continue
-        except Exception:
-            traceback.print_exc()
-            print("[ FAIL ] %s" % name, flush=True)
-            failed.append(name)
-            continue
-        print("[  OK  ] %s (%.1f s)" % (name, time.monotonic() - started), flush=True)
-    return 1 if failed else 0
+    return run_tests(TESTS, args.tests or list(TESTS), args)
 
 
 if __name__ == "__main__":
