@@ -196,7 +196,7 @@ inline constexpr Rect kHighScorePanel{0, 218, 137, 98};
 inline constexpr Rect kStatsPanel{137, 218, 137, 98};
 inline constexpr Rect kStatsTitle{140, 221, 131, 9};  // the panel's name bar, empty
 
-// Hold buttons: held (red STOP), free (green GO), locked (blue GO).
+// Hold buttons: held (an amber HELD), free (a green HOLD), locked (a padlock).
 inline constexpr Rect kHoldHeld{274, 218, 21, 11};
 inline constexpr Rect kHoldFree{295, 218, 21, 11};
 inline constexpr Rect kHoldLocked{316, 218, 21, 11};
