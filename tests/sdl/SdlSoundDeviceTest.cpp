@@ -1,6 +1,7 @@
 // The real sound device on SDL2_mixer, mixing on SDL's dummy audio driver: overlapping copies,
 // a repeating cue and its stop, cues that cannot load, and a device that cannot open; each cue
-// held once in the mix's format, with takes; and on SDL's disk driver, which records the real
+// held once in the mix's format, with takes; a device at rest, whose audio thread does not run,
+// woken by every call and closed while it rests; and on SDL's disk driver, which records the real
 // output: a mix that never reaches full scale, and the volume turned while a cue plays.
 #include <gtest/gtest.h>
 
