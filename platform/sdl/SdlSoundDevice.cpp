@@ -5,7 +5,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -149,6 +153,49 @@ void GiveBackFreedMemory() {
 #endif
 }
 
+// ALSA's report of its errors (a variable of ALSA's own), and the one it had before ours.
+using AlsaReport = void (*)(const char* file, int line, const char* function, int err,
+                            const char* fmt, ...);
+std::atomic<AlsaReport> alsasOwnReport{nullptr};
+
+// ALSA's own report, word for word (and kept quiet where ALSA keeps it quiet), but for the one a
+// rest brings: a resting device lets the card run dry, and SDL starts it again at the next cue,
+// which ALSA would answer with "underrun occurred" on standard error after every rest.
+void ReportAlsaError(const char* file, int line, const char* function, int err, const char* fmt,
+                     ...) {
+    if (function && fmt && std::strcmp(function, "snd_pcm_recover") == 0 &&
+        std::strcmp(fmt, "%s occurred") == 0)
+        return;
+    const AlsaReport own = alsasOwnReport.load();
+    if (!own || !fmt) return;
+    char text[1024];
+    std::va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(text, sizeof text, fmt, args);
+    va_end(args);
+    own(file, line, function, err, "%s", text);
+}
+
+// Puts our report in ALSA's place while SDL plays through ALSA, or ALSA's own back. SDL has
+// ALSA loaded by then; nothing is loaded here.
+void SetAlsaErrorReport(bool ours) {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (!driver || std::strcmp(driver, "alsa") != 0) return;
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) return;
+    auto* report = reinterpret_cast<AlsaReport*>(dlsym(alsa, "snd_lib_error"));
+    auto set = reinterpret_cast<int (*)(AlsaReport)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (report && set) {
+        if (ours && *report != &ReportAlsaError) {
+            alsasOwnReport.store(*report);
+            set(&ReportAlsaError);
+        } else if (!ours && *report == &ReportAlsaError) {
+            set(alsasOwnReport.load());
+        }
+    }
+    dlclose(alsa);
+}
+
 std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t bytes) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return std::nullopt;
@@ -198,6 +245,7 @@ int SdlSoundDevice::Open() {
         if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) audioDevice_ = id;
     next_.fill(0);
     loop_.fill(-1);
+    SetAlsaErrorReport(true);
     StartRest();
     Mix_SetPostMix(&SdlSoundDevice::PostMix, this);
     open_ = true;
@@ -478,6 +526,7 @@ void SdlSoundDevice::Close() {
     Mix_HaltChannel(-1);
     Mix_SetPostMix(nullptr, nullptr);
     for (HeldCue& cue : cues_) Free(cue);
+    SetAlsaErrorReport(false);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     {

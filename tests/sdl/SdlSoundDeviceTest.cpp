@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <atomic>
 #include <chrono>
@@ -554,6 +555,32 @@ TEST_F(SdlSoundAtRest, QuittingWhileAtRestEndsAndTheDeviceOpensAgain) {
     ASSERT_EQ(device.Open(), 0) << SDL_GetError();
     device.Load(Pay, Wav("Pay.wav", 60));
     ASSERT_NO_FATAL_FAILURE(PlayAndRest());
+}
+
+// Through ALSA a rest lets the card run dry, and ALSA would say so at every cue after it.
+TEST(SdlSoundAlsa, AlsaReportsItsErrorsAsEverButNotTheCardRunningDryAfterARest) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "null", 1);  // ALSA's own device that plays to nowhere
+    SdlSoundDevice device;
+    const int opened = device.Open();
+    unsetenv("AUDIODEV");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (opened != 0) GTEST_SKIP() << "no ALSA here";
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    ASSERT_NE(alsa, nullptr);
+    using Report = void (*)(const char*, int, const char*, int, const char*, ...);
+    auto* report = static_cast<Report*>(dlsym(alsa, "snd_lib_error"));
+    ASSERT_NE(report, nullptr);
+    const Report whileOpen = *report;
+    ::testing::internal::CaptureStderr();
+    whileOpen("pcm.c", 1, "snd_pcm_recover", 0, "%s occurred", "underrun");
+    whileOpen("pcm.c", 2, "snd_pcm_open_noupdate", 2, "Unknown PCM %s", "nowhere");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "ALSA lib pcm.c:2:(snd_pcm_open_noupdate) Unknown PCM nowhere: No such file or "
+              "directory\n");
+    device.Close();
+    EXPECT_NE(*report, whileOpen) << "ALSA's own report is not back";
+    dlclose(alsa);
 }
 
 }  // namespace
