@@ -73,7 +73,8 @@ class SdlSoundDevice : public SoundDevice {
     int Channels() const { return channels_; }
     // Whether the device rests: once nothing has sounded for kRestSeconds it mixes nothing and
     // SDL's audio thread sleeps (a thread of the device's own holds the mixer's lock, on which
-    // that thread waits, so neither runs at all) until the next cue, volume or load wakes it.
+    // that thread waits, so neither runs at all) until the next call that needs the mixer (a
+    // cue, a stop, the volume, a cue loaded again) wakes it.
     // The card meanwhile runs dry, which after that long a silence sounds as the same silence.
     bool Resting() const;
     static constexpr double kRestSeconds = 0.3;
