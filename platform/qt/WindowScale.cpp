@@ -255,15 +255,28 @@ QFont FontAtScale(const QFont& base, double factor) {
         }
         return known->second >= tall;
     };
-    // A caption grows with its size: from a guess in proportion, the way leads down while the
-    // size below is tall enough too, or up until one is.
+    // A caption grows with its size, though the fitting of its outlines to whole pixels may make
+    // a size ink a row less than the size below it (never less than the size two below). So,
+    // from a guess, the way leads down while either of the two sizes below is tall enough too,
+    // or up until one is, from a guess that is short with the size below it.
     int px = first;
     if (!tallEnough(first)) {
         const int inked = std::max(1, rows[first]);
-        const double guess = std::clamp(std::ceil(first * tall / inked), first + 1.0, 1.0 * end);
+        // A size short of the proportion: the way up is the shorter one.
+        const double guess =
+            std::clamp(std::ceil(first * tall / inked) - 1, first + 1.0, 1.0 * end);
         px = static_cast<int>(guess);
+        if (!tallEnough(px) && px - 1 > first && tallEnough(px - 1)) --px;
         if (tallEnough(px)) {
-            while (px - 1 > first && tallEnough(px - 1)) --px;
+            for (;;) {
+                if (px - 1 > first && tallEnough(px - 1)) {
+                    --px;
+                } else if (px - 2 > first && tallEnough(px - 2)) {
+                    px -= 2;
+                } else {
+                    break;
+                }
+            }
         } else {
             do ++px;
             while (!tallEnough(px));
