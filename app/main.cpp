@@ -1,9 +1,11 @@
 // Tumblor: builds the platform objects and the game, shows the machine and runs the event loop.
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "app/ModuleSound.h"
 #include "app/ProgramFolder.h"
@@ -44,6 +46,9 @@ int main(int argc, char* argv[]) {
     tumblor::app::EndAtOnceOnTerminationSignals();
 
     QApplication app(argc, argv);
+    // The desktop's list of fonts is read beside the making of the window, which needs it only
+    // when it measures the menus' type (and waits for the list there if it is not read yet).
+    const std::jthread fonts([] { QFontDatabase::families(); });
     QCoreApplication::setApplicationName("Tumblor");
     QCoreApplication::setApplicationVersion(TUMBLOR_VERSION);
     QGuiApplication::setDesktopFileName("org.tumblor.Tumblor");

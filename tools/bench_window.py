@@ -15,6 +15,9 @@ each stretch measured:
     window of the same size with a menu bar, started the same way in the same run.
 
   bench-window [--runs N] [--program PATH] [--bare PATH] [--screens 800x600,1280x1024,...]
+               [--only-start]
+
+--only-start measures the start-up alone (at the scale the program chooses for the screen).
 
 Prints min, median and max of every figure for every screen. Needs Xvfb and xdotool.
 """
@@ -260,6 +263,15 @@ def spins(screen, program, speed, count, stretch, results):
         screen.stop(proc)
 
 
+def chosen_scale(screen, program):
+    """The scale the program chooses for the screen: read off its window, once on the screen."""
+    proc, _ = screen.start([program], env=game_env(screen, 50))
+    try:
+        return Machine(screen).scale
+    finally:
+        screen.stop(proc)
+
+
 def startups(screen, program, bare, runs, results, scale):
     for _ in range(runs):
         proc, seconds = screen.start([program], env=game_env(screen, 50), scale=scale)
@@ -280,21 +292,29 @@ def main():
     ap.add_argument("--program", default=os.path.join(HERE, "tumblor"))
     ap.add_argument("--bare", default=os.path.join(HERE, "bench-bare-window"))
     ap.add_argument("--screens", default="800x600,1280x1024,3840x2160")
+    ap.add_argument("--only-start", action="store_true",
+                    help="measure the start-up alone, against the bare window")
     args = ap.parse_args()
     for size in args.screens.split(","):
         width, height = (int(v) for v in size.split("x"))
         screen = Screen(width, height)
         results = {}
         try:
-            spins(screen, args.program, 50, args.runs, 0.6, results)
-            spins(screen, args.program, 500, max(1, args.runs // 2), 3.0, results)
+            if args.only_start:
+                results["scale"] = chosen_scale(screen, args.program)
+            else:
+                spins(screen, args.program, 50, args.runs, 0.6, results)
+                spins(screen, args.program, 500, max(1, args.runs // 2), 3.0, results)
             startups(screen, args.program, args.bare, args.runs, results, results["scale"])
         finally:
             screen.close()
         print("%s (scale %d)" % (size, results["scale"]))
         print("  %-30s %9s %9s %9s %4s" % ("", "min", "median", "max", "n"))
-        for name in ("speed 50", "speed 50, no mixer", "speed 500", "speed 500, no mixer", "idle",
-                     "idle, no mixer", "idle after play", "idle after play, no mixer", "start game s", "start bare s", "start ratio"):
+        names = ("speed 50", "speed 50, no mixer", "speed 500", "speed 500, no mixer", "idle",
+                     "idle, no mixer", "idle after play", "idle after play, no mixer", "start game s", "start bare s", "start ratio")
+        for name in names:
+            if name not in results:
+                continue
             v = results[name]
             label = name if name.startswith("start") else "cpu/wall " + name
             print("  %-30s %9.4f %9.4f %9.4f %4d" % (label, min(v), statistics.median(v), max(v),

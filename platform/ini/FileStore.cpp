@@ -111,9 +111,13 @@ Contents ReadStore(const std::string& path) {
     if (!S_ISREG(st.st_mode)) return Unreadable(KindOf(st.st_mode));
 
     Contents c{FileStore::Found::Store, {}, {}};
-    c.bytes.resize(FileStore::kMostBytes + 1);
+    // Room for what the file says it holds and a byte more, so a file that grew shows; more
+    // room as it is needed, up to a byte beyond the most the game reads.
+    constexpr std::size_t kMost = FileStore::kMostBytes + 1;
+    c.bytes.resize(std::min<std::size_t>(static_cast<std::size_t>(st.st_size) + 1, kMost));
     std::size_t got = 0;
-    while (got < c.bytes.size()) {
+    while (got < kMost) {
+        if (got == c.bytes.size()) c.bytes.resize(std::min(2 * c.bytes.size(), kMost));
         const ssize_t n = ::read(fd, c.bytes.data() + got, c.bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return Unreadable(Reason(errno));

@@ -391,12 +391,6 @@ void PictureWidget::EndDrag(QPointF position) {
 MainWindow::MainWindow(int scale, QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmTumblor");
     setWindowTitle("Tumblor");
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        const QString path = QString(":/icons/tumblor-%1.png").arg(size);
-        if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
-    }
-    if (!icon.isNull()) setWindowIcon(icon);
     UseGameTitleBarsOnWayland();
 
     PictureScale chosen = ChooseScale(screen());
@@ -692,7 +686,23 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
     QMainWindow::keyReleaseEvent(event);
 }
 
+void MainWindow::SetIcon() {
+    if (iconSet_) return;
+    iconSet_ = true;
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QString path = QString(":/icons/tumblor-%1.png").arg(size);
+        if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
+    }
+    if (!icon.isNull()) setWindowIcon(icon);
+}
+
 bool MainWindow::event(QEvent* event) {
+    // The icon comes once the first frame is on the screen: the toolkit decodes every size of
+    // it at once and hands them all to the window system, which the first frame need not wait
+    // for. A window that is not painted (started minimised) gets it a moment after it is shown.
+    if (!iconSet_ && (event->type() == QEvent::Paint || event->type() == QEvent::Show))
+        QTimer::singleShot(event->type() == QEvent::Paint ? 0 : 1000, this, [this] { SetIcon(); });
     if (event->type() == QEvent::WindowActivate) Post(Event::Activate());
     if (event->type() == QEvent::WindowDeactivate) repeats_.Forget();
     return QMainWindow::event(event);

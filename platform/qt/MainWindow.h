@@ -137,6 +137,8 @@ class MainWindow : public QMainWindow {
 
   private:
     void BuildMenus();
+    // The window's icon, in all its sizes.
+    void SetIcon();
     // The picture at `devicePixels` and everything around it at the same scale.
     void ApplyScale(int devicePixels, bool fill);
     void ScaleMenus(double factor);
@@ -159,6 +161,7 @@ class MainWindow : public QMainWindow {
     int forcedScale_ = 0;      // TUMBLOR_SCALE: the window's scale at start
     bool fullScreen_ = false;  // the machine alone on its screen
     bool shownMachine_ = false;
+    bool iconSet_ = false;
     int menuBarHeight_ = 0;  // the menu bar at 1x, logical pixels
     QRect normalPlace_;      // the window's frame before full screen
     // [menu][index]: the actions of the game's menu items; top menus are their menus' actions.

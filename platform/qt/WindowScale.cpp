@@ -15,8 +15,10 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace tumblor::qt {
 
@@ -194,40 +196,44 @@ void PlaceBeside(QWidget* window, QWidget* mainWindow) {
                  QPoint(pixels(twips.x()), pixels(twips.y())));
 }
 
-}  // namespace
-
-// How many rows, from the first to the last, a caption with its access key's underline inks.
-int InkedRows(const QFont& font) {
+// How many rows, from the first to the last, a caption with its access key's underline inks;
+// `pixels`: room for the picture it is drawn on, kept from one measure to the next (a fresh
+// picture of a large caption costs more to come by than the text does to draw).
+int InkedRows(const QFont& font, std::vector<QRgb>& pixels) {
     const QString sample = QStringLiteral("&Game Help");
     const QFontMetrics metrics(font);
-    QImage picture(metrics.horizontalAdvance(sample) + 8, metrics.height() * 2,
-                   QImage::Format_RGB32);
+    const int width = metrics.horizontalAdvance(sample) + 8;
+    const int height = metrics.height() * 2;
+    if (width <= 0 || height <= 0) return 0;
+    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    QImage picture(reinterpret_cast<uchar*>(pixels.data()), width, height,
+                   width * static_cast<int>(sizeof(QRgb)), QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter p(&picture);
     p.setFont(font);
     p.setPen(Qt::black);
     p.drawText(picture.rect(), Qt::AlignCenter | Qt::TextShowMnemonic, sample);
     p.end();
-    int first = -1;
-    int last = -1;
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            if (qRed(row[x]) + qGreen(row[x]) + qBlue(row[x]) < 384) {
-                if (first < 0) first = y;
-                last = y;
-                break;
-            }
-        }
-    }
-    return first < 0 ? 0 : last - first + 1;
+    const auto inked = [&](int y) {
+        const QRgb* row = pixels.data() + static_cast<std::size_t>(y) * width;
+        return std::any_of(row, row + width,
+                           [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 384; });
+    };
+    int first = 0;
+    while (first < height && !inked(first)) ++first;
+    if (first == height) return 0;
+    int last = height - 1;
+    while (last > first && !inked(last)) --last;
+    return last - first + 1;
 }
+
+}  // namespace
 
 QFont FontAtScale(const QFont& base, double factor) {
     if (factor == 1) return base;
     // Small type is drawn a little taller than its size (its outlines are fitted to whole
     // pixels): the scaled size is the least whose caption stands at least `factor` times as
-    // tall as at 1x.
+    // tall as at 1x, looked for from `factor` times the size up to half as much again.
     static std::map<std::pair<QString, double>, int> sizes;
     QFont font = base;
     const auto key = std::make_pair(base.key(), factor);
@@ -235,12 +241,46 @@ QFont FontAtScale(const QFont& base, double factor) {
         font.setPixelSize(known->second);
         return font;
     }
-    const double tall = InkedRows(base) * factor;
+    std::vector<QRgb> pixels;
+    const double tall = InkedRows(base, pixels) * factor;
     const int first = std::max(1, Times(QFontInfo(base).pixelSize(), factor));
+    const int end = first + first / 2;  // none below is tall enough: this one
+    std::map<int, int> rows;            // each size measured once
+    const auto tallEnough = [&](int px) {
+        if (px >= end) return true;
+        auto known = rows.find(px);
+        if (known == rows.end()) {
+            font.setPixelSize(px);
+            known = rows.emplace(px, InkedRows(font, pixels)).first;
+        }
+        return known->second >= tall;
+    };
+    // A caption grows with its size, though the fitting of its outlines to whole pixels may make
+    // a size ink a row less than the size below it (never less than the size two below). So,
+    // from a guess, the way leads down while either of the two sizes below is tall enough too,
+    // or up until one is, from a guess that is short with the size below it.
     int px = first;
-    for (; px < first + first / 2; ++px) {
-        font.setPixelSize(px);
-        if (InkedRows(font) >= tall) break;
+    if (!tallEnough(first)) {
+        const int inked = std::max(1, rows[first]);
+        // A size short of the proportion: the way up is the shorter one.
+        const double guess =
+            std::clamp(std::ceil(first * tall / inked) - 1, first + 1.0, 1.0 * end);
+        px = static_cast<int>(guess);
+        if (!tallEnough(px) && px - 1 > first && tallEnough(px - 1)) --px;
+        if (tallEnough(px)) {
+            for (;;) {
+                if (px - 1 > first && tallEnough(px - 1)) {
+                    --px;
+                } else if (px - 2 > first && tallEnough(px - 2)) {
+                    px -= 2;
+                } else {
+                    break;
+                }
+            }
+        } else {
+            do ++px;
+            while (!tallEnough(px));
+        }
     }
     font.setPixelSize(px);
     sizes[key] = px;

@@ -7,10 +7,13 @@
 #include <QDialog>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -20,6 +23,9 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "platform/qt/WindowScale.h"
 #include "tests/gui/GuiGame.h"
@@ -492,6 +498,59 @@ TEST(WindowsAtTheMachinesScale, FramesPlacesFontsAndPointersAreThreeTimesTheirSi
     EXPECT_EQ(manual->pos(), g.window.frameGeometry().topLeft() + QPoint(173, 173));
     manual->close();
     g.Settle();
+}
+
+// How many rows, from the first to the last, "&Game Help" inks with its access key's underline.
+int CaptionRows(const QFont& font) {
+    const QString caption = QStringLiteral("&Game Help");
+    const QFontMetrics metrics(font);
+    QImage picture(metrics.horizontalAdvance(caption) + 8, metrics.height() * 2,
+                   QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(picture.rect(), Qt::AlignCenter | Qt::TextShowMnemonic, caption);
+    p.end();
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (const QRgb c = picture.pixel(x, y); qRed(c) + qGreen(c) + qBlue(c) < 384) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+TEST(WindowsAtTheMachinesScale, TypeIsTheLeastSizeWhoseCaptionsStandThatManyTimesAsTall) {
+    const QFont menu = QApplication::font("QMenuBar");
+    QFont bold = menu;
+    bold.setBold(true);
+    QFont serif(QStringLiteral("DejaVu Serif"));
+    serif.setPointSize(8);
+    for (const QFont& base : {menu, bold, serif}) {
+        for (double factor : {1.5, 2.0, 3.0, 7.0}) {
+            SCOPED_TRACE(base.toString().toStdString() + " x" + std::to_string(factor));
+            const int px = qt::FontAtScale(base, factor).pixelSize();
+            // From the size times the factor, at most half as much again.
+            const int first =
+                std::max(1, static_cast<int>(std::lround(QFontInfo(base).pixelSize() * factor)));
+            ASSERT_GE(px, first);
+            ASSERT_LE(px, first + first / 2);
+            const double tall = CaptionRows(base) * factor;
+            QFont scaled = base;
+            if (px < first + first / 2) {
+                scaled.setPixelSize(px);
+                EXPECT_GE(CaptionRows(scaled), tall);
+            }
+            for (int smaller = first; smaller < px; ++smaller) {
+                scaled.setPixelSize(smaller);
+                EXPECT_LT(CaptionRows(scaled), tall) << smaller << " px is tall enough already";
+            }
+        }
+    }
 }
 
 TEST(WindowsAtTheMachinesScale, PointersGrowWithTheirHotSpots) {
