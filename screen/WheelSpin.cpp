@@ -32,7 +32,8 @@ void WheelSpin::WritePayLine() {
         n += s >= 10 ? 1 : 0;
         text[n++] = static_cast<char>('0' + s % 10);
     }
-    wheels_.LineText.assign(text, static_cast<size_t>(n));
+    wheels_.LineText.clear();
+    wheels_.LineText.append(text, static_cast<size_t>(n));
 }
 
 // What a spin leaves behind once the wheels stand: no holds, the pay line, one more spin played.

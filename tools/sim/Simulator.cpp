@@ -92,8 +92,9 @@ bool Simulator::PlayOne(SimResult& r) {
             continue;
         }
         const int before = m.Player[0].Score;
-        Press(2, place::kPressPile);  // five coins
-        game_->Post(Event::DragEnd(place::kDropOnSlot.x, place::kDropOnSlot.y, true));
+        // Five coins into the slot by their key: the same drop as five carried from the pile to
+        // the slot, in one event instead of two.
+        game_->Post(Event::KeyPress(Key::FiveCoins));
         Settle();
         r.coinsIn += before - m.Player[0].Score;
     }
