@@ -78,6 +78,7 @@ std::array<int16, 3> PatternSymbols(const std::string& pattern) {
         const char* p = pattern.data();
         const char* const end = p + pattern.size();
         bool plain = true;
+        int numbers[3] = {0, 0, 0};
         for (size_t w = 0; w < 3 && plain; ++w) {
             if (w > 0) {
                 plain = p != end && *p == '-';
@@ -89,11 +90,12 @@ std::array<int16, 3> PatternSymbols(const std::string& pattern) {
             }
             const bool two = p + 1 != end && IsDigit(p[1]);
             if (two && *p == '0') plain = false;
-            out[w] = static_cast<int16>(two ? (p[0] - '0') * 10 + (p[1] - '0') : p[0] - '0');
+            numbers[w] = two ? (p[0] - '0') * 10 + (p[1] - '0') : p[0] - '0';
             p += two ? 2 : 1;
         }
-        if (plain && p == end) return out;
-        out = {-1, -1, -1};
+        if (plain && p == end)
+            return {static_cast<int16>(numbers[0]), static_cast<int16>(numbers[1]),
+                    static_cast<int16>(numbers[2])};
     }
     // Anything else, part by part: a part that is no such number is -1.
     const char* c = pattern.data();

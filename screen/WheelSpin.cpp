@@ -47,15 +47,19 @@ void WheelSpin::FinishSpin(const SpinPlan& plan) {
 }
 
 SpinPlan WheelSpin::PlanSpin() {
-    if (random_.Reseeds()) random_.Reseed(clock_.SecondsSinceMidnight());
     SpinPlan plan;
+    PlanInto(plan);
+    return plan;
+}
+
+void WheelSpin::PlanInto(SpinPlan& plan) {
+    if (random_.Reseeds()) random_.Reseed(clock_.SecondsSinceMidnight());
     plan.freeSpin = holds_.HeldCount == 0;
     for (size_t w = 0; w < 3; ++w) {
         if (holds_.Held[w] != 0) continue;
         const int steps = static_cast<int>(random_.Next() * 19 + 7);
         plan.StepCount[w] = static_cast<int16>(std::clamp(steps, 7, 25));
     }
-    return plan;
 }
 
 void WheelSpin::ApplySpin(const SpinPlan& plan) {
@@ -69,6 +73,13 @@ void WheelSpin::ApplySpin(const SpinPlan& plan) {
         wheels_.Stop[j] = static_cast<int16>((wheels_.Stop[j] + advance) % 20);
     }
     FinishSpin(plan);
+}
+
+void WheelSpin::SpinAtOnce() {
+    // The plan is made where it is used (no copy of it on the way).
+    SpinPlan plan;
+    PlanInto(plan);
+    ApplySpin(plan);
 }
 
 Task WheelSpin::SpinWheels() {

@@ -108,8 +108,8 @@ bool Simulator::PlayOne(SimResult& r) {
 
     ++r.spins;
     r.freeSpins += free;
-    std::array<int, 3> line{};
-    for (size_t j = 0; j < 3; ++j) line[j] = m.Strip[(m.Stop[j] + 18) % 20][j];
+    const auto shown = [&m](size_t j) { return int{m.Strip[(m.Stop[j] + 18) % 20][j]}; };
+    const std::array<int, 3> line{shown(0), shown(1), shown(2)};
     const Judgement base = JudgeSymbols(m, line, false);
     const Judgement full = maniaBefore ? JudgeSymbols(m, line, true) : base;
     r.coinsPaid += m.WinAmount;
