@@ -46,6 +46,8 @@ frmTumblor::frmTumblor(Services services, std::string folder)
     });
     const bool signalled = sv_.display.SetFrameShown([this] { scheduler_.FrameShown(); });
     scheduler_.SetFrames(sv_.display.FrameIntervalNs(), signalled);
+    if (signalled && sv_.display.SetFrameDue([this] { scheduler_.FrameDue(); }))
+        scheduler_.SetFrameTicks([this] { sv_.display.WantFrame(); });
 }
 
 void frmTumblor::Start() {

@@ -140,6 +140,19 @@ void Scheduler::FrameShown() {
     Pump();
 }
 
+void Scheduler::FrameDue() {
+    if (halted_ || pumping_ || !sleeping_ || !frameLocked_) return;
+    const std::int64_t now = clock_.NowNs();
+    if (now < sleepUntilNs_) {
+        // This frame came before the wait is over: it ends on time after all.
+        frameLocked_ = false;
+        AskForWake();
+        return;
+    }
+    lastYieldNs_ = now;
+    Pump();
+}
+
 bool Scheduler::FrameReady() {
     if (!instant_) return false;
     // Virtual time without waiting: the next frame comes at once.
@@ -153,6 +166,8 @@ bool Scheduler::FrameReady() {
 void Scheduler::AwaitFrame(std::coroutine_handle<> h) {
     sleeping_ = h;
     awaitingFrame_ = true;
+    frameLocked_ = false;
+    if (wantFrame_ && framesSignalled_) wantFrame_();
     const std::int64_t now = clock_.NowNs();
     // A display that says when it shows a frame resumes the action then; should it not come
     // (the window hidden), the action goes on two frames later all the same.
@@ -171,7 +186,8 @@ void Scheduler::EnableTimer(TimerId id, bool enabled, int intervalMs) {
 
 std::optional<std::int64_t> Scheduler::NextWakeNs() const {
     if (halted_) return std::nullopt;
-    if (sleeping_) return sleepUntilNs_;
+    // A wait that ends at a frame: should none come, it ends two frames late all the same.
+    if (sleeping_) return frameLocked_ ? sleepUntilNs_ + 2 * frameNs_ : sleepUntilNs_;
     if (current_.Valid() && !external_) return std::nullopt;
     std::optional<std::int64_t> next;
     for (const Timer& t : timers_)
@@ -182,7 +198,8 @@ std::optional<std::int64_t> Scheduler::NextWakeNs() const {
 bool Scheduler::AddToDeadline(std::int64_t ns) {
     const std::int64_t now = clock_.NowNs();
     if (now - deadlineNs_ > kGreatestLagNs) deadlineNs_ = now;
-    deadlineNs_ += std::max<std::int64_t>(ns, 0);
+    lastWaitNs_ = std::max<std::int64_t>(ns, 0);
+    deadlineNs_ += lastWaitNs_;
     if (instant_) {
         if (deadlineNs_ > now) instant_(deadlineNs_);
         return true;
@@ -195,6 +212,9 @@ bool Scheduler::AddToDeadline(std::int64_t ns) {
 void Scheduler::Sleep(std::coroutine_handle<> h) {
     sleeping_ = h;
     sleepUntilNs_ = std::max(deadlineNs_, clock_.NowNs());
+    // A step quicker than a frame is seen only at the next frame: it may as well end there.
+    frameLocked_ = wantFrame_ && framesSignalled_ && lastWaitNs_ < frameNs_;
+    if (frameLocked_) wantFrame_();
 }
 
 void Scheduler::ResumeExternal(std::coroutine_handle<> h) {
@@ -242,6 +262,7 @@ void Scheduler::Pump() {
             if (sleeping_) {
                 if (clock_.NowNs() < sleepUntilNs_) break;
                 awaitingFrame_ = false;
+                frameLocked_ = false;
                 auto h = std::exchange(sleeping_, {});
                 h.resume();
                 continue;

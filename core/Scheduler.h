@@ -70,6 +70,14 @@ class Scheduler {
     void SetFrames(std::int64_t intervalNs, bool signalled);
     // The display has just shown a frame.
     void FrameShown();
+    // A display that comes at every refresh asked for (want asks for the next one) and calls
+    // FrameDue just before it takes each picture: then a wait shorter than a frame ends at the
+    // first frame at or after its deadline, where the action catches up with every step due by
+    // then (the deadlines stay exact; only the moments the game runs at are those the screen
+    // shows). Should no frame come, the wait ends two frames late all the same.
+    void SetFrameTicks(std::function<void()> want) { wantFrame_ = std::move(want); }
+    // The display is about to take the picture for a frame.
+    void FrameDue();
     // How many frames the display has shown so far.
     std::uint64_t FramesShown() const { return framesShown_; }
 
@@ -188,7 +196,10 @@ class Scheduler {
     std::int64_t yieldedNs_ = 0;    // when the platform last got control
     std::int64_t frameNs_ = 16'666'667;
     bool framesSignalled_ = false;
-    bool awaitingFrame_ = false;  // the sleeping action waits for a shown frame
+    bool awaitingFrame_ = false;   // the sleeping action waits for a shown frame
+    bool frameLocked_ = false;     // the sleeping action's short wait ends at a frame
+    std::int64_t lastWaitNs_ = 0;  // the length of the wait that last added to the deadline
+    std::function<void()> wantFrame_;
     std::uint64_t framesShown_ = 0;
     bool external_ = false;
     bool pumping_ = false;

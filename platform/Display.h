@@ -26,6 +26,14 @@ class Display {
         (void)shown;
         return false;
     }
+    // due is to be called at every frame just before the display takes the picture for it;
+    // true when the display will, and will come at the next refresh whenever WantFrame asks
+    // (even with nothing new to show).
+    virtual bool SetFrameDue(const std::function<void()>& due) {
+        (void)due;
+        return false;
+    }
+    virtual void WantFrame() {}
 };
 
 }  // namespace tumblor

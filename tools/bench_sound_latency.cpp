@@ -1,6 +1,6 @@
 // bench_sound_latency: how long a cue takes from Play() to its first samples leaving the mixer.
 //
-//   bench_sound_latency [plays] [plays from rest]
+//   bench_sound_latency [plays] [plays from rest] [plays from a long rest]
 //
 // Runs the game's own sound device on SDL's dummy driver (or on the driver named by
 // SDL_AUDIODRIVER), plays a short cue many times from silence, watches the finished mix (after
@@ -8,7 +8,9 @@
 // that is not silent, and prints the median and the spread of the time from Play() to that
 // sample: the moment its buffer is mixed plus its place in the buffer. On a real sound card the
 // card's own buffer comes on top of this. The plays from rest come after the device has gone
-// quiet for good (nothing sounded for a while, so it mixes nothing until the next cue).
+// quiet for good (nothing sounded for a while, so it mixes nothing until the next cue), at once
+// (within a buffer of the rest's start, while the mixer may still be finishing its last silent
+// buffer), and from a long rest (a tenth of a second and more into it, as most cues come).
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -102,6 +104,7 @@ double Ms(std::int64_t ns) {
 int main(int argc, char** argv) {
     const int plays = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     const int restPlays = argc > 2 ? std::max(0, std::atoi(argv[2])) : 20;
+    const int longRestPlays = argc > 3 ? std::max(0, std::atoi(argv[3])) : 20;
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // keeps a driver the caller asked for
 
     char name[] = "/tmp/tumblor-latency-XXXXXX";
@@ -131,14 +134,15 @@ int main(int argc, char** argv) {
     rate.store(std::max(freq, 1));
     device.SetMonitor(Watch);
 
-    std::vector<std::int64_t> delays, fromRest;
+    std::vector<std::int64_t> delays, fromRest, fromLongRest;
     int lost = 0;
-    for (int i = 0; i < plays + restPlays; ++i) {
+    for (int i = 0; i < plays + restPlays + longRestPlays; ++i) {
         // Start from silence: the last copy has ended and a silent buffer has gone out since.
         WaitFor([&] { return device.CopiesSounding(cue) == 0; });
         const std::int64_t after = mixes.load() + 2;
         WaitFor([&] { return mixes.load() >= after; });
         if (i >= plays) WaitFor([&] { return device.Resting(); });
+        if (i >= plays + restPlays) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         // Start at a random point of the mixing period, as a press would.
         std::this_thread::sleep_for(std::chrono::microseconds(std::rand() % 12000));
 
@@ -151,7 +155,10 @@ int main(int argc, char** argv) {
             ++lost;
             continue;
         }
-        (i < plays ? delays : fromRest).push_back(firstSoundNs.load() - pressed);
+        (i < plays               ? delays
+         : i < plays + restPlays ? fromRest
+                                 : fromLongRest)
+            .push_back(firstSoundNs.load() - pressed);
     }
     device.SetMonitor(nullptr);
     device.Close();
@@ -162,7 +169,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::sort(delays.begin(), delays.end());
-    std::sort(fromRest.begin(), fromRest.end());
     auto at = [&](double q) {
         return delays[static_cast<size_t>(q * static_cast<double>(delays.size() - 1))];
     };
@@ -176,9 +182,13 @@ int main(int argc, char** argv) {
         "min %.2f ms, max %.2f ms%s\n",
         delays.size(), Ms(at(0.5)), Ms(at(0.9)), Ms(delays.front()), Ms(delays.back()),
         lost ? " (some plays never sounded)" : "");
-    if (!fromRest.empty())
-        std::printf("from rest over %zu plays: median %.2f ms, min %.2f ms, max %.2f ms\n",
-                    fromRest.size(), Ms(fromRest[fromRest.size() / 2]), Ms(fromRest.front()),
-                    Ms(fromRest.back()));
+    auto report = [](const char* what, std::vector<std::int64_t>& d) {
+        if (d.empty()) return;
+        std::sort(d.begin(), d.end());
+        std::printf("%s over %zu plays: median %.2f ms, min %.2f ms, max %.2f ms\n", what, d.size(),
+                    Ms(d[d.size() / 2]), Ms(d.front()), Ms(d.back()));
+    };
+    report("from rest", fromRest);
+    report("from a long rest", fromLongRest);
     return 0;
 }

@@ -24,41 +24,11 @@
 #include "platform/headless/MemoryFiles.h"
 #include "platform/headless/MemorySettings.h"
 #include "platform/headless/QuietWindowing.h"
+#include "platform/headless/RealTime.h"
 
 using namespace tumblor;
 
 namespace {
-
-using SteadyClock = std::chrono::steady_clock;
-
-class RealClock : public Clock {
-  public:
-    std::int64_t NowNs() override {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now() - start_)
-            .count();
-    }
-    double SecondsSinceMidnight() override {
-        timespec ts{};
-        clock_gettime(CLOCK_REALTIME, &ts);
-        std::tm local{};
-        localtime_r(&ts.tv_sec, &local);
-        return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ts.tv_nsec / 1e9;
-    }
-    std::uint32_t Ticks() override { return static_cast<std::uint32_t>(NowNs() / 1'000'000); }
-    SteadyClock::time_point At(std::int64_t ns) const {
-        return start_ + std::chrono::nanoseconds(ns);
-    }
-
-  private:
-    SteadyClock::time_point start_ = SteadyClock::now();
-};
-
-// The wake mechanism: remembers the moment asked for; the loop below sleeps until it.
-class SleepingWake : public Wake {
-  public:
-    std::optional<std::int64_t> next;
-    void RequestWake(std::int64_t atNs) override { next = atNs; }
-};
 
 // The real random source, with the fractions it handed out kept for the prediction.
 class WatchedRandom : public Random {
@@ -83,8 +53,8 @@ double CpuSeconds() {
 }
 
 struct Rig {
-    RealClock clock;
-    SleepingWake wake;
+    headless::RealClock clock;
+    headless::SleepingWake wake;
     headless::CountingDisplay display;
     NullSound sound;
     headless::MemorySettings store;
@@ -95,15 +65,7 @@ struct Rig {
                     "/nowhere"};
 
     // Let the game run on real time until it has nothing left to do.
-    void RunUntilIdle() {
-        while (!game.Ended() && game.Busy()) {
-            if (!wake.next) break;
-            const std::int64_t at = *wake.next;
-            wake.next.reset();
-            std::this_thread::sleep_until(clock.At(at));
-            game.OnWake();
-        }
-    }
+    void RunUntilIdle() { headless::RunOnRealTime(game, clock, wake); }
 };
 
 // A free spin's length by its draws: 30 frames per symbol step, each frame followed by

@@ -8,8 +8,8 @@ each stretch measured:
 
   - a spin at Speed 50 and at Speed 500: a stretch inside the roll of the wheels (after the
     lever's 870 ms), the coins dropped and the lever pulled by xdotool as a player would;
-  - idle: three seconds with nothing to do, after the start and again after the spins (once a
-    sound has played SDL's mixing thread runs on; each figure is also given without it);
+  - idle: three seconds with nothing to do, after the start and again after the spins (each
+    figure is also given without SDL's mixing thread, which runs while sounds play);
   - start-up: from exec to the window's first frame on the screen (the first lit pixel of the
     window, its menu bar, read with XGetImage every 2 ms), against bench-bare-window, a bare Qt
     window of the same size with a menu bar, started the same way in the same run.
@@ -102,8 +102,9 @@ def measure(pid, seconds):
 
 
 def wait_idle(pid, quiet=1.0, longest=60):
-    """Until the program (but SDL's mixing thread, which mixes silence on) has used next to no
-    processor time for `quiet` seconds: the win show and the count-in are over too."""
+    """Until the program (but SDL's mixing thread, which mixes on a moment after the last sound)
+    has used next to no processor time for `quiet` seconds: the win show and the count-in are
+    over too."""
     deadline = time.monotonic() + longest
     last, since = cpu_ns(pid, True), time.monotonic()
     while time.monotonic() < deadline:

@@ -32,6 +32,7 @@
 #include "platform/headless/MemoryFiles.h"
 #include "platform/headless/MemorySettings.h"
 #include "platform/headless/QuietWindowing.h"
+#include "platform/headless/RealTime.h"
 #include "platform/sdl/SdlSoundDevice.h"
 
 using namespace tumblor;
@@ -39,41 +40,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
-class RealClock : public Clock {
-  public:
-    std::int64_t NowNs() override {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now() - start_)
-            .count();
-    }
-    double SecondsSinceMidnight() override {
-        timespec ts{};
-        clock_gettime(CLOCK_REALTIME, &ts);
-        std::tm local{};
-        localtime_r(&ts.tv_sec, &local);
-        return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ts.tv_nsec / 1e9;
-    }
-    std::uint32_t Ticks() override { return static_cast<std::uint32_t>(NowNs() / 1'000'000); }
-    SteadyClock::time_point At(std::int64_t ns) const {
-        return start_ + std::chrono::nanoseconds(ns);
-    }
-
-  private:
-    SteadyClock::time_point start_ = SteadyClock::now();
-};
-
-class SleepingWake : public Wake {
-  public:
-    std::optional<std::int64_t> next;
-    void RequestWake(std::int64_t atNs) override { next = atNs; }
-};
-
 struct Rig {
     explicit Rig(const std::string& folder)
         : game(Services{clock, wake, display, sound, store, files, windows, random}, folder) {}
-    RealClock clock;
-    SleepingWake wake;
+    headless::RealClock clock;
+    headless::SleepingWake wake;
     headless::CountingDisplay display;
     SdlSoundDevice sound;
     headless::MemorySettings store;
@@ -83,15 +54,7 @@ struct Rig {
     frmTumblor game;
 
     // Let the game run on real time until it has nothing left to do.
-    void RunUntilIdle() {
-        while (!game.Ended() && game.Busy()) {
-            if (!wake.next) break;
-            const std::int64_t at = *wake.next;
-            wake.next.reset();
-            std::this_thread::sleep_until(clock.At(at));
-            game.OnWake();
-        }
-    }
+    void RunUntilIdle() { headless::RunOnRealTime(game, clock, wake); }
     void Post(const Event& e) {
         game.Post(e);
         RunUntilIdle();

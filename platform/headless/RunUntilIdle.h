@@ -20,4 +20,24 @@ void RunUntilIdle(Game& game, std::int64_t& nowNs) {
     }
 }
 
+// The same with a display that has a refresh of its own (CountingDisplay with refreshNs): its
+// frames come between the game's wakes, at their moments.
+template <class Game, class TickingDisplay>
+void RunUntilIdle(Game& game, std::int64_t& nowNs, TickingDisplay& display) {
+    for (int guard = 0; guard < 10'000'000; ++guard) {
+        if (game.Ended() || !game.Busy()) return;
+        if (game.WaitingForPlayer()) return;
+        const auto next = game.NextWakeNs();
+        const auto frame = display.NextFrameNs();
+        if (frame && (!next || *frame <= *next)) {
+            if (*frame > nowNs) nowNs = *frame;
+            display.ShowFrame(nowNs);
+            continue;
+        }
+        if (!next) return;
+        if (*next > nowNs) nowNs = *next;
+        game.OnWake();
+    }
+}
+
 }  // namespace tumblor::headless

@@ -37,13 +37,20 @@ bool FramePresenter::Changed(const Surface& window) {
         for (const Rect& r : window.changed) pending_ += QRect(r.x, r.y, r.w, r.h);
     }
     if (pending_.isEmpty()) return false;
-    if (timer_.isActive()) return true;
-    // The next frame: a refresh after the last one, or at once when that is past.
+    if (!presenting_ && !timer_.isActive()) StartTimer();
+    return true;
+}
+
+void FramePresenter::WantFrame() {
+    wanted_ = true;
+    if (!presenting_ && !timer_.isActive()) StartTimer();
+}
+
+void FramePresenter::StartTimer() {
     const std::int64_t wait =
         sinceFrame_.isValid() ? std::max<std::int64_t>(0, intervalNs_ - sinceFrame_.nsecsElapsed())
                               : 0;
     timer_.start(static_cast<int>((wait + 999'999) / 1'000'000));
-    return true;
 }
 
 QRegion FramePresenter::Convert() {
@@ -63,10 +70,16 @@ QRegion FramePresenter::Convert() {
 }
 
 void FramePresenter::Present() {
+    presenting_ = true;
+    wanted_ = false;
+    // The game brings its picture up to this moment first.
+    if (due_) due_();
     const QRegion fresh = Convert();
     if (!fresh.isEmpty()) repaint_(fresh);
     sinceFrame_.start();
+    presenting_ = false;
     if (shown_) shown_();
+    if ((wanted_ || !pending_.isEmpty()) && !timer_.isActive()) StartTimer();
 }
 
 void FramePresenter::Stop() {
@@ -74,6 +87,8 @@ void FramePresenter::Stop() {
     source_ = nullptr;
     pending_ = QRegion();
     shown_ = nullptr;
+    due_ = nullptr;
+    wanted_ = false;
 }
 
 }  // namespace tumblor::qt

@@ -30,17 +30,27 @@ class FramePresenter : public QObject {
     std::int64_t FrameIntervalNs() const { return intervalNs_; }
     // Called after every frame shown.
     void SetShown(std::function<void()> shown) { shown_ = std::move(shown); }
+    // Called at every frame just before its picture is taken.
+    void SetDue(std::function<void()> due) { due_ = std::move(due); }
+    // The next refresh comes even with nothing new to show (the game waits for it).
+    void WantFrame();
     // The game is gone: its surface is read no more.
     void Stop();
 
   private:
     void Present();
+    // The timer for the next frame: a refresh after the last one, or at once when that is past.
+    void StartTimer();
 
     QImage image_;
+
     const Surface* source_ = nullptr;
     QRegion pending_;  // machine pixels drawn on since the last frame
     std::function<void(QRegion)> repaint_;
     std::function<void()> shown_;
+    std::function<void()> due_;
+    bool wanted_ = false;      // a frame is wanted even with nothing new
+    bool presenting_ = false;  // a frame is being made: what is drawn meanwhile goes in it
     std::int64_t intervalNs_;
     QTimer timer_;
     QElapsedTimer sinceFrame_;  // since the last frame shown

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -101,6 +102,11 @@ void PictureWidget::SurfaceChanged(const Surface& window) {
 
 bool PictureWidget::SetFrameShown(const std::function<void()>& shown) {
     presenter_.SetShown(shown);
+    return true;
+}
+
+bool PictureWidget::SetFrameDue(const std::function<void()>& due) {
+    presenter_.SetDue(due);
     return true;
 }
 
@@ -205,6 +211,76 @@ void PictureWidget::ShowTip(const MachineTip& tip) {
     QToolTip::showText(mapToGlobal(at), TipHtml(tip.text, scale_.Logical()), this, area);
 }
 
+namespace {
+
+// The screen pixels a paint goes to, when they are plain 32-bit pixels reached by whole screen
+// pixels (a window of the raster backing store at a whole pixel ratio): the picture is then
+// written there with each machine pixel a block of k x k, in one pass, rather than scaled by
+// the painter.
+struct DirectPixels {
+    QImage* pixels = nullptr;
+    int k = 1;      // screen pixels per machine pixel
+    int ratio = 1;  // screen pixels per logical pixel
+    QPoint shift;   // the screen pixel of the widget's logical (0, 0)
+    QRect machine;  // the picture's screen pixels
+
+    static DirectPixels Of(const QPainter& painter, int k, QPointF origin) {
+        DirectPixels d;
+        QPaintEngine* engine = painter.paintEngine();
+        QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+        if (!device || device->devType() != QInternal::Image) return d;
+        auto* image = static_cast<QImage*>(device);
+        const QImage::Format f = image->format();
+        if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 &&
+            f != QImage::Format_ARGB32_Premultiplied)
+            return d;
+        const QTransform t = painter.deviceTransform();
+        const double ratio = t.m11();
+        if (t.type() > QTransform::TxScale || t.m22() != ratio || ratio < 1 ||
+            ratio != std::floor(ratio) || t.dx() != std::floor(t.dx()) ||
+            t.dy() != std::floor(t.dy()))
+            return d;
+        d.ratio = static_cast<int>(ratio);
+        d.shift = QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+        const QPointF o = origin * ratio;
+        if (o.x() != std::floor(o.x()) || o.y() != std::floor(o.y())) return d;
+        d.machine = QRect(d.shift + o.toPoint(),
+                          QSize(PictureWidget::kWidth * k, PictureWidget::kHeight * k));
+        d.k = k;
+        d.pixels = image;
+        return d;
+    }
+
+    // The part of the picture under r (logical pixels of the widget).
+    void Put(const QImage& picture, const QRect& r) const {
+        const QRect on =
+            QRect(shift + r.topLeft() * ratio, r.size() * ratio) & machine & pixels->rect();
+        if (on.isEmpty()) return;
+        const int ox = machine.left(), oy = machine.top();
+        const size_t bytes = static_cast<size_t>(on.width()) * sizeof(QRgb);
+        for (int y = on.top(); y <= on.bottom();) {
+            const int my = (y - oy) / k;
+            const int rows = std::min(on.bottom() + 1, oy + (my + 1) * k) - y;
+            const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(my));
+            QRgb* first = reinterpret_cast<QRgb*>(pixels->scanLine(y)) + on.left();
+            // The first and last machine pixels may be cut by the rectangle's edges.
+            QRgb* out = first;
+            const int mx0 = (on.left() - ox) / k, mx1 = (on.right() - ox) / k;
+            for (int mx = mx0, x = on.left(); mx <= mx1; ++mx) {
+                const int n = std::min(on.right() + 1, ox + (mx + 1) * k) - x;
+                out = std::fill_n(out, n, src[mx]);
+                x += n;
+            }
+            for (int i = 1; i < rows; ++i)
+                std::memcpy(reinterpret_cast<QRgb*>(pixels->scanLine(y + i)) + on.left(), first,
+                            bytes);
+            y += rows;
+        }
+    }
+};
+
+}  // namespace
+
 void PictureWidget::paintEvent(QPaintEvent* event) {
     // A repaint the window system asks for (the window uncovered) is the game's Paint: the
     // backing store goes back onto the window, after any action that is running.
@@ -221,6 +297,7 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
     const QPointF o = Origin();  // full screen: the machine stands in the middle
     const QRect picture = ToWidget(QRect(0, 0, image.width(), image.height()));
     for (const QRect& r : event->region().subtracted(picture)) painter.fillRect(r, Qt::black);
+    const DirectPixels direct = DirectPixels::Of(painter, scale_.devicePixels, o);
     for (const QRect& r : event->region().intersected(picture)) {
         // The machine pixels under r, drawn whole.
         const int x0 = std::max(0, static_cast<int>(std::floor((r.left() - o.x()) / s)));
@@ -228,6 +305,10 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
         const int x1 = std::min(image.width(), Ceil((r.right() + 1 - o.x()) / s));
         const int y1 = std::min(image.height(), Ceil((r.bottom() + 1 - o.y()) / s));
         if (x0 >= x1 || y0 >= y1) continue;
+        if (direct.pixels) {
+            direct.Put(image, r);
+            continue;
+        }
         painter.drawImage(QRectF(o.x() + x0 * s, o.y() + y0 * s, (x1 - x0) * s, (y1 - y0) * s),
                           image, QRect(x0, y0, x1 - x0, y1 - y0));
     }

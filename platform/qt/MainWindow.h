@@ -47,6 +47,8 @@ class PictureWidget : public QWidget, public Display {
     void SurfaceChanged(const Surface& window) override;
     std::int64_t FrameIntervalNs() const override { return presenter_.FrameIntervalNs(); }
     bool SetFrameShown(const std::function<void()>& shown) override;
+    bool SetFrameDue(const std::function<void()>& due) override;
+    void WantFrame() override { presenter_.WantFrame(); }
     // The game is gone: its surface is read no more.
     void StopShowing() { presenter_.Stop(); }
     void SetPost(std::function<void(const Event&)> post) { post_ = std::move(post); }

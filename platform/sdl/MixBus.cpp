@@ -33,15 +33,23 @@ void MixBus::SetVolume(int volume) {
     volume_.store(std::clamp(volume, 0, 100));
 }
 
+namespace {
+// i + n within a ring of cap places, i < cap and n <= cap (no division on the mixing thread).
+std::size_t Ring(std::size_t i, std::size_t n, std::size_t cap) {
+    i += n;
+    return i >= cap ? i - cap : i;
+}
+}  // namespace
+
 double MixBus::NextGain(double required) {
     // The queue of needs: drop those the new one makes irrelevant, and those that have gone out.
     const std::size_t cap = needs_.size();
-    while (needsCount_ > 0 && needs_[(needsFront_ + needsCount_ - 1) % cap].gain >= required)
+    while (needsCount_ > 0 && needs_[Ring(needsFront_, needsCount_ - 1, cap)].gain >= required)
         --needsCount_;
-    needs_[(needsFront_ + needsCount_) % cap] = {frame_, required};
+    needs_[Ring(needsFront_, needsCount_, cap)] = {frame_, required};
     ++needsCount_;
     while (needs_[needsFront_].frame + lookAhead_ < frame_) {
-        needsFront_ = (needsFront_ + 1) % cap;
+        needsFront_ = Ring(needsFront_, 1, cap);
         --needsCount_;
     }
     ++frame_;
@@ -59,7 +67,7 @@ double MixBus::NextGain(double required) {
     windowSum_ += held_ - old;
     window_[windowAt_] = held_;
     if (held_ < 1.0) ++windowBelowOne_;
-    windowAt_ = (windowAt_ + 1) % lookAhead_;
+    windowAt_ = Ring(windowAt_, 1, lookAhead_);
     if (windowBelowOne_ == 0) {
         windowSum_ = static_cast<double>(lookAhead_);  // no rounding left behind
         return 1.0;
@@ -88,7 +96,7 @@ void MixBus::Process(float* samples, std::size_t frames) {
         gain_ = NextGain(peak > kCeiling ? kCeiling / peak : 1.0);
         if (gain_ != 1.0)
             for (std::size_t c = 0; c < ch; ++c) frame[c] = static_cast<float>(frame[c] * gain_);
-        delayAt_ = (delayAt_ + 1) % lookAhead_;
+        delayAt_ = Ring(delayAt_, 1, lookAhead_);
     }
 }
 

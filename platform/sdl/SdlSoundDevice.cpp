@@ -5,7 +5,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -149,6 +153,49 @@ void GiveBackFreedMemory() {
 #endif
 }
 
+// ALSA's report of its errors (a variable of ALSA's own), and the one it had before ours.
+using AlsaReport = void (*)(const char* file, int line, const char* function, int err,
+                            const char* fmt, ...);
+std::atomic<AlsaReport> alsasOwnReport{nullptr};
+
+// ALSA's own report, word for word (and kept quiet where ALSA keeps it quiet), but for the one a
+// rest brings: a resting device lets the card run dry, and SDL starts it again at the next cue,
+// which ALSA would answer with "underrun occurred" on standard error after every rest.
+void ReportAlsaError(const char* file, int line, const char* function, int err, const char* fmt,
+                     ...) {
+    if (function && fmt && std::strcmp(function, "snd_pcm_recover") == 0 &&
+        std::strcmp(fmt, "%s occurred") == 0)
+        return;
+    const AlsaReport own = alsasOwnReport.load();
+    if (!own || !fmt) return;
+    char text[1024];
+    std::va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(text, sizeof text, fmt, args);
+    va_end(args);
+    own(file, line, function, err, "%s", text);
+}
+
+// Puts our report in ALSA's place while SDL plays through ALSA, or ALSA's own back. SDL has
+// ALSA loaded by then; nothing is loaded here.
+void SetAlsaErrorReport(bool ours) {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (!driver || std::strcmp(driver, "alsa") != 0) return;
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) return;
+    auto* report = reinterpret_cast<AlsaReport*>(dlsym(alsa, "snd_lib_error"));
+    auto set = reinterpret_cast<int (*)(AlsaReport)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (report && set) {
+        if (ours && *report != &ReportAlsaError) {
+            alsasOwnReport.store(*report);
+            set(&ReportAlsaError);
+        } else if (!ours && *report == &ReportAlsaError) {
+            set(alsasOwnReport.load());
+        }
+    }
+    dlclose(alsa);
+}
+
 std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t bytes) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return std::nullopt;
@@ -196,45 +243,122 @@ int SdlSoundDevice::Open() {
     audioDevice_ = 0;
     for (SDL_AudioDeviceID id = 1; id <= 16 && audioDevice_ == 0; ++id)
         if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) audioDevice_ = id;
-    silentFrames_ = 0;
-    Mix_SetPostMix(&SdlSoundDevice::PostMix, this);
     next_.fill(0);
     loop_.fill(-1);
+    SetAlsaErrorReport(true);
+    StartRest();
+    Mix_SetPostMix(&SdlSoundDevice::PostMix, this);
     open_ = true;
     return 0;
 }
 
 void SdlSoundDevice::PostMix(void* self, std::uint8_t* stream, int bytes) {
     auto* device = static_cast<SdlSoundDevice*>(self);
-    std::lock_guard<std::mutex> lock(device->mix_);
-    if (!device->bus_) return;
-    const auto channels = static_cast<std::size_t>(std::max(1, device->channels_));
-    const std::size_t frames = static_cast<std::size_t>(bytes) / (sizeof(float) * channels);
-    auto* samples = reinterpret_cast<float*>(stream);
-    device->bus_->Process(samples, frames);
-    if (device->monitor_)
-        device->monitor_(samples, frames, device->channels_, device->mixedFrames_);
-    device->mixedFrames_ += frames;
-    // Nothing sounding, the limiter's look-ahead long since out and its gain back: the mix would
-    // stay silent until the next cue, so the device rests until then (it runs in this thread with
-    // the device locked, which SDL allows).
-    if (Mix_Playing(-1) > 0 || device->bus_->Limiting()) {
-        device->silentFrames_ = 0;
-        return;
+    bool quiet = false;
+    {
+        std::lock_guard<std::mutex> lock(device->mix_);
+        if (!device->bus_) return;
+        const auto channels = static_cast<std::size_t>(std::max(1, device->channels_));
+        const std::size_t frames = static_cast<std::size_t>(bytes) / (sizeof(float) * channels);
+        auto* samples = reinterpret_cast<float*>(stream);
+        device->bus_->Process(samples, frames);
+        if (device->monitor_)
+            device->monitor_(samples, frames, device->channels_, device->mixedFrames_);
+        device->mixedFrames_ += frames;
+        // Nothing sounding, the limiter's look-ahead long since out and its gain back: the mix
+        // would stay silent until the next cue.
+        quiet = Mix_Playing(-1) == 0 && !device->bus_->Limiting();
+        std::lock_guard<std::mutex> rest(device->rest_);
+        device->silentFrames_ = quiet ? device->silentFrames_ + frames : 0;
+        const bool due =
+            quiet && static_cast<double>(device->silentFrames_) >= kRestSeconds * device->rate_;
+        if (due == device->restDue_) return;
+        device->restDue_ = due;
     }
-    device->silentFrames_ += frames;
-    if (device->audioDevice_ != 0 &&
-        static_cast<double>(device->silentFrames_) >= kRestSeconds * device->rate_)
-        SDL_PauseAudioDevice(device->audioDevice_, 1);
+    device->restChanged_.notify_all();
 }
 
-void SdlSoundDevice::Wake() {
-    // After the cue is on its channel: a rest that begins meanwhile ends here.
-    if (audioDevice_ != 0) SDL_PauseAudioDevice(audioDevice_, 0);
+void SdlSoundDevice::StartRest() {
+    std::lock_guard<std::mutex> lock(rest_);
+    silentFrames_ = 0;
+    restDue_ = resting_ = restEnds_ = false;
+    callers_ = 0;
+    errand_ = nullptr;
+    // Without the mixer's own device there is no lock to hold: the device never rests.
+    if (audioDevice_ != 0) rester_ = std::thread([this] { KeepRest(); });
+}
+
+void SdlSoundDevice::EndRest() {
+    {
+        std::lock_guard<std::mutex> lock(rest_);
+        restEnds_ = true;
+    }
+    restChanged_.notify_all();
+    if (rester_.joinable()) rester_.join();
+}
+
+void SdlSoundDevice::KeepRest() {
+    std::unique_lock<std::mutex> lock(rest_);
+    for (;;) {
+        restChanged_.wait(lock, [this] { return restEnds_ || (restDue_ && callers_ == 0); });
+        if (restEnds_) return;
+        // The audio thread holds the lock while it mixes: taken between two buffers. A caller
+        // that comes meanwhile waits for the lock, and gets it back at once below.
+        lock.unlock();
+        SDL_LockAudioDevice(audioDevice_);
+        lock.lock();
+        if (restEnds_ || !restDue_ || callers_ > 0) {
+            SDL_UnlockAudioDevice(audioDevice_);
+            continue;
+        }
+        resting_ = true;
+        restChanged_.notify_all();
+        restChanged_.wait(lock, [this] { return restEnds_ || errand_ != nullptr; });
+        if (const std::function<void()>* work = errand_) {
+            lock.unlock();
+            (*work)();
+            lock.lock();
+        }
+        // Awake for kRestSeconds at least: the cue just placed sounds, a new volume glides in.
+        silentFrames_ = 0;
+        restDue_ = false;
+        resting_ = false;
+        SDL_UnlockAudioDevice(audioDevice_);
+        if (errand_) {
+            errand_ = nullptr;
+            ++errandsDone_;
+        }
+        restChanged_.notify_all();
+    }
+}
+
+void SdlSoundDevice::Awake(const std::function<void()>& work) {
+    std::unique_lock<std::mutex> lock(rest_);
+    // Another caller's errand first: once it is done the device is awake.
+    restChanged_.wait(lock, [this] { return !resting_ || errand_ == nullptr; });
+    if (resting_) {
+        errand_ = &work;
+        const std::uint64_t mine = errandsDone_ + 1;
+        restChanged_.notify_all();
+        restChanged_.wait(lock, [&] { return errandsDone_ >= mine; });
+        return;
+    }
+    // A rest that was about to begin waits until the work is done, and then for another
+    // kRestSeconds of silence.
+    silentFrames_ = 0;
+    restDue_ = false;
+    ++callers_;
+    lock.unlock();
+    work();
+    lock.lock();
+    --callers_;
+    lock.unlock();
+    restChanged_.notify_all();
 }
 
 bool SdlSoundDevice::Resting() const {
-    return open_ && audioDevice_ != 0 && SDL_GetAudioDeviceStatus(audioDevice_) == SDL_AUDIO_PAUSED;
+    std::lock_guard<std::mutex> lock(rest_);
+    return open_ && resting_;
 }
 
 void SdlSoundDevice::SetMonitor(Monitor monitor) {
@@ -244,12 +368,15 @@ void SdlSoundDevice::SetMonitor(Monitor monitor) {
 
 void SdlSoundDevice::SetVolume(int volume) {
     volume_ = std::clamp(volume, 0, 100);
-    {
+    auto turn = [this] {
         std::lock_guard<std::mutex> lock(mix_);
         if (bus_) bus_->SetVolume(volume_);
-    }
+    };
     // The new volume glides in while nothing sounds, not at the start of the next cue.
-    if (open_) Wake();
+    if (open_)
+        Awake(turn);
+    else
+        turn();
 }
 
 void SdlSoundDevice::Free(HeldCue& cue) {
@@ -265,7 +392,7 @@ void SdlSoundDevice::Load(int cue, const std::string& path) {
     if (!open_ || !Valid(cue)) return;
     HeldCue& held = cues_[static_cast<size_t>(cue)];
     if (!held.takes.empty()) {
-        Free(held);
+        Awake([&] { Free(held); });
         loop_[static_cast<size_t>(cue)] = -1;
     }
     std::error_code error;
@@ -342,8 +469,9 @@ Mix_Chunk* SdlSoundDevice::NextTake(int cue) {
 void SdlSoundDevice::Play(int cue) {
     if (!open_ || !Loaded(cue)) return;
     // Playing on a channel that still sounds restarts it: the oldest copy gives way.
-    Mix_PlayChannel(NextChannel(cue), NextTake(cue), 0);
-    Wake();
+    const int channel = NextChannel(cue);
+    Mix_Chunk* take = NextTake(cue);
+    Awake([&] { Mix_PlayChannel(channel, take, 0); });
 }
 
 void SdlSoundDevice::PlayLoop(int cue) {
@@ -353,14 +481,16 @@ void SdlSoundDevice::PlayLoop(int cue) {
     StopLoop(cue);
     if (!Loaded(cue)) return;
     const int channel = NextChannel(cue);
-    if (Mix_PlayChannel(channel, NextTake(cue), -1) >= 0) loop_[static_cast<size_t>(cue)] = channel;
-    Wake();
+    Mix_Chunk* take = NextTake(cue);
+    int played = -1;
+    Awake([&] { played = Mix_PlayChannel(channel, take, -1); });
+    if (played >= 0) loop_[static_cast<size_t>(cue)] = channel;
 }
 
 void SdlSoundDevice::StopLoop(int cue) {
     if (!open_ || !Valid(cue)) return;
     int& channel = loop_[static_cast<size_t>(cue)];
-    if (channel >= 0) Mix_HaltChannel(channel);
+    if (channel >= 0) Awake([channel] { Mix_HaltChannel(channel); });
     channel = -1;
 }
 
@@ -391,9 +521,12 @@ const std::uint8_t* SdlSoundDevice::PlayingFrom(int channel) const {
 
 void SdlSoundDevice::Close() {
     if (!open_) return;
+    // SDL waits for its audio thread to end, which cannot while the mixer's lock is held.
+    EndRest();
     Mix_HaltChannel(-1);
     Mix_SetPostMix(nullptr, nullptr);
     for (HeldCue& cue : cues_) Free(cue);
+    SetAlsaErrorReport(false);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     {

@@ -11,11 +11,13 @@
 #pragma once
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/SoundDevice.h"
@@ -69,8 +71,11 @@ class SdlSoundDevice : public SoundDevice {
     // The mix's format once open.
     int Rate() const { return rate_; }
     int Channels() const { return channels_; }
-    // Whether the device is mixing now: it rests (mixes nothing, so the sound card gets silence
-    // for nothing) once nothing has sounded for kRestSeconds, and wakes with the next cue.
+    // Whether the device rests: once nothing has sounded for kRestSeconds it mixes nothing and
+    // SDL's audio thread sleeps (a thread of the device's own holds the mixer's lock, on which
+    // that thread waits, so neither runs at all) until the next call that needs the mixer (a
+    // cue, a stop, the volume, a cue loaded again) wakes it.
+    // The card meanwhile runs dry, which after that long a silence sounds as the same silence.
     bool Resting() const;
     static constexpr double kRestSeconds = 0.3;
     // Sees every buffer of the finished mix (after the volume and the limiter) on the audio
@@ -94,7 +99,13 @@ class SdlSoundDevice : public SoundDevice {
     Mix_Chunk* NextTake(int cue);
     void Free(HeldCue& cue);
     static void PostMix(void* self, std::uint8_t* stream, int bytes);
-    void Wake();
+    // Runs work that takes the mixer's lock, waking a resting device first. At rest the thread
+    // that holds the lock does the work itself before it lets go, so a cue is on its channel
+    // before SDL's audio thread mixes again. The rest comes back kRestSeconds after the work.
+    void Awake(const std::function<void()>& work);
+    void StartRest();
+    void EndRest();
+    void KeepRest();  // the resting thread
 
     bool open_ = false;
     std::uintptr_t window_ = 0;
@@ -110,8 +121,19 @@ class SdlSoundDevice : public SoundDevice {
     std::unique_ptr<MixBus> bus_;
     Monitor monitor_;
     std::uint64_t mixedFrames_ = 0;
+    std::uint32_t audioDevice_ = 0;  // the mixer's own, 0 when not found
+
+    // The rest, shared by the callers, the audio thread and the resting thread.
+    mutable std::mutex rest_;
+    std::condition_variable restChanged_;
     std::uint64_t silentFrames_ = 0;  // mixed since the last frame with a cue sounding
-    std::uint32_t audioDevice_ = 0;   // the mixer's own, 0 when not found
+    bool restDue_ = false;            // silent long enough: the resting thread may take the lock
+    bool resting_ = false;            // the resting thread holds the mixer's lock
+    bool restEnds_ = false;           // the device closes: the resting thread lets go and ends
+    int callers_ = 0;                 // calls into the mixer under way outside a rest
+    const std::function<void()>* errand_ = nullptr;  // a caller's work for the resting thread
+    std::uint64_t errandsDone_ = 0;
+    std::thread rester_;
 };
 
 // The sound device the program plays through.

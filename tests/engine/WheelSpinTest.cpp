@@ -23,9 +23,14 @@ Surface PatternTheme() {
     return s;
 }
 
-// A started game on the pattern theme, at the given speed.
+// A started game on the pattern theme, at the given speed; refreshNs > 0: on a display with a
+// refresh of its own, as in a window.
 struct SpinHarness : Harness {
-    explicit SpinHarness(int speed = 50) : Harness(false) {
+    explicit SpinHarness(int speed = 50, std::int64_t refreshNs = 0) : Harness(false) {
+        if (refreshNs > 0) {
+            display.refreshNs = refreshNs;
+            Rebuild();
+        }
         AddTheme("Pattern", PatternTheme());
         StartGame();
         m().Speed = speed;
@@ -160,6 +165,90 @@ TEST(WheelSpin, FastSpinShowsEverySymbolStepInAFrameOfItsOwn) {
         int changes = 0;
         for (size_t i = 1; i < shown.size(); ++i) changes += !(*shown[i] == *shown[i - 1]);
         EXPECT_GE(changes + 1, symbolSteps) << "speed " << speed << ": a frame for every step";
+        ExpectWheelsShowStops(*h.game);
+    }
+}
+
+// On a display with a refresh of its own, steps quicker than a frame are drawn at the frames
+// that show them, all those due at once; the deadlines, and so the spin's length, stay exact,
+// and each wheel's klonk sounds with the frame that shows the wheel standing.
+TEST(WheelSpin, OnARefreshingDisplayQuickStepsRunAtTheFramesAndTheSpinKeepsItsLength) {
+    constexpr std::int64_t kFrame = 16'666'667;
+    const std::array<int, 3> steps{9, 14, 21};
+    const int symbolSteps = (9 + 1) + (14 + 1) + (21 + 1);
+    for (int speed : {28, 50, 500}) {
+        SpinHarness h(speed, kFrame);
+        int handed = 0;
+        h.display.watch = [&](const Surface&) { ++handed; };
+        const int shownBefore = h.display.framesShown;
+        const std::int64_t start = h.clock.nowNs;
+        const std::int64_t ns = h.Spin({steps[0], steps[1], steps[2]});
+        EXPECT_EQ(ns, PredictedNs(steps, {false, false, false}, speed)) << "speed " << speed;
+        ExpectWheelsShowStops(*h.game);
+
+        // The game hands the window a picture about once a frame, not once a row.
+        const int shown = h.display.framesShown - shownBefore;
+        EXPECT_GE(shown, symbolSteps) << "speed " << speed;
+        EXPECT_LE(handed, shown + 8) << "speed " << speed << ": " << 30 * symbolSteps << " rows";
+
+        // A display whose frames never come holds nothing up: each wait for a frame ends two
+        // frames late all the same (at most four frames a symbol step).
+        SpinHarness hidden(speed, kFrame);
+        hidden.display.hidden = true;
+        const std::int64_t hiddenNs = hidden.Spin({steps[0], steps[1], steps[2]});
+        EXPECT_GE(hiddenNs, PredictedNs(steps, {false, false, false}, speed));
+        EXPECT_LE(hiddenNs,
+                  PredictedNs(steps, {false, false, false}, speed) + symbolSteps * 4 * kFrame)
+            << "speed " << speed << ", hidden";
+        ExpectWheelsShowStops(*hidden.game);
+
+        std::int64_t at = start;
+        const int klonks[] = {klonk1, klonk2, klonk3};
+        for (int p = 0; p < 3; ++p) {
+            at += std::int64_t{30} * (steps[static_cast<size_t>(p)] + 1) *
+                  (p * 100 + std::int64_t{speed} * 2000 + 1) * kDelayStep;
+            for (const RecordingSound::Call& c : h.sound.calls) {
+                if (c.cue != klonks[p]) continue;
+                EXPECT_GE(c.ms, at / kMs) << "speed " << speed << ", klonk of wheel " << p;
+                EXPECT_LE(c.ms, (at + kFrame) / kMs) << "speed " << speed << ", wheel " << p;
+            }
+        }
+    }
+}
+
+// The fastest spins on such a display: every symbol step reaches the screen, and a step well
+// inside a frame is drawn all at the frame that shows it (no frame shows it half done).
+TEST(WheelSpin, OnARefreshingDisplayAFastSpinShowsAWholeSymbolStepEveryFrame) {
+    for (int speed : {0, 1, 10, 27}) {
+        SpinHarness h(speed, kDefaultFrameIntervalNs);
+        std::vector<Surface> shown;
+        h.display.shownWatch = [&](const Surface& window) {
+            Surface glass(117, 90);
+            BlockCopy(glass, 0, 0, 117, 90, window, 93, 75, SRCCOPY);
+            shown.push_back(std::move(glass));
+        };
+        const std::array<int, 3> steps{9, 14, 21};
+        h.Spin({steps[0], steps[1], steps[2]});
+        // A whole step moves a wheel by a symbol: its cells show whole symbols of the strip.
+        int whole = 0, changes = 0;
+        for (size_t i = 1; i < shown.size(); ++i) {
+            if (shown[i] == shown[i - 1]) continue;
+            ++changes;
+            bool aligned = true;
+            for (int w = 0; w < 3 && aligned; ++w) {
+                bool any = false;
+                for (int s = 0; s < 15 && !any; ++s)
+                    any = SameRect(shown[i], 44 * w, 0, 29, 30, h.seam().ThemeDC, 29 * s, 0);
+                aligned = any;
+            }
+            whole += aligned;
+        }
+        EXPECT_GE(changes, (9 + 1) + (14 + 1) + (21 + 1) - 1) << "speed " << speed;
+        // Where a step is well inside a frame, every frame after the first (which may come
+        // while the first step is under way) shows whole symbols; at Speed 27 a step lasts
+        // about a frame and the frames see the rows roll.
+        if (speed <= 10)
+            EXPECT_GE(whole, changes - 1) << "speed " << speed << ": whole steps every frame";
         ExpectWheelsShowStops(*h.game);
     }
 }

@@ -75,7 +75,7 @@ struct Harness {
 
     // Run on virtual time until no action runs and no event waits (timers do not count), or
     // until the game waits for a dialog to be answered.
-    void RunUntilIdle() { headless::RunUntilIdle(*game, clock.nowNs); }
+    void RunUntilIdle() { headless::RunUntilIdle(*game, clock.nowNs, display); }
 
     // Run on virtual time for ms milliseconds, handling every wake and timer tick on the way.
     void RunFor(std::int64_t ms) {

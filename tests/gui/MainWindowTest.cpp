@@ -1,6 +1,8 @@
 // The main window on the real game: caption, size, menu bar, presses, the coin drag, check marks.
 #include <gtest/gtest.h>
 
+#include <QScreen>
+
 #include <map>
 
 #include <QAction>
@@ -318,9 +320,23 @@ TEST(MainWindow, RepaintsOnlyTheRectanglesTheGameDrewOnAndShowsThemWhole) {
                               QRegion(250 * scale, 200 * scale, 7 * scale, 3 * scale);
         EXPECT_EQ(spy.painted, drawn) << "scale " << scale;
 
+        // The window's own pixels (what the screen is given) hold the picture with whole
+        // screen pixels per machine pixel. (Taken first: a grab repaints the machine.)
+        const QImage store = g.window.screen()
+                                 ->grabWindow(g.window.winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QPoint at = g.window.Picture()->mapTo(&g.window, QPoint(0, 0));
+        int wrong = 0;
+        for (int y = 0; y < 256 * scale; ++y)
+            for (int x = 0; x < 320 * scale; ++x)
+                wrong += (store.pixel(at.x() + x, at.y() + y) & 0xFFFFFFu) !=
+                         screen.At(x / scale, y / scale);
+        EXPECT_EQ(wrong, 0) << "scale " << scale << ", the window's own pixels";
+
         const QImage shown =
             g.window.Picture()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        int wrong = 0;
+        wrong = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
                 wrong += (shown.pixel(x, y) & 0xFFFFFFu) != screen.At(x / scale, y / scale);

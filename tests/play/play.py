@@ -21,7 +21,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Failure, Machine, Session, check, load_png, load_sheet, run_tests  # noqa: E402,F401
+from xsession import Failure, Machine, Session, SessionGuard, check, load_png, load_sheet, run_tests  # noqa: E402,F401
 
 PILE = (306, 184)
 SLOT = (236, 84)
@@ -44,24 +44,13 @@ BUILT_IN_LIST = [("Comet", 150), ("Meteor", 140), ("Rocket", 130), ("Planet", 12
                  ("Nebula", 70), ("Pulsar", 60)]
 
 
-class Game:
+class Game(SessionGuard):
     """A session with the machine's pictures at hand."""
 
     def __init__(self, args, config_home=None):
         self.sheet = load_sheet(args.sheet)
         self.machine = Machine(self.sheet, load_png(args.theme))
         self.session = Session(args.program, self.sheet, config_home=config_home)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        if exc[0] is not None:
-            log = self.session.program_log()
-            if log:
-                sys.stderr.write("program output:\n" + log)
-        self.session.stop()
-        return False
 
     def start(self):
         """Start the program and wait until the starting money is counted in."""

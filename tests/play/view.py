@@ -21,8 +21,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import (MACHINE_H, MACHINE_W, Failure, Machine, Picture, Session, check,  # noqa
-                      load_png, load_sheet, run_tests, same)
+from xsession import (MACHINE_H, MACHINE_W, Failure, Machine, Picture, Session, SessionGuard,  # noqa
+                      check, load_png, load_sheet, run_tests, same)
 
 START_WHEELS = [[6, 3, 2], [2, 8, 11], [3, 8, 0]]
 SLOT_AT, SLOT_SHEET = (229, 77), (458, 53, 16, 15)  # the coin slot at rest
@@ -67,7 +67,7 @@ def crisp(shot, ox, oy, k, area=(160, 60, 100, 60)):
     return True
 
 
-class View:
+class View(SessionGuard):
     """A session on a screen of a given size, with the machine's pictures at hand."""
 
     def __init__(self, args, screen, config_home=None, program=None):
@@ -77,17 +77,6 @@ class View:
                                scale=None, screen=screen)
         self.screen = tuple(int(v) for v in screen.split("x"))
         self.slack = 0  # screen pixels the window may have beyond the picture
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        if exc[0] is not None:
-            log = self.session.program_log()
-            if log:
-                sys.stderr.write("program output:\n" + log)
-        self.session.stop()
-        return False
 
     def reads_the_machine(self, shot, ox, oy, k):
         pic = machine_at(shot, ox, oy, k)

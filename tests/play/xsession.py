@@ -147,6 +147,38 @@ def agreement(a, b, tolerance=2):
 
 # --- The display and the program ------------------------------------------------------------
 
+def end_process(proc, gently=False):
+    """Ends a process the session started (gently: asked to end first, killed after 10 s)."""
+    if not proc or proc.poll() is not None:
+        return
+    if not gently:
+        proc.kill()
+        proc.wait()
+        return
+    proc.terminate()
+    try:
+        proc.wait(10)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
+class SessionGuard:
+    """A test's hold on its session: on leaving, the session ends, and a failure shows what the
+    program wrote."""
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        if exc[0] is not None:
+            log = self.session.program_log()
+            if log:
+                sys.stderr.write("program output:\n" + log)
+        self.session.stop()
+        return False
+
+
 class Session:
     """One Xvfb display with the program on it. Use as a context manager."""
 
@@ -222,16 +254,8 @@ class Session:
         return False
 
     def stop(self):
-        if self.app and self.app.poll() is None:
-            self.app.kill()
-            self.app.wait()
-        if self.xvfb and self.xvfb.poll() is None:
-            self.xvfb.terminate()
-            try:
-                self.xvfb.wait(10)
-            except subprocess.TimeoutExpired:
-                self.xvfb.kill()
-                self.xvfb.wait()
+        end_process(self.app)
+        end_process(self.xvfb, gently=True)
         shutil.rmtree(self.work, ignore_errors=True)
 
     def program_log(self):

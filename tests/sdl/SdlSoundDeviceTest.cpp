@@ -1,18 +1,25 @@
 // The real sound device on SDL2_mixer, mixing on SDL's dummy audio driver: overlapping copies,
 // a repeating cue and its stop, cues that cannot load, and a device that cannot open; each cue
-// held once in the mix's format, with takes; and on SDL's disk driver, which records the real
+// held once in the mix's format, with takes; a device at rest, whose audio thread does not run,
+// woken by every call and closed while it rests; and on SDL's disk driver, which records the real
 // output: a mix that never reaches full scale, and the volume turned while a cue plays.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -422,6 +429,158 @@ TEST_F(SdlSoundRecorded, ADeviceAtRestWakesWithTheNextCueAndPlaysItWhole) {
     const std::size_t ms = (last - first + 1) * 1000 / static_cast<std::size_t>(device.Rate());
     EXPECT_NEAR(static_cast<double>(ms), 200.0, 2.0);
     EXPECT_NEAR(Peak(s, first, last + 1), 0x2000 / 32768.0, 1e-3);
+}
+
+// The processor time SDL's audio threads have had, in nanoseconds, as the kernel counts it;
+// nothing when there is no such thread.
+std::optional<std::uint64_t> AudioThreadTimeNs() {
+    std::optional<std::uint64_t> total;
+    std::error_code ec;
+    for (const auto& task : fs::directory_iterator("/proc/self/task", ec)) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (name.rfind("SDLAudio", 0) != 0) continue;
+        std::uint64_t ns = 0;
+        if (std::ifstream(task.path() / "schedstat") >> ns) total = total.value_or(0) + ns;
+    }
+    return total;
+}
+
+// Runs what may never come back (a lock held forever) on a thread of its own: whether it came
+// back, within a generous wait. One that hangs ends the tests here rather than hold them up.
+bool ComesBack(const std::function<void()>& call) {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread([call, done] {
+        call();
+        done->store(true);
+    }).detach();
+    if (WaitUntil([&] { return done->load(); })) return true;
+    std::fprintf(stderr, "the call never came back: the sound device hangs\n");
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// The dummy driver's mix, watched: buffers mixed and whether one held sound.
+class SdlSoundAtRest : public SdlSound {
+  protected:
+    void SetUp() override {
+        SdlSound::SetUp();
+        device.Load(Pay, Wav("Pay.wav", 60));
+        device.SetMonitor(
+            [this](const float* samples, std::size_t frames, int channels, std::uint64_t) {
+                buffers.fetch_add(1);
+                for (std::size_t i = 0; i < frames * static_cast<std::size_t>(channels); ++i)
+                    if (samples[i] != 0.0f) heard.store(true);
+            });
+    }
+    void TearDown() override {
+        device.SetMonitor(nullptr);
+        SdlSound::TearDown();
+    }
+    // Plays the cue, hears it and waits until the device has come to rest.
+    void PlayAndRest() {
+        heard.store(false);
+        device.Play(Pay);
+        ASSERT_TRUE(WaitUntil([&] { return heard.load(); })) << "the cue never sounded";
+        ASSERT_TRUE(WaitUntil([&] { return device.Resting(); })) << "the device never rested";
+    }
+    std::atomic<int> buffers{0};
+    std::atomic<bool> heard{false};
+};
+
+TEST_F(SdlSoundAtRest, ADeviceAtRestRunsNoThreadAndMixesNothing) {
+    ASSERT_NO_FATAL_FAILURE(PlayAndRest());
+    // The thread has mixed the cue, so it has its name by now.
+    ASSERT_TRUE(AudioThreadTimeNs().has_value()) << "SDL's audio thread was not found";
+    // Once the audio thread has finished the buffer it was on, it has no more time at all.
+    std::uint64_t before = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        before = *AudioThreadTimeNs();
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        return *AudioThreadTimeNs() == before;
+    })) << "SDL's audio thread never stopped running";
+    const int mixed = buffers.load();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(*AudioThreadTimeNs(), before);
+    EXPECT_EQ(buffers.load(), mixed);
+    EXPECT_TRUE(device.Resting());
+    EXPECT_EQ(device.CopiesSounding(Pay), 0);
+}
+
+// Every way into a resting device comes back and is done, and the device rests again after.
+TEST_F(SdlSoundAtRest, EveryCallIntoARestingDeviceIsDoneAndTheDeviceRestsAgain) {
+    const std::string lever = Wav("Lever.wav", 40);
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        bool wakes;   // the device mixes again
+        bool sounds;  // and makes a sound of it
+    };
+    const std::vector<Case> cases = {
+        {"a cue", [&] { device.Play(Pay); }, true, true},
+        {"a repeating cue and its stop",
+         [&] {
+             device.PlayLoop(Pay);
+             device.StopLoop(Pay);
+         },
+         true, false},
+        {"the volume, which glides to its new value", [&] { device.SetVolume(40); }, true, false},
+        {"a cue loaded again", [&] { device.Load(Pay, lever); }, false, false},
+        {"a cue from another thread", [&] { std::thread([&] { device.Play(Pay); }).join(); }, true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(PlayAndRest());
+        const int mixed = buffers.load();
+        heard.store(false);
+        ASSERT_TRUE(ComesBack(c.call));
+        if (c.wakes) {
+            EXPECT_FALSE(device.Resting());
+            EXPECT_TRUE(WaitUntil([&] { return buffers.load() > mixed; })) << "it never woke";
+        }
+        if (c.sounds) EXPECT_TRUE(WaitUntil([&] { return heard.load(); })) << "never sounded";
+        EXPECT_TRUE(WaitUntil([&] { return device.Resting(); })) << "it never rested again";
+    }
+    EXPECT_EQ(device.Volume(), 40);
+    EXPECT_EQ(device.Takes(Pay), 1);
+    ASSERT_NO_FATAL_FAILURE(PlayAndRest());  // the cue loaded again sounds
+}
+
+TEST_F(SdlSoundAtRest, QuittingWhileAtRestEndsAndTheDeviceOpensAgain) {
+    ASSERT_NO_FATAL_FAILURE(PlayAndRest());
+    ASSERT_TRUE(ComesBack([&] { device.Close(); }));
+    EXPECT_FALSE(device.IsOpen());
+    EXPECT_FALSE(device.Resting());
+    ASSERT_EQ(device.Open(), 0) << SDL_GetError();
+    device.Load(Pay, Wav("Pay.wav", 60));
+    ASSERT_NO_FATAL_FAILURE(PlayAndRest());
+}
+
+// Through ALSA a rest lets the card run dry, and ALSA would say so at every cue after it.
+TEST(SdlSoundAlsa, AlsaReportsItsErrorsAsEverButNotTheCardRunningDryAfterARest) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "null", 1);  // ALSA's own device that plays to nowhere
+    SdlSoundDevice device;
+    const int opened = device.Open();
+    unsetenv("AUDIODEV");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (opened != 0) GTEST_SKIP() << "no ALSA here";
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    ASSERT_NE(alsa, nullptr);
+    using Report = void (*)(const char*, int, const char*, int, const char*, ...);
+    auto* report = static_cast<Report*>(dlsym(alsa, "snd_lib_error"));
+    ASSERT_NE(report, nullptr);
+    const Report whileOpen = *report;
+    ::testing::internal::CaptureStderr();
+    whileOpen("pcm.c", 1, "snd_pcm_recover", 0, "%s occurred", "underrun");
+    whileOpen("pcm.c", 2, "snd_pcm_open_noupdate", 2, "Unknown PCM %s", "nowhere");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "ALSA lib pcm.c:2:(snd_pcm_open_noupdate) Unknown PCM nowhere: No such file or "
+              "directory\n");
+    device.Close();
+    EXPECT_NE(*report, whileOpen) << "ALSA's own report is not back";
+    dlclose(alsa);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "play"))
-from xsession import MACHINE_H, MACHINE_W, Failure, Picture, Session, check, load_png  # noqa: E402,F401
+from xsession import MACHINE_H, MACHINE_W, Failure, Picture, Session, check, end_process, load_png  # noqa: E402,F401
 
 # Buttons numbered as X numbers them (1 left, 2 middle, 3 right), as Linux input codes.
 BUTTONS = {1: 0x110, 2: 0x112, 3: 0x111}
@@ -152,16 +152,8 @@ class WestonSession(Session):
         if self.input:
             self.input.close()
             self.input = None
-        if self.app and self.app.poll() is None:
-            self.app.kill()
-            self.app.wait()
-        if self.weston and self.weston.poll() is None:
-            self.weston.terminate()
-            try:
-                self.weston.wait(10)
-            except subprocess.TimeoutExpired:
-                self.weston.kill()
-                self.weston.wait()
+        end_process(self.app)
+        end_process(self.weston, gently=True)
         shutil.rmtree(self.work, ignore_errors=True)
 
     def weston_log(self):
