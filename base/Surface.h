@@ -56,6 +56,7 @@ void BlockCopy(Surface& dst, int x, int y, int w, int h, const Surface& src, int
 
 // Copy the cell of src to the point to of dst: a rectangle of the cell's size.
 inline void Draw(Surface& dst, Point to, const Surface& src, Rect cell, RasterOp op = SRCCOPY) {
+    if (dst.pixels.empty()) return;  // nothing to draw on: a machine nobody watches
     BlockCopy(dst, to.x, to.y, cell.w, cell.h, src, cell.x, cell.y, op);
 }
 

@@ -31,6 +31,7 @@ class SeededRandom : public Random {
   public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
     void Reseed(double) override {}
+    bool Reseeds() const override { return false; }
     double Next() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
 
   private:

@@ -60,11 +60,16 @@ void ManiaPeriod::MultiCheckTick() {
     canvas_.SaveScreen();
 }
 
-Task ManiaPeriod::ManiaWheel() {
-    random_.Reseed(clock_.SecondsSinceMidnight());
+int ManiaPeriod::ChooseRing() {
+    if (random_.Reseeds()) random_.Reseed(clock_.SecondsSinceMidnight());
     int r = static_cast<int>(random_.Next() * kManiaRings);
     if (r < 0) r = 0;
     if (r > 3) r = 3;
+    return r;
+}
+
+Task ManiaPeriod::ManiaWheel() {
+    const int r = ChooseRing();
 
     if (options_.ReduceFlashing) {
         // Every ring stays lit while the lamp would circle and the relay ticks on; then the
@@ -110,6 +115,25 @@ Task ManiaPeriod::ManiaWheel() {
     }
     co_await scheduler_.Pause(400);
     DrawLampWheel(sheet::kLampsAll);
+    win_.WinAmount = static_cast<int16>(win_.WinAmount + ManiaPrize(r));
+}
+
+// The lamp wheel when nobody watches: its sounds, and its time passing at once (the same with
+// Reduce Flashing, which changes only the lamps).
+void ManiaPeriod::ManiaWheelAtOnce() {
+    const int r = ChooseRing();
+    constexpr std::int64_t kMs = 1'000'000;
+    for (int step = 0; step < 4 * 4 + r + 1; ++step) {
+        sound_.PlaySfx(Tick, CueMode::Once);
+        scheduler_.Elapse(120 * kMs);
+    }
+    for (int i = 0; i < 8; ++i) {
+        sound_.PlaySfx(CircLow, CueMode::Once);
+        scheduler_.Elapse(100 * kMs);
+        sound_.PlaySfx(CircHigh, CueMode::Once);
+        scheduler_.Elapse(100 * kMs);
+    }
+    scheduler_.Elapse(400 * kMs);
     win_.WinAmount = static_cast<int16>(win_.WinAmount + ManiaPrize(r));
 }
 

@@ -81,11 +81,14 @@ void MoneyCounter::UpdateMoneyAtOnce(int amount) {
     }
     int16& money = records_.Player[0].Score;
     const int coins = amount > 0 ? AddWithin0AndMost(money, amount) - money : 0;
+    // The count-in's ticks follow one another with nothing between them: their time passes as one.
     CountInPace pace;
+    std::int64_t ms = 0;
     for (int n = 0; n < coins; ++n) {
         CountOneIn();
-        pace_.Elapse(std::int64_t{pace.AfterCoin()} * 1'000'000);
+        ms += pace.AfterCoin();
     }
+    if (coins > 0) pace_.Elapse(ms * 1'000'000);
     money = AddWithin0AndMost(money, amount);
     canvas_.SaveScreen();
 }

@@ -33,16 +33,11 @@ std::int64_t Ms(int ms) {
 
 }  // namespace
 
-Task WinEvaluation::EvaluateSpin() {
+Judgement WinEvaluation::JudgeSpin() {
     // 1. A fresh judgement.
     win_.WinWheels = {0, 0, 0};
     win_.MarkedWin = false;
     win_.WinAmount = 0;
-    bool Won = false;
-    bool BigWin = false;
-    int BigLamp = 0;
-    int SirenRounds = 0;
-    bool ManiaHit = false;
     PlayerRecord& me = records_.Player[0];
 
     // 2., 3., 4. The two rules of symbol 2 on the first wheels, else the pay table (the whole
@@ -57,38 +52,40 @@ Task WinEvaluation::EvaluateSpin() {
         CountOne(me.Wun);
     }
     if (judged.won) {
-        Won = true;
         win_.MarkedWin = judged.markedWin;
         win_.WinAmount = judged.amount;
         win_.WinWheels = judged.winWheels;
-        BigWin = judged.bigWin;
-        BigLamp = judged.bigLamp;
-        SirenRounds = judged.sirenRounds;
-        ManiaHit = judged.maniaHit;
     }
+    return judged;
+}
 
-    // 5., 6. The win show (when nobody watches, only its sounds and its time).
-    const bool unseen = canvas_.Unseen();
-    if (unseen) {
-        if (SirenRounds > 0) {
-            sound_.PlaySfx(SirenRounds == 8 ? Siren8 : Siren4, CueMode::Once);
-            pace_.Elapse(Ms(SirenRounds * sheet::kSirenFrames * kSirenFrameMs));
-        }
-        if (Won) {
-            if (!win_.MarkedWin || win_.WinAmount > 5) holds_.HoldAllowed = false;
-            sound_.PlaySfx(WinLow, CueMode::Once);
-            pace_.Elapse(Ms(16 * kBannerFrameMs));
-            if (BigWin) {
-                pace_.Elapse(Ms(100));
-                sound_.PlaySfx(WinHigh, CueMode::Once);
-                pace_.Elapse(Ms(14 * kBannerFrameMs));
-            }
-            pace_.Elapse(Ms(150));
-        }
-    } else if (SirenRounds > 0) {
-        co_await RunSiren(SirenRounds);
+void WinEvaluation::CreditUsed() {
+    // 11., 12. The credit this spin used.
+    coinRoom_.ChangeCredit(false);
+    if (coins_.Credits == 0)
+        Draw(canvas_.ScreenDC, place::kSlotBar.At(), canvas_.ItemsDC, sheet::kSlotBarOff);
+
+    // 13. The hold buttons for the next spin: the wheels of a marked win cannot be held.
+    const bool holdsFree = coins_.Credits > 0 && holds_.HoldAllowed;
+    for (int w = 0; w < 3; ++w)
+        holdButtons_.SetHoldLock(w,
+                                 holdsFree && win_.WinWheels[w] == 0 ? Lock::Free : Lock::Locked);
+}
+
+Task WinEvaluation::EvaluateSpin() {
+    if (canvas_.Unseen()) {
+        EvaluateSpinAtOnce();
+        co_return;
     }
-    if (Won && !unseen) {
+    const Judgement judged = JudgeSpin();
+    const bool Won = judged.won;
+    const bool BigWin = judged.bigWin;
+    const int BigLamp = judged.bigLamp;
+    PlayerRecord& me = records_.Player[0];
+
+    // 5., 6. The win show.
+    if (judged.sirenRounds > 0) co_await RunSiren(judged.sirenRounds);
+    if (Won) {
         // Holds stay available only after a marked win of at most 5 coins.
         if (!win_.MarkedWin || win_.WinAmount > 5) holds_.HoldAllowed = false;
         sound_.PlaySfx(WinLow, CueMode::Once);
@@ -133,14 +130,10 @@ Task WinEvaluation::EvaluateSpin() {
     }
 
     // 7. The lamp wheel's prize is added to the win.
-    if (ManiaHit) co_await maniaPeriod_.ManiaWheel();
+    if (judged.maniaHit) co_await maniaPeriod_.ManiaWheel();
 
     // 8. Pay.
-    if (win_.WinAmount > 0 && unseen) {
-        PayOutAtOnce(win_.WinAmount);
-        money_.UpdateMoneyAtOnce(win_.WinAmount);
-        if (!win_.CongratsShown && me.Score >= 1000) win_.CongratsPending = true;
-    } else if (win_.WinAmount > 0) {
+    if (win_.WinAmount > 0) {
         co_await PayOut(win_.WinAmount);
         co_await money_.UpdateMoney(win_.WinAmount);  // the money stops at 32767
         if (!win_.CongratsShown && me.Score >= 1000) win_.CongratsPending = true;
@@ -148,19 +141,38 @@ Task WinEvaluation::EvaluateSpin() {
 
     // 9. The jackpot starts the Mania period, or starts it again.
     if (BigLamp == 2) maniaPeriod_.StartMania();
-    if (Won && unseen) pace_.Elapse(Ms(150));
-    if (Won && !unseen) co_await pace_.Pause(150);
+    if (Won) co_await pace_.Pause(150);
+    CreditUsed();
+}
 
-    // 11., 12. The credit this spin used.
-    coinRoom_.ChangeCredit(false);
-    if (coins_.Credits == 0)
-        Draw(canvas_.ScreenDC, place::kSlotBar.At(), canvas_.ItemsDC, sheet::kSlotBarOff);
-
-    // 13. The hold buttons for the next spin: the wheels of a marked win cannot be held.
-    const bool holdsFree = coins_.Credits > 0 && holds_.HoldAllowed;
-    for (int w = 0; w < 3; ++w)
-        holdButtons_.SetHoldLock(w,
-                                 holdsFree && win_.WinWheels[w] == 0 ? Lock::Free : Lock::Locked);
+// The same evaluation when nobody watches: the win show's sounds and its time, passing at once.
+void WinEvaluation::EvaluateSpinAtOnce() {
+    const Judgement judged = JudgeSpin();
+    PlayerRecord& me = records_.Player[0];
+    if (judged.sirenRounds > 0) {
+        sound_.PlaySfx(judged.sirenRounds == 8 ? Siren8 : Siren4, CueMode::Once);
+        pace_.Elapse(Ms(judged.sirenRounds * sheet::kSirenFrames * kSirenFrameMs));
+    }
+    if (judged.won) {
+        if (!win_.MarkedWin || win_.WinAmount > 5) holds_.HoldAllowed = false;
+        sound_.PlaySfx(WinLow, CueMode::Once);
+        pace_.Elapse(Ms(16 * kBannerFrameMs));
+        if (judged.bigWin) {
+            pace_.Elapse(Ms(100));
+            sound_.PlaySfx(WinHigh, CueMode::Once);
+            pace_.Elapse(Ms(14 * kBannerFrameMs));
+        }
+        pace_.Elapse(Ms(150));
+    }
+    if (judged.maniaHit) maniaPeriod_.ManiaWheelAtOnce();
+    if (win_.WinAmount > 0) {
+        PayOutAtOnce(win_.WinAmount);
+        money_.UpdateMoneyAtOnce(win_.WinAmount);
+        if (!win_.CongratsShown && me.Score >= 1000) win_.CongratsPending = true;
+    }
+    if (judged.bigLamp == 2) maniaPeriod_.StartMania();
+    if (judged.won) pace_.Elapse(Ms(150));
+    CreditUsed();
 }
 
 Task WinEvaluation::RunSiren(int cycles) {

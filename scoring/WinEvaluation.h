@@ -7,6 +7,7 @@
 #include "core/Sound.h"
 #include "core/Task.h"
 #include "platform/Random.h"
+#include "scoring/Judge.h"
 #include "scoring/Mania.h"
 #include "scoring/MoneyCounter.h"
 #include "screen/Canvas.h"
@@ -42,11 +43,19 @@ class WinEvaluation {
           options_(options) {}
 
     Task EvaluateSpin();
+    // The same when nobody watches (the window surface gone, time passing at once), as a plain
+    // call: what EvaluateSpin does then.
+    void EvaluateSpinAtOnce();
     Task RunSiren(int cycles);
     Task PayOut(int amount);
     void PayOutAtOnce(int amount);
 
   private:
+    // The judgement of the pay line, written into the win and the statistics.
+    Judgement JudgeSpin();
+    // The credit the spin used, and the hold buttons' locks for the next one.
+    void CreditUsed();
+
     WinPart& win_;
     HoldsPart& holds_;
     RecordsPart& records_;

@@ -101,11 +101,12 @@ Task ClickDispatch::FormMouseDown(int button, int x, int y) {
                     sound_.PlaySfx(Lever, CueMode::Once);
                     scheduler_.Elapse(kLeverNs);
                     rooms_.spin.SpinAtOnce();
+                    rooms_.evaluation.EvaluateSpinAtOnce();
                 } else {
                     co_await PullLever();
                     co_await rooms_.spin.SpinWheels();
+                    co_await rooms_.evaluation.EvaluateSpin();
                 }
-                co_await rooms_.evaluation.EvaluateSpin();
                 rooms_.hint.SpinEnded();
                 windowing_.SetPointer(Pointer::Default);
                 if (win_.CongratsPending) co_await rooms_.coins.ShowCongratsPanel();

@@ -10,16 +10,6 @@ void HoldHint::Prepare() {
     if (options_.HoldHint && !strategy_) strategy_ = std::make_unique<HoldStrategy>(tables_);
 }
 
-void HoldHint::LeverPulled() {
-    spinning_ = true;
-    Refresh();
-}
-
-void HoldHint::SpinEnded() {
-    spinning_ = false;
-    Refresh();
-}
-
 WheelSet HoldHint::Wanted() {
     if (!options_.HoldHint || spinning_ || glass_.ScreenMode != Glass::Wheels) return 0;
     if (!holds_.HoldAllowed || coins_.Credits <= 0) return 0;
@@ -33,7 +23,7 @@ WheelSet HoldHint::Wanted() {
     return marks;
 }
 
-bool HoldHint::Refresh() {
+bool HoldHint::RefreshMarks() {
     const WheelSet wanted = Wanted();
     for (int w = 0; w < 3; ++w) {
         const bool want = (wanted >> w & 1) != 0;

@@ -35,11 +35,18 @@ class HoldHint {
     // Works the strategy out now if the hint is on (the game tables are built).
     void Prepare();
     // The lever is pulled: the marks go at once and stay away until SpinEnded.
-    void LeverPulled();
-    void SpinEnded();
+    void LeverPulled() {
+        spinning_ = true;
+        Refresh();
+    }
+    void SpinEnded() {
+        spinning_ = false;
+        Refresh();
+    }
     // The marks brought in line with the machine: called whenever the game hands control back.
-    // Whether any mark was drawn.
-    bool Refresh();
+    // Whether any mark was drawn. (With the hint off and no mark standing there is nothing to do,
+    // which is most of the time: said here, where it costs no call.)
+    bool Refresh() { return shown_ == 0 && !options_.HoldHint ? false : RefreshMarks(); }
 
     // The wheels whose marks stand now.
     WheelSet Shown() const { return shown_; }
@@ -47,6 +54,7 @@ class HoldHint {
     WheelSet Wanted();
 
   private:
+    bool RefreshMarks();
     void DrawMarks(int wheel, bool lit);
 
     const OptionsPart& options_;

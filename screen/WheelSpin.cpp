@@ -20,15 +20,20 @@ std::array<bool, 3> WheelSpin::MovingWheels(const SpinPlan& plan) const {
 
 // The symbol numbers of the middle row, "9-10-12".
 void WheelSpin::WritePayLine() {
-    // Symbols are 0 .. 14: one or two digits each, no sign, no leading zero.
-    std::string& line = wheels_.LineText;
-    line.clear();
+    // Symbols are 0 .. 14: one or two digits each, no sign, no leading zero. The line is made in
+    // place and set at once.
+    char text[9];
+    int n = 0;
     for (int j = 0; j < 3; ++j) {
         const int s = tables_.Strip[(wheels_.Stop[static_cast<size_t>(j)] + 18) % 20][j];
-        if (j > 0) line += '-';
-        if (s >= 10) line += static_cast<char>('0' + s / 10);
-        line += static_cast<char>('0' + s % 10);
+        if (j > 0) text[n++] = '-';
+        // The tens digit is written either way and kept only when there is one.
+        text[n] = static_cast<char>('0' + s / 10);
+        n += s >= 10 ? 1 : 0;
+        text[n++] = static_cast<char>('0' + s % 10);
     }
+    wheels_.LineText.clear();
+    wheels_.LineText.append(text, static_cast<size_t>(n));
 }
 
 // What a spin leaves behind once the wheels stand: no holds, the pay line, one more spin played.
@@ -42,15 +47,19 @@ void WheelSpin::FinishSpin(const SpinPlan& plan) {
 }
 
 SpinPlan WheelSpin::PlanSpin() {
-    random_.Reseed(clock_.SecondsSinceMidnight());
     SpinPlan plan;
+    PlanInto(plan);
+    return plan;
+}
+
+void WheelSpin::PlanInto(SpinPlan& plan) {
+    if (random_.Reseeds()) random_.Reseed(clock_.SecondsSinceMidnight());
     plan.freeSpin = holds_.HeldCount == 0;
     for (size_t w = 0; w < 3; ++w) {
         if (holds_.Held[w] != 0) continue;
         const int steps = static_cast<int>(random_.Next() * 19 + 7);
         plan.StepCount[w] = static_cast<int16>(std::clamp(steps, 7, 25));
     }
-    return plan;
 }
 
 void WheelSpin::ApplySpin(const SpinPlan& plan) {
@@ -64,6 +73,13 @@ void WheelSpin::ApplySpin(const SpinPlan& plan) {
         wheels_.Stop[j] = static_cast<int16>((wheels_.Stop[j] + advance) % 20);
     }
     FinishSpin(plan);
+}
+
+void WheelSpin::SpinAtOnce() {
+    // The plan is made where it is used (no copy of it on the way).
+    SpinPlan plan;
+    PlanInto(plan);
+    ApplySpin(plan);
 }
 
 Task WheelSpin::SpinWheels() {

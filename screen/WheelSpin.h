@@ -45,9 +45,10 @@ class WheelSpin {
     void SetDrawing(bool drawing) { drawing_ = drawing; }
     bool Drawing() const { return drawing_; }
     // The spin's logic alone, when it is not drawn (what SpinWheels does then), as a plain call.
-    void SpinAtOnce() { ApplySpin(PlanSpin()); }
+    void SpinAtOnce();
 
   private:
+    void PlanInto(SpinPlan& plan);  // the draws, into a fresh plan
     std::array<bool, 3> MovingWheels(const SpinPlan& plan) const;
     void WritePayLine();
     void FinishSpin(const SpinPlan& plan);

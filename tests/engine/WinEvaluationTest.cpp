@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "core/GameData.h"
 #include "scoring/Judge.h"
 #include "tests/engine/FontPattern.h"
 
@@ -403,6 +404,23 @@ TEST(WinEvaluation, JudgingByNumbersAgreesWithJudgingTheLineForEveryLine) {
                     wins += text.won;
                 }
     EXPECT_GT(wins, 38) << "every row of the table is met";
+}
+
+TEST(WinEvaluation, APayLineIsReadAsTheNumbersItsTextShows) {
+    // Three parts between dashes, each a number of one digit or of two not starting with 0;
+    // any other part matches no symbol, and a line of more or fewer parts none at all.
+    struct LineCase {
+        const char* line;
+        Wheels symbols;
+    };
+    const LineCase cases[] = {
+        {"9-10-12", {9, 10, 12}}, {"0-0-0", {0, 0, 0}},       {"14-1-10", {14, 1, 10}},
+        {"05-1-1", {-1, 1, 1}},   {"100-1-1", {-1, 1, 1}},    {"1-x-2", {1, -1, 2}},
+        {"1--2", {1, -1, 2}},     {"-1-2", {-1, 1, 2}},       {"1-2-", {1, 2, -1}},
+        {"7-8-9 ", {7, 8, -1}},   {"1-2", {-1, -1, -1}},      {"1-2-3-4", {-1, -1, -1}},
+        {"", {-1, -1, -1}},       {"99-99-99", {99, 99, 99}}, {"3-0001-4", {3, -1, 4}},
+    };
+    for (const LineCase& c : cases) EXPECT_EQ(PatternSymbols(c.line), c.symbols) << c.line;
 }
 
 }  // namespace

@@ -92,8 +92,9 @@ bool Simulator::PlayOne(SimResult& r) {
             continue;
         }
         const int before = m.Player[0].Score;
-        Press(2, place::kPressPile);  // five coins
-        game_->Post(Event::DragEnd(place::kDropOnSlot.x, place::kDropOnSlot.y, true));
+        // Five coins into the slot by their key: the same drop as five carried from the pile to
+        // the slot, in one event instead of two.
+        game_->Post(Event::KeyPress(Key::FiveCoins));
         Settle();
         r.coinsIn += before - m.Player[0].Score;
     }
@@ -107,8 +108,8 @@ bool Simulator::PlayOne(SimResult& r) {
 
     ++r.spins;
     r.freeSpins += free;
-    std::array<int, 3> line{};
-    for (size_t j = 0; j < 3; ++j) line[j] = m.Strip[(m.Stop[j] + 18) % 20][j];
+    const auto shown = [&m](size_t j) { return int{m.Strip[(m.Stop[j] + 18) % 20][j]}; };
+    const std::array<int, 3> line{shown(0), shown(1), shown(2)};
     const Judgement base = JudgeSymbols(m, line, false);
     const Judgement full = maniaBefore ? JudgeSymbols(m, line, true) : base;
     r.coinsPaid += m.WinAmount;
