@@ -42,8 +42,18 @@ std::size_t Ring(std::size_t i, std::size_t n, std::size_t cap) {
 }  // namespace
 
 double MixBus::NextGain(double required) {
-    // The queue of needs: drop those the new one makes irrelevant, and those that have gone out.
     const std::size_t cap = needs_.size();
+    // Nothing loud waiting, none coming and the gain back at 1: the frame changes nothing but
+    // the places in the rings (what the steps below come to in that case, without their work).
+    if (required >= 1.0 && held_ == 1.0 && windowBelowOne_ == 0 && needsCount_ == 1 &&
+        needs_[needsFront_].gain >= 1.0) {
+        needs_[needsFront_] = {frame_, required};
+        ++frame_;
+        windowAt_ = Ring(windowAt_, 1, lookAhead_);
+        windowSum_ = static_cast<double>(lookAhead_);
+        return 1.0;
+    }
+    // The queue of needs: drop those the new one makes irrelevant, and those that have gone out.
     while (needsCount_ > 0 && needs_[Ring(needsFront_, needsCount_ - 1, cap)].gain >= required)
         --needsCount_;
     needs_[Ring(needsFront_, needsCount_, cap)] = {frame_, required};
