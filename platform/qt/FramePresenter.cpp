@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tumblor::qt {
 
@@ -30,6 +31,7 @@ bool FramePresenter::Changed(const Surface& window) {
         if (window.width != image_.width() || window.height != image_.height()) {
             image_ = QImage(window.width, window.height, QImage::Format_RGB32);
             image_.fill(Qt::black);
+            stale_ = QRegion();
         }
         source_ = &window;
         pending_ = QRegion(0, 0, window.width, window.height);
@@ -53,12 +55,30 @@ void FramePresenter::StartTimer() {
     timer_.start(static_cast<int>((wait + 999'999) / 1'000'000));
 }
 
-QRegion FramePresenter::Convert() {
+QRegion FramePresenter::Take() {
     QRegion fresh;
     if (!source_ || pending_.isEmpty()) return fresh;
     fresh = pending_ & QRect(0, 0, image_.width(), image_.height());
     pending_ = QRegion();
-    for (const QRect& r : fresh) {
+    stale_ += fresh;
+    return fresh;
+}
+
+QRegion FramePresenter::Convert() {
+    QRegion fresh = Take();
+    Refresh();
+    return fresh;
+}
+
+const QImage& FramePresenter::Image() {
+    Refresh();
+    return image_;
+}
+
+void FramePresenter::Refresh() {
+    if (!source_) stale_ = QRegion();
+    const QRegion stale = std::exchange(stale_, QRegion());
+    for (const QRect& r : stale) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y)) + r.left();
             const std::uint32_t* src =
@@ -66,7 +86,6 @@ QRegion FramePresenter::Convert() {
             for (int x = 0; x < r.width(); ++x) row[x] = src[x] | 0xFF000000u;
         }
     }
-    return fresh;
 }
 
 void FramePresenter::Present() {
@@ -84,6 +103,7 @@ void FramePresenter::Present() {
 
 void FramePresenter::Stop() {
     timer_.stop();
+    Refresh();  // the last picture stays
     source_ = nullptr;
     pending_ = QRegion();
     shown_ = nullptr;

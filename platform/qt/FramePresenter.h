@@ -25,7 +25,14 @@ class FramePresenter : public QObject {
     bool Changed(const Surface& window);
     // Brings the picture up to date now; returns where it changed, in machine pixels.
     QRegion Convert();
-    const QImage& Image() const { return image_; }
+    // Where the picture changed since the last Take or Convert, leaving the conversion to
+    // whoever needs the picture (a window that reads the game's surface itself needs none).
+    QRegion Take();
+    // The picture, brought up to date.
+    const QImage& Image();
+    QSize Size() const { return image_.size(); }
+    // The game's surface the picture shows (null once the game is gone).
+    const Surface* Source() const { return source_; }
 
     std::int64_t FrameIntervalNs() const { return intervalNs_; }
     // Called after every frame shown.
@@ -39,6 +46,8 @@ class FramePresenter : public QObject {
 
   private:
     void Present();
+    // Converts what was taken and not yet converted.
+    void Refresh();
     // The timer for the next frame: a refresh after the last one, or at once when that is past.
     void StartTimer();
 
@@ -46,6 +55,7 @@ class FramePresenter : public QObject {
 
     const Surface* source_ = nullptr;
     QRegion pending_;  // machine pixels drawn on since the last frame
+    QRegion stale_;    // taken but not yet converted into image_
     std::function<void(QRegion)> repaint_;
     std::function<void()> shown_;
     std::function<void()> due_;

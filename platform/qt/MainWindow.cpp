@@ -251,8 +251,9 @@ struct DirectPixels {
         return d;
     }
 
-    // The part of the picture under r (logical pixels of the widget).
-    void Put(const QImage& picture, const QRect& r) const {
+    // The part of the picture (the game's pixels, rows of width) under r (logical pixels of
+    // the widget).
+    void Put(const std::uint32_t* picture, int width, const QRect& r) const {
         const QRect on =
             QRect(shift + r.topLeft() * ratio, r.size() * ratio) & machine & pixels->rect();
         if (on.isEmpty()) return;
@@ -261,14 +262,14 @@ struct DirectPixels {
         for (int y = on.top(); y <= on.bottom();) {
             const int my = (y - oy) / k;
             const int rows = std::min(on.bottom() + 1, oy + (my + 1) * k) - y;
-            const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(my));
+            const std::uint32_t* src = picture + static_cast<size_t>(my) * width;
             QRgb* first = reinterpret_cast<QRgb*>(pixels->scanLine(y)) + on.left();
             // The first and last machine pixels may be cut by the rectangle's edges.
             QRgb* out = first;
             const int mx0 = (on.left() - ox) / k, mx1 = (on.right() - ox) / k;
             for (int mx = mx0, x = on.left(); mx <= mx1; ++mx) {
                 const int n = std::min(on.right() + 1, ox + (mx + 1) * k) - x;
-                out = std::fill_n(out, n, src[mx]);
+                out = std::fill_n(out, n, src[mx] | 0xFF000000u);
                 x += n;
             }
             for (int i = 1; i < rows; ++i)
@@ -288,27 +289,31 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
     ownUpdate_ = false;
     // Pixels handed over since the last frame are shown here too; where this paint does not
     // reach them, a repaint of their own follows.
-    const QRegion fresh = presenter_.Convert();
-    const QImage& image = presenter_.Image();
     const double s = scale_.Logical();
     QPainter painter(this);
     // Whole screen pixels per machine pixel, no smoothing: the pixels stay sharp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QPointF o = Origin();  // full screen: the machine stands in the middle
-    const QRect picture = ToWidget(QRect(0, 0, image.width(), image.height()));
+    const QSize size = presenter_.Size();
+    const QRect picture = ToWidget(QRect(QPoint(0, 0), size));
     for (const QRect& r : event->region().subtracted(picture)) painter.fillRect(r, Qt::black);
+    // Written straight from the game's surface where the window's pixels allow; else the
+    // painter scales the converted picture.
     const DirectPixels direct = DirectPixels::Of(painter, scale_.devicePixels, o);
+    const Surface* source = direct.pixels ? presenter_.Source() : nullptr;
+    const QRegion fresh = source ? presenter_.Take() : presenter_.Convert();
     for (const QRect& r : event->region().intersected(picture)) {
         // The machine pixels under r, drawn whole.
         const int x0 = std::max(0, static_cast<int>(std::floor((r.left() - o.x()) / s)));
         const int y0 = std::max(0, static_cast<int>(std::floor((r.top() - o.y()) / s)));
-        const int x1 = std::min(image.width(), Ceil((r.right() + 1 - o.x()) / s));
-        const int y1 = std::min(image.height(), Ceil((r.bottom() + 1 - o.y()) / s));
+        const int x1 = std::min(size.width(), Ceil((r.right() + 1 - o.x()) / s));
+        const int y1 = std::min(size.height(), Ceil((r.bottom() + 1 - o.y()) / s));
         if (x0 >= x1 || y0 >= y1) continue;
-        if (direct.pixels) {
-            direct.Put(image, r);
+        if (source) {
+            direct.Put(source->pixels.data(), source->width, r);
             continue;
         }
+        const QImage& image = presenter_.Image();
         painter.drawImage(QRectF(o.x() + x0 * s, o.y() + y0 * s, (x1 - x0) * s, (y1 - y0) * s),
                           image, QRect(x0, y0, x1 - x0, y1 - y0));
     }
