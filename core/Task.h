@@ -6,103 +6,16 @@
 #pragma once
 
 #include <coroutine>
-#include <cstddef>
 #include <exception>
-#include <new>
 #include <utility>
 
 namespace tumblor {
-
-// The frames of finished procedures are kept, a few of each size, for the next ones: a spin starts
-// and ends several procedures, and taking a kept frame is much quicker than the heap. Each thread
-// keeps its own; what is still kept when a thread ends goes back to the heap then. (Under the
-// address sanitizer every frame comes from the heap, so that its checks see each one.)
-class FramePool {
-  public:
-    static void* Take(std::size_t size) {
-#if !defined(__SANITIZE_ADDRESS__)
-        const std::size_t c = ClassOf(size);
-        Lists& l = lists_;
-        if (c < kClasses && l.kept[c] != nullptr) {
-            Block* b = l.kept[c];
-            l.kept[c] = b->next;
-            --l.count[c];
-            return b;
-        }
-        if (c < kClasses) return ::operator new((c + 1) * kGrain);
-#endif
-        return ::operator new(size);
-    }
-    static void Give(void* frame, std::size_t size) noexcept {
-#if !defined(__SANITIZE_ADDRESS__)
-        const std::size_t c = ClassOf(size);
-        Lists& l = lists_;
-        if (c < kClasses && l.count[c] < kKeep && !l.closed) {
-            if (!l.armed) {
-                l.armed = true;
-                reaper_.on = true;  // from now on the thread's end gives the kept frames back
-            }
-            auto* b = static_cast<Block*>(frame);
-            b->next = l.kept[c];
-            l.kept[c] = b;
-            ++l.count[c];
-            return;
-        }
-#else
-        (void)size;
-#endif
-        ::operator delete(frame);
-    }
-
-  private:
-    static constexpr std::size_t kGrain = 64;    // frame sizes are kept in steps of this
-    static constexpr std::size_t kClasses = 16;  // up to 1 KiB; larger frames use the heap
-    static constexpr int kKeep = 16;             // frames kept of each size
-    struct Block {
-        Block* next;
-    };
-    // Plain data, so that it can still be asked after the thread's objects are gone (a frame
-    // freed by a static object's destructor at the program's end then goes to the heap).
-    struct Lists {
-        Block* kept[kClasses];
-        int count[kClasses];
-        bool armed;
-        bool closed;
-    };
-    struct Reaper {
-        bool on = false;
-        Reaper() = default;
-        Reaper(const Reaper&) = delete;
-        Reaper& operator=(const Reaper&) = delete;
-        ~Reaper() {
-            Lists& l = lists_;
-            l.closed = true;
-            for (std::size_t c = 0; c < kClasses; ++c)
-                while (Block* b = l.kept[c]) {
-                    l.kept[c] = b->next;
-                    ::operator delete(b);
-                }
-        }
-    };
-    static std::size_t ClassOf(std::size_t size) {
-        return size == 0 ? 0 : (size - 1) / kGrain;
-    }
-    static thread_local Lists lists_;
-    static thread_local Reaper reaper_;
-};
-inline thread_local FramePool::Lists FramePool::lists_{};
-inline thread_local FramePool::Reaper FramePool::reaper_{};
 
 class [[nodiscard]] Task {
   public:
     struct promise_type {
         std::coroutine_handle<> continuation;
         std::exception_ptr error;
-
-        static void* operator new(std::size_t size) { return FramePool::Take(size); }
-        static void operator delete(void* frame, std::size_t size) noexcept {
-            FramePool::Give(frame, size);
-        }
 
         Task get_return_object() {
             return Task(std::coroutine_handle<promise_type>::from_promise(*this));

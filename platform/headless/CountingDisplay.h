@@ -54,8 +54,8 @@ class CountingDisplay : public Display {
     // The frame at nowNs (a moment NextFrameNs gave).
     void ShowFrame(std::int64_t nowNs) {
         lastFrameNs_ = nowNs;
-        pending_ = wanted_ = false;
-        if (due_) due_();
+        wanted_ = false;
+        if (due_) due_();  // what it draws is in this frame
         ++framesShown;
         if (shownWatch && source_) shownWatch(*source_);
         pending_ = false;
