@@ -8,15 +8,23 @@
 #include "assets/art/BuiltinArt.h"
 #include "assets/themes/BuiltinTheme.h"
 
-#define TUMBLOR_EMBED(symbol, file)                          \
-    ".section .rodata." symbol ",\"\",@\n"                   \
-    ".globl " symbol "\n"                                    \
-    ".hidden " symbol "\n"                                   \
-    ".p2align 4\n" symbol ":\n"                              \
-    ".incbin \"" file "\"\n"                                 \
-    ".globl " symbol "_end\n"                                \
-    ".hidden " symbol "_end\n" symbol "_end:\n"              \
-    ".size " symbol "_end, 0\n"                              \
+#define TUMBLOR_EMBED(symbol, file)   \
+    ".section .rodata." symbol        \
+    ",\"\",@\n"                       \
+    ".globl " symbol                  \
+    "\n"                              \
+    ".hidden " symbol                 \
+    "\n"                              \
+    ".p2align 4\n" symbol             \
+    ":\n"                             \
+    ".incbin \"" file                 \
+    "\"\n"                            \
+    ".globl " symbol                  \
+    "_end\n"                          \
+    ".hidden " symbol "_end\n" symbol \
+    "_end:\n"                         \
+    ".size " symbol                   \
+    "_end, 0\n"                       \
     ".size " symbol ", " symbol "_end - " symbol "\n"
 
 asm(TUMBLOR_EMBED("tumblor_machine_pixels", TUMBLOR_ART_DIR "/machine.rgba")

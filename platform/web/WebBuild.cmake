@@ -18,10 +18,10 @@ add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/platform/web/compat)
 # emcc runs node tools of Debian's that look for their modules on NODE_PATH.
 set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
-if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
-  find_program(TUMBLOR_NODE NAMES node nodejs REQUIRED)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${TUMBLOR_NODE})
-endif()
+# The tests run under the system's node as it is (emcmake would pass node a flag of older
+# versions that node 20 refuses).
+find_program(TUMBLOR_NODE NAMES node nodejs REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${TUMBLOR_NODE})
 
 # The native build: configured now when it is not there yet, built with this one.
 if(NOT EXISTS ${TUMBLOR_HOST_BUILD}/CMakeCache.txt)
