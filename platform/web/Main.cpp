@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,9 @@ struct Page {
     std::unique_ptr<Random> random;
     std::unique_ptr<frmTumblor> game;
     std::string answer;  // the last string handed back to the page
+    // The test mode's record of every call into the game with the clock it read: the desktop's
+    // engine replays it (tumblor-replay) to the same pictures, cues and store.
+    std::string log;
 };
 
 std::unique_ptr<Page> g_page;
@@ -47,10 +51,34 @@ bool Running() {
     return g_page && g_page->game && !g_page->game->Ended();
 }
 
-void Post(const Event& e) {
+// One line of the test mode's record: the clock, what happened, its numbers.
+void Log(const std::string& what) {
+    Page& p = *g_page;
+    if (!p.clock.Exact()) return;
+    p.log += std::to_string(p.clock.NowNs()) + " " + what + "\n";
+}
+
+void Post(const Event& e, const std::string& what) {
     if (!Running()) return;
     g_page->clock.Catch();
+    Log(what);
     g_page->game->Post(e);
+}
+
+std::string Numbers(std::initializer_list<int> numbers) {
+    std::string out;
+    for (const int n : numbers) out += " " + std::to_string(n);
+    return out;
+}
+
+std::string Hex(const std::string& bytes) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string out = bytes.empty() ? "-" : "";
+    for (const char c : bytes) {
+        out += kHex[static_cast<unsigned char>(c) >> 4];
+        out += kHex[static_cast<unsigned char>(c) & 15];
+    }
+    return out;
 }
 
 }  // namespace
@@ -79,6 +107,7 @@ EMSCRIPTEN_KEEPALIVE void tumblor_add_picture(const char* path, int width, int h
 EMSCRIPTEN_KEEPALIVE void tumblor_start() {
     Page& p = *g_page;
     p.clock.Catch();
+    Log("start");
     p.game = std::make_unique<frmTumblor>(
         Services{p.clock, p.wake, p.display, p.sound, p.store, p.files, p.windowing, *p.random},
         kFolder);
@@ -86,25 +115,25 @@ EMSCRIPTEN_KEEPALIVE void tumblor_start() {
 }
 
 EMSCRIPTEN_KEEPALIVE void tumblor_mouse_down(int button, int x, int y) {
-    Post(Event::MouseDown(button, x, y));
+    Post(Event::MouseDown(button, x, y), "mouse" + Numbers({button, x, y}));
 }
 EMSCRIPTEN_KEEPALIVE void tumblor_drag_end(int x, int y, int inWindow) {
-    Post(Event::DragEnd(x, y, inWindow != 0));
+    Post(Event::DragEnd(x, y, inWindow != 0), "drag" + Numbers({x, y, inWindow != 0}));
 }
 EMSCRIPTEN_KEEPALIVE void tumblor_menu(int menu, int index) {
-    Post(Event::MenuCommand({static_cast<Menu>(menu), index}));
+    Post(Event::MenuCommand({static_cast<Menu>(menu), index}), "menu" + Numbers({menu, index}));
 }
 EMSCRIPTEN_KEEPALIVE void tumblor_key(int key, int digit) {
-    Post(Event::KeyPress(static_cast<Key>(key), digit));
+    Post(Event::KeyPress(static_cast<Key>(key), digit), "key" + Numbers({key, digit}));
 }
 EMSCRIPTEN_KEEPALIVE void tumblor_close() {
-    Post(Event::Close());
+    Post(Event::Close(), "close");
 }
 EMSCRIPTEN_KEEPALIVE void tumblor_activate() {
-    Post(Event::Activate());
+    Post(Event::Activate(), "activate");
 }
 EMSCRIPTEN_KEEPALIVE void tumblor_paint() {
-    Post(Event::Paint());
+    Post(Event::Paint(), "paint");
 }
 
 // The moment asked for has come.
@@ -113,16 +142,17 @@ EMSCRIPTEN_KEEPALIVE void tumblor_wake() {
     Page& p = *g_page;
     if (p.wake.requested) p.clock.WakeAt(*p.wake.requested);
     p.wake.requested.reset();
+    Log("wake");
     p.game->OnWake();
 }
 // An animation frame: just before the canvas takes the picture, and after it showed it.
 EMSCRIPTEN_KEEPALIVE void tumblor_frame_due() {
-    if (!Running()) return;
+    if (!Running() || g_page->clock.Exact()) return;
     g_page->clock.Catch();
     g_page->display.FrameDue();
 }
 EMSCRIPTEN_KEEPALIVE void tumblor_frame_shown() {
-    if (!Running()) return;
+    if (!Running() || g_page->clock.Exact()) return;
     g_page->display.FrameShown();
 }
 
@@ -130,6 +160,7 @@ EMSCRIPTEN_KEEPALIVE void tumblor_frame_shown() {
 EMSCRIPTEN_KEEPALIVE void tumblor_message_closed(int id) {
     if (!g_page) return;
     g_page->clock.Catch();
+    Log("closed");
     g_page->windowing.MessageClosed(id);
 }
 EMSCRIPTEN_KEEPALIVE void tumblor_config_answered(int id, int ok, const char* name,
@@ -139,6 +170,8 @@ EMSCRIPTEN_KEEPALIVE void tumblor_config_answered(int id, int ok, const char* na
     g_page->clock.Catch();
     std::optional<ConfigDialogResult> result;
     if (ok) result = ConfigDialogResult{name, soundChecked != 0, slider, reset != 0, volume};
+    Log("config" + Numbers({ok != 0, soundChecked != 0, slider, reset != 0, volume}) + " " +
+        Hex(name));
     g_page->windowing.ConfigAnswered(id, std::move(result));
 }
 
@@ -165,6 +198,7 @@ EMSCRIPTEN_KEEPALIVE const char* tumblor_tip_at(int x, int y) {
 // when it is over.
 EMSCRIPTEN_KEEPALIVE int tumblor_keep_now() {
     if (!Running()) return 1;
+    Log("keep");
     GameSeam seam(*g_page->game);
     const auto players = seam.m.Player;
     const bool saved = seam.settings.SaveSettings();
@@ -177,6 +211,15 @@ EMSCRIPTEN_KEEPALIVE const char* tumblor_store_text(int* length) {
     g_page->answer = g_page->store.Text();
     *length = static_cast<int>(g_page->answer.size());
     return g_page->answer.data();
+}
+
+// The test mode's record so far (see Page::log), and a mark in it where the page's picture is
+// read back.
+EMSCRIPTEN_KEEPALIVE const char* tumblor_test_log() {
+    return g_page ? g_page->log.c_str() : "";
+}
+EMSCRIPTEN_KEEPALIVE void tumblor_test_check(int number) {
+    if (g_page) Log("check" + Numbers({number}));
 }
 
 EMSCRIPTEN_KEEPALIVE int tumblor_busy() {

@@ -42,7 +42,7 @@ set(TUMBLOR_ART_OUT ${TUMBLOR_HOST_GENERATED_DIR}/art)
 set(TUMBLOR_CLASSIC_THEME_RAW ${TUMBLOR_HOST_GENERATED_DIR}/themes/classic_theme.rgb32)
 set(TUMBLOR_ART_RAW ${TUMBLOR_ART_OUT}/machine.rgba ${TUMBLOR_ART_OUT}/sheet.rgba
     ${TUMBLOR_CLASSIC_THEME_RAW})
-set(TUMBLOR_HOST_TARGETS tumblor_art_files tumblor_gfx tumblor_sfx)
+set(TUMBLOR_HOST_TARGETS tumblor_art_files tumblor_gfx tumblor_sfx tumblor-replay)
 add_custom_target(tumblor_host_outputs
   COMMAND ${CMAKE_COMMAND} -E env --unset=CC --unset=CXX
           ${CMAKE_COMMAND} --build ${TUMBLOR_HOST_BUILD} --target ${TUMBLOR_HOST_TARGETS}

@@ -53,12 +53,12 @@ void WebDisplay::SurfaceChanged(const Surface& window) {
 }
 
 bool WebDisplay::SetFrameShown(const std::function<void()>& shown) {
-    shown_ = shown;
+    if (frames_) shown_ = shown;
     return frames_;
 }
 
 bool WebDisplay::SetFrameDue(const std::function<void()>& due) {
-    due_ = due;
+    if (frames_) due_ = due;
     return frames_;
 }
 

@@ -561,7 +561,8 @@
     if (box[2] !== undefined) e.style.width = box[2] + 'px';
     if (box[3] !== undefined) e.style.height = box[3] + 'px';
     for (const [k, v] of Object.entries(attrs || {})) {
-      if (k === 'text') e.textContent = v; else if (k === 'html') e.innerHTML = v; else e.setAttribute(k, v);
+      if (k === 'text') e.textContent = v; else if (k === 'html') e.innerHTML = v;
+      else if (k === 'class') e.classList.add(...v.split(' ')); else e.setAttribute(k, v);
     }
     parent.appendChild(e);
     return e;
@@ -598,7 +599,6 @@
     const captions = ['Speed', 'Name', 'Sound Fx', 'Highscore'];
     const tips = ['Change Wheel Speed', 'Insert Your Name', 'Sound fx On/Off', 'Reset Highscore'];
     const bar = at(c, 'div', [6, 7, 225, 21], { class: 'tabs', role: 'tablist' });
-    bar.classList.add('at');
     const pages = [];
     const tabs = captions.map((cap, k) => {
       const t = document.createElement('div');
@@ -625,7 +625,12 @@
     at(pages[1], 'label', [37, 19, 114, 14], { text: 'Enter Your Name Here:', for: 'txtYourName' });
     const nameBox = at(pages[1], 'input', [37, 37, 150, 20], { type: 'text', id: 'txtYourName', maxlength: Math.max(10, name.length) });
     nameBox.value = name;
-    nameBox.addEventListener('focus', () => setTimeout(() => nameBox.setSelectionRange(0, Math.min(name.length, nameBox.value.length)), 0));
+    // On focus the box selects as many characters from its start as the name it opened with
+    // has; the click that gave the focus leaves that selection as it is.
+    let focusedByPress = false;
+    nameBox.addEventListener('pointerdown', () => { focusedByPress = document.activeElement !== nameBox; });
+    nameBox.addEventListener('focus', () => nameBox.setSelectionRange(0, Math.min(name.length, nameBox.value.length)));
+    nameBox.addEventListener('mouseup', (ev) => { if (focusedByPress) { ev.preventDefault(); focusedByPress = false; } });
     if (!soundAvailable) at(pages[2], 'div', [49, 15, 160, 14], { text: 'No sound device was found', id: 'lblNoSound' });
     const soundBox = at(pages[2], 'label', [49, 35, 160, 16], { html: '<input type="checkbox" id="chkSound"> Sound Effects On/Off' });
     const sound = soundBox.querySelector('input');
@@ -690,7 +695,7 @@
     const ok = at(c, 'button', [70, 110, 91, 21], { html: '<u>O</u>k', id: 'cmdOk' });
     ok.dataset.key = 'o';
     const mailPic = at(c, 'img', [191, 108, 27, 24], { src: 'pictures/mail.png', alt: 'Our E-mail Address !', title: 'Our E-mail Address !', id: 'imgMail', class: 'link', tabindex: 0 });
-    for (const p of [webPic, mailPic]) { p.classList.add('at'); p.style.cursor = 'var(--hand)'; }
+    for (const p of [webPic, mailPic]) p.style.cursor = 'var(--hand)';
     webPic.addEventListener('click', () => link(web));
     mailPic.addEventListener('click', () => link(mail));
     const done = () => { closeWindow(win); record('about', {}); program._tumblor_message_closed(id); };
@@ -1110,7 +1115,9 @@
       get running() { return running; },
       idle() { return running && !program._tumblor_busy() && !dirty.length && !frameLoop; },
       scale() { return scale; },
-      check(name) { record('check', { name }); },
+      check(n) { program._tumblor_test_check(n); },
+      log() { return Module.UTF8ToString(program._tumblor_test_log()); },
+      keep() { program._tumblor_keep_now(); },
       store() { return localStorage.getItem(STORE); },
       canvasPixels() { return Array.from(ctx2d.getImageData(0, 0, W, H).data); },
       canvasRect() { const r = canvas.getBoundingClientRect(); return { left: r.left, top: r.top, width: r.width, height: r.height }; },
