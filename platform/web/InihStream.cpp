@@ -66,7 +66,7 @@ void CopyName(char* dest, const char* src, std::size_t size) {
 
 extern "C" int ini_parse_stream(ini_reader reader, void* stream, ini_handler handler, void* user) {
     const int maxLine = ini_max_line;
-    int size = ini_use_stack ? maxLine : (ini_allow_realloc ? ini_initial_alloc : maxLine);
+    int size = ini_use_stack ? maxLine : ini_initial_alloc;
     if (size < 2) size = 2;
     char* line = static_cast<char*>(std::malloc(static_cast<std::size_t>(size)));
     if (!line) return -2;

@@ -23,7 +23,9 @@ async function launch(extraArgs = []) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tumblor-chromium-'));
   const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--user-data-dir=' + profile, '--window-size=1280,1024', ...extraArgs];
+    '--user-data-dir=' + profile, '--window-size=1280,1024',
+    // As a browser on a desktop: a page sounds only after the player's first press.
+    '--autoplay-policy=user-gesture-required', ...extraArgs];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args,
     ignoreDefaultArgs: ['--enable-automation'], userDataDir: profile });

@@ -90,8 +90,15 @@ const idle = (page) => until(page, () => window.tumblorTest && window.tumblorTes
     const pile = [306, 184], slot = [236, 84], lever = [274, 44];
 
     await step('the machine after start-up');
+    const before = await page.evaluate(() => [window.tumblorTest.log(), window.tumblorTest.opened()]);
+    check('the sound opens only with the first press', () => {
+      assert.doesNotMatch(before[0], / activate/);
+      assert.strictEqual(before[1], false);
+    });
     await drag('left', pile, slot);
     await step('one coin into the slot (left-button drag)');
+    await until(page, () => window.tumblorTest.audio() === 'running' && window.tumblorTest.limiter(),
+      'the sound to run through the limiter after the first press', 15000);
     await drag('right', pile, slot);
     await step('five coins (right-button drag)');
     await click(...lever);

@@ -880,23 +880,29 @@
   const CUES = 22;
   const sound = {
     context: null, buffers: [], takes: [], lastTake: [], loops: [], bus: null, volumeGain: null,
-    shuffle: 0x2545F491, files: new Map(), volumeValue: 100, opened: false,
+    shuffle: 0x2545F491, files: new Map(), volumeValue: 100, opened: false, limiter: null,
     // The game's clock on the audio clock: a constant latency after the moment itself.
     latency: 0.01,
-    prepare() {
+    prepare(limiterBytes) {
       try { this.context = new AudioContext({ latencyHint: 'interactive' }); } catch (e) { this.context = null; }
       if (!this.context) return;
+      // Until the limiter runs (or where it cannot), a gain of the same law stands in for the
+      // volume.
       this.volumeGain = this.context.createGain();
       this.volumeGain.connect(this.context.destination);
       this.bus = this.volumeGain;
-      if (this.context.audioWorklet && !testMode) {
-        this.context.audioWorklet.addModule('tumblor-limiter.js').then(() => {
-          const limiter = new AudioWorkletNode(this.context, 'tumblor-limiter', { numberOfInputs: 1, numberOfOutputs: 1, outputChannelCount: [1] });
-          this.volumeGain.disconnect();
-          this.volumeGain.connect(limiter);
-          limiter.connect(this.context.destination);
-        }).catch(() => {});
-      }
+      if (!this.context.audioWorklet || !limiterBytes) return;
+      this.context.audioWorklet.addModule('tumblor-limiter.js').then(() => {
+        const limiter = new AudioWorkletNode(this.context, 'tumblor-limiter', {
+          numberOfInputs: 1, numberOfOutputs: 1, outputChannelCount: [1], channelCount: 1,
+          channelCountMode: 'explicit', channelInterpretation: 'speakers',
+          processorOptions: { wasm: limiterBytes, volume: this.volumeValue } });
+        this.volumeGain.disconnect();
+        this.volumeGain.gain.value = 1;
+        this.volumeGain.connect(limiter);
+        limiter.connect(this.context.destination);
+        this.limiter = limiter;
+      }).catch(() => {});
     },
     resume() { if (this.context && this.context.state !== 'running') this.context.resume().catch(() => {}); },
     open() {
@@ -957,7 +963,8 @@
     volume(v) {
       this.volumeValue = v;
       // As the desktop's mix: the square of the fraction, reached within a few milliseconds.
-      if (this.volumeGain) this.volumeGain.gain.setTargetAtTime((v / 100) * (v / 100), this.context.currentTime, 0.005 / 3);
+      if (this.limiter) this.limiter.port.postMessage({ volume: v });
+      else if (this.volumeGain) this.volumeGain.gain.setTargetAtTime((v / 100) * (v / 100), this.context.currentTime, 0.005 / 3);
     },
     close() {
       this.opened = false;
@@ -1034,14 +1041,15 @@
     Promise.all(themes.map((t) => fetchBytes('Gfx/' + t + '.Thm').then((b) => (b ? decode(b) : null)))),
     Promise.all(cueNames.map((n) => fetchBytes('Sfx/' + n + '.wav'))),
     fetchBytes('manual.txt'),
+    fetchBytes('tumblor-limiter.wasm'),
     Promise.all(['coin1', 'coin5', 'hand'].map((n) => loadPicture('pictures/' + n + '.png'))),
   ]);
 
   async function boot() {
-    const [pictures, wavs, manualBytes, cursorImgs] = await fetched;
+    const [pictures, wavs, manualBytes, limiterBytes, cursorImgs] = await fetched;
     ['coin1', 'coin5', 'hand'].forEach((n, i) => { cursorPictures[n] = cursorImgs[i]; });
     cueNames.forEach((n, i) => { if (wavs[i]) sound.files.set(n + '.wav', wavs[i]); });
-    sound.prepare();
+    sound.prepare(limiterBytes);
     const bytes = store.read();
     const because = allocString(store.because);
     const b = program._malloc(Math.max(1, bytes.length));
@@ -1115,6 +1123,9 @@
       get running() { return running; },
       idle() { return running && !program._tumblor_busy() && !dirty.length && !frameLoop; },
       scale() { return scale; },
+      limiter() { return !!sound.limiter; },
+      opened() { return sound.opened; },
+      audio() { return sound.context ? sound.context.state : 'none'; },
       check(n) { program._tumblor_test_check(n); },
       log() { return Module.UTF8ToString(program._tumblor_test_log()); },
       keep() { program._tumblor_keep_now(); },
