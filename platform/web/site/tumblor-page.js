@@ -83,8 +83,11 @@
     requestAnimationFrame(onFrame);
   }
   function wantFrame() { frameWanted = true; scheduleFrame(); }
-  function onFrame() {
+  function onFrame(now) {
     frameLoop = false;
+    // When the page first showed the machine, and its first pixels (read by the benchmarks).
+    if (running && !window.tumblorFirstFrame) window.tumblorFirstFrame = now;
+    if (dirty.length && !window.tumblorFirstPixels) window.tumblorFirstPixels = now;
     const wanted = frameWanted;
     frameWanted = false;
     if (running && wanted) program._tumblor_frame_due();
@@ -1064,6 +1067,7 @@
     running = true;
     record('start');
     program._tumblor_start();
+    scheduleFrame();
     $('machine').focus();
     if (!testMode) setTimeout(() => { if (startTip && !activated && running) {
       const r = canvas.getBoundingClientRect(); showTipAt(silentWord, r.left + r.width / 3, r.top + r.height * 0.8); } }, 1500);
