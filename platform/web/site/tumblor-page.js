@@ -883,10 +883,10 @@
   const CUES = 22;
   const sound = {
     context: null, buffers: [], takes: [], lastTake: [], loops: [], bus: null, volumeGain: null,
-    shuffle: 0x2545F491, files: new Map(), volumeValue: 100, opened: false, limiter: null,
+    shuffle: 0x2545F491, files: new Map(), volumeValue: 100, opened: false, limiter: null, ready: false, pending: [],
     // The game's clock on the audio clock: a constant latency after the moment itself.
     latency: 0.01,
-    prepare(limiterBytes) {
+    prepare() {
       try { this.context = new AudioContext({ latencyHint: 'interactive' }); } catch (e) { this.context = null; }
       if (!this.context) return;
       // Until the limiter runs (or where it cannot), a gain of the same law stands in for the
@@ -894,13 +894,20 @@
       this.volumeGain = this.context.createGain();
       this.volumeGain.connect(this.context.destination);
       this.bus = this.volumeGain;
-      if (!this.context.audioWorklet || !limiterBytes) return;
+    },
+    // The cues' files and the limiter have come: the cues asked for meanwhile are decoded now.
+    arrived(limiterBytes) {
+      this.ready = true;
+      for (const [cue, path] of this.pending) this.load(cue, path);
+      this.pending = [];
+      if (!this.context || !this.context.audioWorklet || !limiterBytes) return;
       this.context.audioWorklet.addModule('tumblor-limiter.js').then(() => {
         const limiter = new AudioWorkletNode(this.context, 'tumblor-limiter', {
           numberOfInputs: 1, numberOfOutputs: 1, outputChannelCount: [1], channelCount: 1,
           channelCountMode: 'explicit', channelInterpretation: 'speakers',
           processorOptions: { wasm: limiterBytes, volume: this.volumeValue } });
         this.volumeGain.disconnect();
+        this.volumeGain.gain.cancelScheduledValues(0);
         this.volumeGain.gain.value = 1;
         this.volumeGain.connect(limiter);
         limiter.connect(this.context.destination);
@@ -915,6 +922,7 @@
       return 0;
     },
     load(cue, path) {
+      if (!this.ready) { this.pending.push([cue, path]); return; }
       const name = path.slice(path.lastIndexOf('/') + 1);
       const bytes = this.files.get(name);
       this.buffers[cue] = null;
@@ -926,10 +934,26 @@
       }).catch(() => {});
     },
     when(atMs) { return Math.max(this.context.currentTime, this.context.currentTime + (atMs - Module.page.nowMs()) / 1000) + this.latency; },
+    // Once nothing has sounded for 0.3 s the context rests, as the desktop's device does, so the
+    // page at rest takes no processor time for its sound; the next cue wakes it.
+    restTimer: 0, soundingUntil: 0,
+    keepAwake(until) {
+      this.soundingUntil = Math.max(this.soundingUntil, until);
+      if (this.context.state === 'suspended' && activated) this.context.resume().catch(() => {});
+      clearTimeout(this.restTimer);
+      const check = () => {
+        const left = this.soundingUntil + 0.3 - this.context.currentTime;
+        if (this.loops.some((l) => l)) return;
+        if (left > 0) { this.restTimer = setTimeout(check, left * 1000 + 20); return; }
+        if (this.context.state === 'running') this.context.suspend().catch(() => {});
+      };
+      this.restTimer = setTimeout(check, 320);
+    },
     play(cue, mode, atMs) {
       test.cues.push({ cue, mode, t: atMs });
       if (!this.context || !this.opened) return;
       const when = this.when(atMs);
+      this.keepAwake(when + (this.buffers[cue] ? this.buffers[cue].duration : 0));
       if (mode === 2) {
         const loop = this.loops[cue];
         this.loops[cue] = null;
@@ -965,6 +989,7 @@
     },
     volume(v) {
       this.volumeValue = v;
+      if (this.context && this.opened) this.keepAwake(this.context.currentTime + 0.05);
       // As the desktop's mix: the square of the fraction, reached within a few milliseconds.
       if (this.limiter) this.limiter.port.postMessage({ volume: v });
       else if (this.volumeGain) this.volumeGain.gain.setTargetAtTime((v / 100) * (v / 100), this.context.currentTime, 0.005 / 3);
@@ -1040,19 +1065,21 @@
   const cueNames = ['Activate', 'CircHigh', 'CircLow', 'Click', 'Coin', 'Congrats', 'Door', 'Lever', 'Mania', 'NoMoney',
     'Pay', 'Pick', 'Siren4', 'Siren8', 'Tick', 'WhlRun', 'WinHigh', 'WinLow', 'Wrong', 'klonk1', 'klonk2', 'klonk3'];
   const fetchBytes = (url) => fetch(url).then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null);
-  const fetched = Promise.all([
-    Promise.all(themes.map((t) => fetchBytes('Gfx/' + t + '.Thm').then((b) => (b ? decode(b) : null)))),
+  // The machine needs only its theme pictures to start; the cues (needed at the first press), the
+  // manual and the pointers' pictures follow while it shows itself.
+  const fetchedPictures = Promise.all(themes.map((t) => fetchBytes('Gfx/' + t + '.Thm').then((b) => (b ? decode(b) : null))));
+  let startedAt = null;
+  const started = new Promise((ok) => { startedAt = ok; });
+  const fetchedLater = started.then(() => Promise.all([
     Promise.all(cueNames.map((n) => fetchBytes('Sfx/' + n + '.wav'))),
     fetchBytes('manual.txt'),
     fetchBytes('tumblor-limiter.wasm'),
     Promise.all(['coin1', 'coin5', 'hand'].map((n) => loadPicture('pictures/' + n + '.png'))),
-  ]);
+  ]));
 
   async function boot() {
-    const [pictures, wavs, manualBytes, limiterBytes, cursorImgs] = await fetched;
-    ['coin1', 'coin5', 'hand'].forEach((n, i) => { cursorPictures[n] = cursorImgs[i]; });
-    cueNames.forEach((n, i) => { if (wavs[i]) sound.files.set(n + '.wav', wavs[i]); });
-    sound.prepare(limiterBytes);
+    const pictures = await fetchedPictures;
+    performance.mark('tumblor-pictures');
     const bytes = store.read();
     const because = allocString(store.because);
     const b = program._malloc(Math.max(1, bytes.length));
@@ -1061,14 +1088,23 @@
     program._free(b);
     program._free(because);
     themes.forEach((t, i) => { if (pictures[i] && pictures[i].pixels) addPicture('/Gfx/' + t + '.Thm', pictures[i]); });
-    if (manualBytes) addFile('/manual.txt', new Uint8Array(manualBytes));
     renderBar();
     applyScale();
     running = true;
-    record('start');
+    performance.mark('tumblor-start');
     program._tumblor_start();
+    performance.mark('tumblor-started');
     scheduleFrame();
     $('machine').focus();
+    startedAt();
+    // The sound is made ready once the machine shows (it sounds from the first press on).
+    sound.prepare();
+    const [wavs, manualBytes, limiterBytes, cursorImgs] = await fetchedLater;
+    ['coin1', 'coin5', 'hand'].forEach((n, i) => { cursorPictures[n] = cursorImgs[i]; });
+    scaleCursors();
+    if (manualBytes) addFile('/manual.txt', new Uint8Array(manualBytes));
+    cueNames.forEach((n, i) => { if (wavs[i]) sound.files.set(n + '.wav', wavs[i]); });
+    sound.arrived(limiterBytes);
     if (!testMode) setTimeout(() => { if (startTip && !activated && running) {
       const r = canvas.getBoundingClientRect(); showTipAt(silentWord, r.left + r.width / 3, r.top + r.height * 0.8); } }, 1500);
   }
@@ -1106,6 +1142,7 @@
   };
   Object.assign(Module, {
     onRuntimeInitialized() {
+      performance.mark('tumblor-runtime');
       program = Module;
       const start = () => boot().catch((e) => { console.error(e); });
       if (navigator.locks) {
