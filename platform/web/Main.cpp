@@ -11,7 +11,6 @@
 
 #include "core/Game.h"
 #include "platform/StdRandom.h"
-#include "platform/headless/MemoryFiles.h"
 #include "platform/web/WebServices.h"
 
 namespace {
@@ -35,7 +34,7 @@ struct Page {
     web::WebDisplay display;
     web::WebSound sound;
     web::WebStore store;
-    headless::MemoryFiles files;
+    web::WebFiles files;
     web::WebWindowing windowing;
     std::unique_ptr<Random> random;
     std::unique_ptr<frmTumblor> game;
@@ -102,6 +101,23 @@ EMSCRIPTEN_KEEPALIVE void tumblor_add_file(const char* path, const char* bytes, 
 EMSCRIPTEN_KEEPALIVE void tumblor_add_picture(const char* path, int width, int height,
                                               const std::uint32_t* pixels) {
     g_page->files.pictures[std::string(kFolder) + path] = Surface(width, height, pixels);
+}
+
+// A picture of the player's own in place of a theme file of the Gfx folder (name: "Gems.Thm"):
+// kind 0 the browser decoded it (width x height pixels), 1 it is too large to decode (its size as
+// it says), 2 it is no picture the browser reads. The game checks it as it checks any theme file
+// when it next loads that theme.
+EMSCRIPTEN_KEEPALIVE void tumblor_own_picture(const char* name, int kind, int width, int height,
+                                              const std::uint32_t* pixels) {
+    if (!g_page) return;
+    const std::string path = std::string(kFolder) + "/Gfx/" + name;
+    web::WebFiles& files = g_page->files;
+    files.pictures.erase(path);
+    files.sizes.erase(path);
+    if (kind == 0) files.pictures[path] = Surface(width, height, pixels);
+    if (kind == 1) files.sizes[path] = {width, height};
+    Log("picture " + std::to_string(kind) + " " + std::to_string(width) + " " +
+        std::to_string(height) + " " + name);
 }
 
 EMSCRIPTEN_KEEPALIVE void tumblor_start() {

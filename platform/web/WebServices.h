@@ -15,6 +15,7 @@
 #include "platform/SoundDevice.h"
 #include "platform/Wake.h"
 #include "platform/Windowing.h"
+#include "platform/headless/MemoryFiles.h"
 #include "platform/ini/IniDocument.h"
 
 namespace tumblor::web {
@@ -157,6 +158,18 @@ class WebWindowing : public Windowing {
     std::map<int, std::function<void()>> closed_;
     std::map<int, std::function<void(std::optional<ConfigDialogResult>)>> configs_;
     bool ended_ = false;
+};
+
+// The program's folder as the page fetched it: the pictures decoded by the browser, and what a
+// picture too large to decode says of its size.
+class WebFiles : public headless::MemoryFiles {
+  public:
+    std::map<std::string, std::pair<int, int>> sizes;
+    std::optional<std::pair<int, int>> PictureSize(const std::string& path) override {
+        const auto it = sizes.find(path);
+        if (it == sizes.end()) return std::nullopt;
+        return it->second;
+    }
 };
 
 // The Pay Table window's content as the page reads it (its symbols go beside it as pixels).

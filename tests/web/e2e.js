@@ -40,6 +40,7 @@ const idle = (page) => until(page, () => window.tumblorTest && window.tumblorTes
   const url = 'http://127.0.0.1:' + server.port + '/?test&seed=' + SEED;
   const browser = await launch();
   const pictures = [];  // the canvas at each check
+  const ownPictures = [];  // the player's own pictures, in the order they were opened
   let records = '';
   let cues = [];
   let pageStore = null;
@@ -146,6 +147,23 @@ const idle = (page) => until(page, () => window.tumblorTest && window.tumblorTes
     await menuItem(1, '4:2');
     await step('Theme > Gems');
 
+    // Theme > Open Picture...: a player's own picture, then one too small for a theme.
+    const openPicture = async (file) => {
+      const [chooser] = await Promise.all([page.waitForFileChooser(), menuItem(1, 'openPicture')]);
+      await chooser.accept([file]);
+    };
+    await openPicture(path.join(programFolder, 'Gfx', 'Sweets.Thm'));
+    ownPictures.push(path.join(programFolder, 'Gfx', 'Sweets.Thm'));
+    await step('Theme > Open Picture...: a picture of the player\'s own');
+    await openPicture(path.join(site, 'pictures', 'tumblor-32.png'));
+    ownPictures.push(path.join(site, 'pictures', 'tumblor-32.png'));
+    await page.waitForSelector('#criticalMessage');
+    const said = await page.$eval('#criticalMessage .text', (e) => e.textContent);
+    check('a picture too small for a theme is refused as the desktop refuses a theme file', () =>
+      assert.match(said, /is 32 x 32 pixels, smaller than the 435 x 37 a theme needs/));
+    await clickOn('#messageOk');
+    await step('the built-in Classic theme stands in for it');
+
     await page.keyboard.down('Control');
     await key('Minus');
     await page.keyboard.up('Control');
@@ -203,7 +221,7 @@ const idle = (page) => until(page, () => window.tumblorTest && window.tumblorTes
 
   // The desktop's engine after the same calls.
   fs.writeFileSync(path.join(scratch, 'record.txt'), records);
-  execFileSync(replay, [programFolder, path.join(scratch, 'record.txt'), scratch, String(SEED)],
+  execFileSync(replay, [programFolder, path.join(scratch, 'record.txt'), scratch, String(SEED), ...ownPictures],
     { env: Object.assign({}, process.env, { QT_QPA_PLATFORM: 'offscreen' }), stdio: 'inherit' });
   pictures.forEach((p, n) => {
     check('step ' + n + ', ' + p.what + ': the canvas equals the desktop\'s picture', () => {

@@ -2,15 +2,18 @@
 // into the game with the clock it read), on virtual time, and writes what it then shows and plays:
 // the machine's picture at each check, the cues with their moments, and the settings text.
 //
-//   tumblor-replay <program folder> <record> <out folder>
+//   tumblor-replay <program folder> <record> <out folder> [seed] [picture ...]
 //
 // Record lines: "<clock ns> <what> <numbers...>", what being start, mouse b x y, drag x y in,
 // key k digit, menu m index, activate, close, paint, wake, closed (a message or the About window
 // closed), config ok sound slider reset volume name-in-hex, keep (the settings kept while the game
-// goes on), check n, and reload (the page loaded again: a new run on the same store).
+// goes on), picture kind width height theme-file (a player's own picture in place of a theme's:
+// kind 0 read, 1 too large, 2 no picture; the pictures read are the files given after the seed,
+// in order), check n, and reload (the page loaded again: a new run on the same store).
 // Out: check-<n>.rgba (320 x 256 0x00RRGGBB words), cues.txt ("<cue> <mode> <clock ns>" a line),
 // store.conf.
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -121,6 +124,36 @@ class Answers : public Windowing {
     std::function<void(std::optional<ConfigDialogResult>)> config;
 };
 
+// The program's folder with some theme files replaced by pictures of the player's own.
+class Overlay : public Files {
+  public:
+    explicit Overlay(Files& under) : under_(under) {}
+    std::vector<std::string> List(const std::string& folder, const std::string& pattern) override {
+        return under_.List(folder, pattern);
+    }
+    std::optional<std::string> ReadWhole(const std::string& path) override {
+        return under_.ReadWhole(path);
+    }
+    std::optional<Surface> LoadPicture(const std::string& path) override {
+        const auto it = replaced.find(path);
+        if (it == replaced.end()) return under_.LoadPicture(path);
+        return it->second;
+    }
+    std::optional<std::pair<int, int>> PictureSize(const std::string& path) override {
+        if (const auto it = sizes.find(path); it != sizes.end()) return it->second;
+        if (replaced.count(path)) return std::nullopt;
+        return under_.PictureSize(path);
+    }
+    int CompareNames(const std::string& a, const std::string& b) const override {
+        return under_.CompareNames(a, b);
+    }
+    std::map<std::string, std::optional<Surface>> replaced;
+    std::map<std::string, std::pair<int, int>> sizes;
+
+  private:
+    Files& under_;
+};
+
 std::string FromHex(const std::string& hex) {
     std::string out;
     if (hex == "-") return out;
@@ -132,15 +165,17 @@ std::string FromHex(const std::string& hex) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4 && argc != 5) {
+    if (argc < 4) {
         std::fprintf(stderr,
-                     "usage: tumblor-replay <program folder> <record> <out folder> [seed]\n");
+                     "usage: tumblor-replay <program folder> <record> <out folder> [seed] "
+                     "[picture ...]\n");
         return 2;
     }
     QGuiApplication app(argc, argv);
     const std::string folder = argv[1];
     const std::string out = argv[3];
-    const std::uint64_t seed = argc == 5 ? std::stoull(argv[4]) : 1;
+    const std::uint64_t seed = argc >= 5 ? std::stoull(argv[4]) : 1;
+    std::vector<std::string> ownPictures(argv + std::min(argc, 5), argv + argc);
     std::ifstream record(argv[2]);
     if (!record) {
         std::fprintf(stderr, "tumblor-replay: cannot read %s\n", argv[2]);
@@ -152,7 +187,8 @@ int main(int argc, char* argv[]) {
     headless::CountingDisplay display;
     CueLog sound(clock);
     TextStore store;
-    qt::QtFiles files;
+    qt::QtFiles folderFiles;
+    Overlay files(folderFiles);
     Answers windowing;
     std::unique_ptr<SeededRandom> random;
     std::unique_ptr<frmTumblor> game;
@@ -173,7 +209,10 @@ int main(int argc, char* argv[]) {
             return n;
         };
         if (what == "reload") {
+            // A new page: the program's folder as it is, without the pictures opened before.
             game.reset();
+            files.replaced.clear();
+            files.sizes.clear();
             continue;
         }
         if (what == "start") {
@@ -228,6 +267,23 @@ int main(int argc, char* argv[]) {
                 result =
                     ConfigDialogResult{FromHex(hex), soundChecked != 0, slider, reset != 0, volume};
             if (done) done(std::move(result));
+        } else if (what == "picture") {
+            const int kind = number(), width = number(), height = number();
+            std::string name;
+            in >> name;
+            const std::string path = folder + "/Gfx/" + name;
+            files.sizes.erase(path);
+            files.replaced[path] = std::nullopt;
+            if (kind == 1) files.sizes[path] = {width, height};
+            if (kind != 2 && ownPictures.empty()) {
+                std::fprintf(stderr, "tumblor-replay: line %d: no picture file given\n",
+                             lineNumber);
+                return 2;
+            }
+            if (kind != 2) {
+                if (kind == 0) files.replaced[path] = folderFiles.LoadPicture(ownPictures.front());
+                ownPictures.erase(ownPictures.begin());
+            }
         } else if (what == "keep") {
             GameSeam seam(*game);
             const auto players = seam.m.Player;

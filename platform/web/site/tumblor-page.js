@@ -1109,27 +1109,28 @@
       const r = canvas.getBoundingClientRect(); showTipAt(silentWord, r.left + r.width / 3, r.top + r.height * 0.8); } }, 1500);
   }
 
-  // A player's own theme picture, checked as the desktop checks one: it goes into the Gfx folder
-  // of this page as a theme of its own and is chosen at once.
+  // A player's own theme picture: it takes the place of the checked theme's picture until the
+  // page is left, and the game loads it at once, checking it as it checks any theme file (a file
+  // that is no picture, too large, or too small for the symbols and labels is said so, and the
+  // built-in Classic theme stands in).
   $('pictureFile').addEventListener('change', async (ev) => {
     const file = ev.target.files[0];
     ev.target.value = '';
     if (!file || !running) return;
-    const bytes = await file.arrayBuffer();
-    const pic = await decode(bytes);
-    const name = file.name.replace(/\.[^.]*$/, '');
-    if (!pic) { pageMessage('The theme file ' + file.name + ' is not a picture Tumblor can read.'); return; }
-    if (pic.tooLarge) { pageMessage('The theme picture ' + file.name + ' is ' + pic.width + ' x ' + pic.height + ' pixels; at most 4096 x 4096.'); return; }
-    if (pic.width < 435 || pic.height < 37) { pageMessage('The theme picture ' + file.name + ' is ' + pic.width + ' x ' + pic.height + ' pixels, smaller than the 435 x 37 a theme needs.'); return; }
-    ownTheme(name, pic);
+    ownTheme(await decode(await file.arrayBuffer()));
   });
-  function ownTheme(name, pic) {
-    // The picture stands in for the checked theme's file until the page is left, and the wheels
-    // are drawn with it at once: the menu's own item for it is chosen again.
+  function ownTheme(pic) {
     let index = 1;
     for (let i = 1; i <= 10; ++i) if (stateOf(M.MnuWheelTheme, i).checked) index = i;
-    const caption = stateOf(M.MnuWheelTheme, index).caption.replace(/^&/, '');
-    addPicture('/Gfx/' + caption + '.Thm', pic);
+    const name = stateOf(M.MnuWheelTheme, index).caption.replace(/^&/, '') + '.Thm';
+    const kind = !pic ? 2 : pic.tooLarge ? 1 : 0;
+    const p = allocString(name);
+    let px = 0;
+    if (kind === 0) { px = program._malloc(pic.pixels.length * 4); Module.HEAPU32.set(pic.pixels, px >> 2); }
+    program._tumblor_own_picture(p, kind, pic ? pic.width : 0, pic ? pic.height : 0, px);
+    if (px) program._free(px);
+    program._free(p);
+    // The game loads a theme when its item is chosen: another one, and this one again.
     const other = index === 1 ? 2 : 1;
     if (stateOf(M.MnuWheelTheme, other).visible) { postMenu(M.MnuWheelTheme, other); postMenu(M.MnuWheelTheme, index); }
   }
@@ -1166,6 +1167,7 @@
       scale() { return scale; },
       limiter() { return !!sound.limiter; },
       opened() { return sound.opened; },
+      async ownPicture(bytes) { ownTheme(await decode(new Uint8Array(bytes).buffer)); },
       audio() { return sound.context ? sound.context.state : 'none'; },
       check(n) { program._tumblor_test_check(n); },
       log() { return Module.UTF8ToString(program._tumblor_test_log()); },
