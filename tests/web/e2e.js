@@ -24,10 +24,10 @@ function check(name, fn) {
 }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-async function until(page, fn, what, ms = 60000) {
+async function until(page, fn, what, ms = 60000, arg = undefined) {
   const end = Date.now() + ms;
   for (;;) {
-    if (await page.evaluate(fn)) return;
+    if (await page.evaluate(fn, arg)) return;
     if (Date.now() > end) throw new Error('timed out waiting for ' + what);
     await sleep(20);
   }
@@ -149,8 +149,10 @@ const idle = (page) => until(page, () => window.tumblorTest && window.tumblorTes
 
     // Theme > Open Picture...: a player's own picture, then one too small for a theme.
     const openPicture = async (file) => {
+      const before = await page.evaluate(() => window.tumblorTest.picturesTaken);
       const [chooser] = await Promise.all([page.waitForFileChooser(), menuItem(1, 'openPicture')]);
       await chooser.accept([file]);
+      await until(page, (n) => window.tumblorTest.picturesTaken > n, 'the picture to be taken', 15000, before);
     };
     await openPicture(path.join(programFolder, 'Gfx', 'Sweets.Thm'));
     ownPictures.push(path.join(programFolder, 'Gfx', 'Sweets.Thm'));
@@ -210,6 +212,32 @@ const idle = (page) => until(page, () => window.tumblorTest && window.tumblorTes
     pageStore = await page.evaluate(() => window.tumblorTest.store());
     const offered = await page.$eval('#playAgain', (b) => b.textContent);
     check('after Quit the page offers to play again', () => assert.strictEqual(offered, 'Play again'));
+
+    // A settings file of the desktop's, imported, is kept byte for byte; exported, it comes back.
+    await page.goto(url);
+    await until(page, () => window.tumblorTest && window.tumblorTest.running, 'a new game');
+    await idle(page);
+    const desktopFile = path.join(__dirname, '..', 'store', 'fixtures', 'characters.conf');
+    const [chooser] = await Promise.all([page.waitForFileChooser(), menuItem(0, 'importSettings')]);
+    await chooser.accept([desktopFile]);
+    await page.waitForSelector('#confirmOk');
+    await Promise.all([page.waitForNavigation(), clickOn('#confirmOk')]);
+    await until(page, () => window.tumblorTest && window.tumblorTest.running, 'the game on the imported settings');
+    await idle(page);
+    const imported = await page.evaluate(() => window.tumblorTest.store());
+    check('Import Settings keeps a file of the desktop\'s byte for byte', () =>
+      assert.strictEqual(imported, fs.readFileSync(desktopFile, 'latin1')));
+    const session = await browser.target().createCDPSession();
+    const downloads = path.join(scratch, 'downloads');
+    fs.rmSync(downloads, { recursive: true, force: true });
+    fs.mkdirSync(downloads);
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await menuItem(0, 'exportSettings');
+    const exported = path.join(downloads, 'Tumblor.conf');
+    for (let i = 0; i < 500 && !fs.existsSync(exported); ++i) await sleep(20);
+    const kept = await page.evaluate(() => window.tumblorTest.store());
+    check('Export Settings saves the text the browser keeps as Tumblor.conf', () =>
+      assert.strictEqual(fs.readFileSync(exported, 'latin1'), kept));
   } catch (e) {
     // What the page showed when it went wrong, to look at.
     if (page) await page.screenshot({ path: path.join(scratch, 'failure.png') }).catch(() => {});

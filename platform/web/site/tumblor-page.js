@@ -34,7 +34,7 @@
   let scale = 1;                // device pixels per machine pixel
   let askedScale = 0, fullScreen = false;
   let keepOnHide = true;
-  const test = { events: [], cues: [], log: [], ended: null, messages: [] };
+  const test = { events: [], cues: [], log: [], ended: null, messages: [], picturesTaken: 0 };
 
   const key = (ref) => ref.menu + ':' + (ref.index || 0);
   const menuState = new Map();  // key -> {caption, visible, enabled, checked}
@@ -1133,6 +1133,7 @@
     // The game loads a theme when its item is chosen: another one, and this one again.
     const other = index === 1 ? 2 : 1;
     if (stateOf(M.MnuWheelTheme, other).visible) { postMenu(M.MnuWheelTheme, other); postMenu(M.MnuWheelTheme, index); }
+    ++test.picturesTaken;
   }
 
   Module.page = {
@@ -1163,6 +1164,7 @@
       get ended() { return test.ended; },
       get elsewhere() { return !!test.elsewhere; },
       get running() { return running; },
+      get picturesTaken() { return test.picturesTaken; },
       idle() { return running && !program._tumblor_busy() && !dirty.length && !frameLoop; },
       scale() { return scale; },
       limiter() { return !!sound.limiter; },
