@@ -12,6 +12,8 @@
 set(TUMBLOR_HOST_BUILD "${CMAKE_BINARY_DIR}/host" CACHE PATH
     "A native build folder of this tree whose generators make the pictures, cues and manual")
 set(TUMBLOR_WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+# The About window's notice line names where this game runs.
+set(TUMBLOR_NOTICE " - in a web browser. Free software by the Tumblor developers.")
 
 add_compile_options(-fwasm-exceptions -mtail-call -Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)

@@ -238,6 +238,26 @@ const idle = (page) => until(page, () => window.tumblorTest && window.tumblorTes
     const kept = await page.evaluate(() => window.tumblorTest.store());
     check('Export Settings saves the text the browser keeps as Tumblor.conf', () =>
       assert.strictEqual(fs.readFileSync(exported, 'latin1'), kept));
+
+    // Text that is no store of the game's is told of at start and kept aside at the quit.
+    await page.evaluate(() => localStorage.setItem('Tumblor.conf', 'Name=\u20ac'));
+    await page.evaluate(() => window.tumblorTest.stopKeeping());
+    await page.reload();
+    await page.waitForSelector('#criticalMessage');
+    const told = await page.$eval('#criticalMessage .text', (e) => e.textContent);
+    check('an unreadable store is told of at start', () => assert.match(told, /cannot read the settings this browser keeps/));
+    await clickOn('#messageOk');
+    await idle(page);
+    await page.keyboard.down('Alt');
+    await key('KeyG');
+    await page.keyboard.up('Alt');
+    await key('KeyQ');
+    await until(page, () => window.tumblorTest.ended !== null, 'the quit');
+    const aside = await page.evaluate(() => [localStorage.getItem('Tumblor.conf.unreadable'), localStorage.getItem('Tumblor.conf')]);
+    check('it is kept aside at the quit and a new store takes its place', () => {
+      assert.strictEqual(aside[0], 'Name=\u20ac');
+      assert.match(aside[1], /\[High-10\]/);
+    });
   } catch (e) {
     // What the page showed when it went wrong, to look at.
     if (page) await page.screenshot({ path: path.join(scratch, 'failure.png') }).catch(() => {});

@@ -565,7 +565,8 @@
     if (box[3] !== undefined) e.style.height = box[3] + 'px';
     for (const [k, v] of Object.entries(attrs || {})) {
       if (k === 'text') e.textContent = v; else if (k === 'html') e.innerHTML = v;
-      else if (k === 'class') e.classList.add(...v.split(' ')); else e.setAttribute(k, v);
+      else if (k === 'class') e.classList.add(...v.split(' '));
+      else if (k === 'style') e.style.cssText += ';' + v; else e.setAttribute(k, v);
     }
     parent.appendChild(e);
     return e;
@@ -732,19 +733,21 @@
       img.data[4 * i] = (p >> 16) & 255; img.data[4 * i + 1] = (p >> 8) & 255; img.data[4 * i + 2] = p & 255; img.data[4 * i + 3] = 255;
     }
     sym.getContext('2d').putImageData(img, 0, 0);
-    const cell = (s) => {
+    // A symbol; "any" for whatever the wheel shows; the symbol before crossed out for anything
+    // but it.
+    const cell = (s, before) => {
       const cv = document.createElement('canvas');
       cv.width = 29; cv.height = 30;
       const g = cv.getContext('2d');
-      if (s >= 0) g.drawImage(sym, 29 * s, 0, 29, 30, 0, 0, 29, 30);
-      else { g.fillStyle = '#000'; g.fillRect(0, 0, 29, 30); g.fillStyle = '#fff'; g.font = '10px sans-serif'; g.textAlign = 'center';
-        g.fillText(s === -1 ? 'any' : 'not', 14.5, 19); }
+      if (s >= 0 || (s === -2 && before >= 0)) g.drawImage(sym, 29 * (s >= 0 ? s : before), 0, 29, 30, 0, 0, 29, 30);
+      if (s === -1) { g.fillStyle = '#000'; g.fillRect(0, 0, 29, 30); g.fillStyle = '#fff'; g.font = '10px sans-serif'; g.textAlign = 'center'; g.fillText('any', 14.5, 19); }
+      if (s === -2) { g.strokeStyle = '#d00000'; g.lineWidth = 3; g.beginPath(); g.moveTo(3, 3); g.lineTo(26, 27); g.moveTo(26, 3); g.lineTo(3, 27); g.stroke(); }
       return cv;
     };
     const table = document.createElement('table');
     for (const r of content.rows) {
       const tr = table.insertRow();
-      for (const s of r.cells) tr.insertCell().appendChild(cell(s));
+      r.cells.forEach((s, i) => tr.insertCell().appendChild(cell(s, i > 0 ? r.cells[i - 1] : -1)));
       tr.insertCell().textContent = r.pay;
       tr.insertCell().textContent = r.chance;
       tr.insertCell().textContent = r.oneIn;
@@ -1174,6 +1177,7 @@
       check(n) { program._tumblor_test_check(n); },
       log() { return Module.UTF8ToString(program._tumblor_test_log()); },
       keep() { program._tumblor_keep_now(); },
+      stopKeeping() { keepOnHide = false; },
       store() { return localStorage.getItem(STORE); },
       canvasPixels() { return Array.from(ctx2d.getImageData(0, 0, W, H).data); },
       canvasRect() { const r = canvas.getBoundingClientRect(); return { left: r.left, top: r.top, width: r.width, height: r.height }; },
