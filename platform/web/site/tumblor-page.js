@@ -16,6 +16,7 @@
   const canvas = $('screen');
   const ctx2d = canvas.getContext('2d');
   const picture = ctx2d.createImageData(W, H);
+  const pictureWords = new Uint32Array(picture.data.buffer);
 
   // The menus, as base/Event.h names them.
   const M = {
@@ -60,16 +61,16 @@
   // --- The canvas ---
   let frameWanted = false, frameLoop = false;
   function show(pixels, rects, count) {
-    const src = Module.HEAPU32, dst = picture.data;
+    // 0x00RRGGBB words into the canvas's bytes R, G, B, A (one little-endian word a pixel).
+    const src = Module.HEAPU32, dst = pictureWords;
     const base = pixels >> 2, r = rects >> 2;
     for (let i = 0; i < count; ++i) {
       const x0 = Module.HEAP32[r + 4 * i], y0 = Module.HEAP32[r + 4 * i + 1];
       const w = Module.HEAP32[r + 4 * i + 2], h = Module.HEAP32[r + 4 * i + 3];
       for (let y = y0; y < y0 + h; ++y) {
-        let s = base + y * W + x0, d = (y * W + x0) * 4;
-        for (let x = 0; x < w; ++x, ++s, d += 4) {
+        for (let s = base + y * W + x0, d = y * W + x0, end = d + w; d < end; ++s, ++d) {
           const p = src[s];
-          dst[d] = (p >> 16) & 255; dst[d + 1] = (p >> 8) & 255; dst[d + 2] = p & 255; dst[d + 3] = 255;
+          dst[d] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >>> 16) & 0xFF);
         }
       }
       dirty.push([x0, y0, w, h]);
