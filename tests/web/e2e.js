@@ -179,6 +179,18 @@ const idle = (page) => until(page, () => window.tumblorTest && window.tumblorTes
     await page.keyboard.up('Control');
     await click(...lever);
     await step('a spin at the fitted scale');
+    await key('F11');
+    await step('F11: the machine alone on the screen');
+    const full = await page.evaluate(() => [!!document.fullscreenElement, document.getElementById('frame').classList.contains('full')]);
+    check('F11 shows the machine full screen', () => assert.deepStrictEqual(full, [true, true]));
+    await key('KeyH');
+    await step('the list on the full screen');
+    await key('Escape');
+    await step('Escape closes the list first');
+    await key('Escape');
+    await step('then Escape leaves full screen');
+    const left = await page.evaluate(() => [!!document.fullscreenElement, document.getElementById('frame').classList.contains('full')]);
+    check('the second Escape leaves full screen', () => assert.deepStrictEqual(left, [false, false]));
 
     // The settings are kept when the page goes; a reload starts a new game on them.
     await page.evaluate(() => window.tumblorTest.keep());

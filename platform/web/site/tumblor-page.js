@@ -139,8 +139,13 @@
   function showMachine(s, full) {
     askedScale = s;
     fullScreen = full;
-    if (full && !document.fullscreenElement && document.documentElement.requestFullscreen)
-      document.documentElement.requestFullscreen().catch(() => {});
+    if (full && !document.fullscreenElement && document.documentElement.requestFullscreen) {
+      // On its screen the machine keeps Escape for itself (it closes the list or a statistics
+      // panel first, as on the desktop); the browser then leaves full screen on a long press.
+      document.documentElement.requestFullscreen()
+        .then(() => navigator.keyboard && navigator.keyboard.lock && navigator.keyboard.lock(['Escape']))
+        .catch(() => {});
+    }
     if (!full && document.fullscreenElement) document.exitFullscreen().catch(() => {});
     applyScale();
   }
