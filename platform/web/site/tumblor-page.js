@@ -133,6 +133,8 @@
     } else {
       stage.style.width = (W * css) + 'px'; stage.style.height = (H * css) + 'px'; stage.style.display = 'block';
     }
+    // In the middle of the page across, at its top (on whole device pixels).
+    frame.style.left = fullScreen ? '0' : Math.max(0, Math.floor((innerWidth - W * css) / 2 * devicePixelRatio) / devicePixelRatio) + 'px';
     scaleCursors();
     for (const w of openWindows) placeWindow(w);
   }
