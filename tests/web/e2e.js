@@ -89,6 +89,14 @@ const idle = (page) => until(page, () => window.tumblorTest && window.tumblorTes
       await clickOn('#menu-list [data-name="' + item + '"]');
     };
     const pile = [306, 184], slot = [236, 84], lever = [274, 44];
+    // Game > Quit Tumblor by the menus' access keys, to the page's end.
+    const quit = async () => {
+      await page.keyboard.down('Alt');
+      await key('KeyG');
+      await page.keyboard.up('Alt');
+      await key('KeyQ');
+      await until(page, () => window.tumblorTest.ended !== null, 'the quit');
+    };
 
     await step('the machine after start-up');
     const before = await page.evaluate(() => [window.tumblorTest.log(), window.tumblorTest.opened()]);
@@ -213,12 +221,8 @@ const idle = (page) => until(page, () => window.tumblorTest && window.tumblorTes
     check('a second tab says the game is open elsewhere', () => assert.match(refused, /already running in another tab/));
     await second.close();
 
-    // Game > Quit: the door and the save, as on the desktop.
-    await page.keyboard.down('Alt');
-    await key('KeyG');
-    await page.keyboard.up('Alt');
-    await key('KeyQ');
-    await until(page, () => window.tumblorTest.ended !== null, 'the quit');
+    // Game > Quit: the wipe and the save, as on the desktop.
+    await quit();
     records += await page.evaluate(() => window.tumblorTest.log());
     cues = cues.concat(await page.evaluate(() => window.tumblorTest.cues));
     pageStore = await page.evaluate(() => window.tumblorTest.store());
@@ -260,11 +264,7 @@ const idle = (page) => until(page, () => window.tumblorTest && window.tumblorTes
     check('an unreadable store is told of at start', () => assert.match(told, /cannot read the settings this browser keeps/));
     await clickOn('#messageOk');
     await idle(page);
-    await page.keyboard.down('Alt');
-    await key('KeyG');
-    await page.keyboard.up('Alt');
-    await key('KeyQ');
-    await until(page, () => window.tumblorTest.ended !== null, 'the quit');
+    await quit();
     const aside = await page.evaluate(() => [localStorage.getItem('Tumblor.conf.unreadable'), localStorage.getItem('Tumblor.conf')]);
     check('it is kept aside at the quit and a new store takes its place', () => {
       assert.strictEqual(aside[0], 'Name=\u20ac');

@@ -29,6 +29,7 @@
 #include "platform/StdRandom.h"
 #include "platform/headless/CountingDisplay.h"
 #include "platform/headless/FakeWake.h"
+#include "platform/headless/QuietWindowing.h"
 #include "platform/headless/VirtualClock.h"
 #include "platform/ini/IniDocument.h"
 #include "platform/qt/QtFiles.h"
@@ -85,22 +86,15 @@ class CueLog : public SoundDevice {
     Clock& clock_;
 };
 
-// The page's windows as the record answers them.
-class Answers : public Windowing {
+// The page's windows as the record answers them: what the page says of itself, and the dialogs
+// and messages left open until the record closes them.
+class Answers : public headless::QuietWindowing {
   public:
-    void SetMenuCaption(MenuRef, const std::string&) override {}
-    void SetMenuVisible(MenuRef, bool) override {}
-    void SetMenuEnabled(MenuRef, bool) override {}
-    void SetMenuChecked(MenuRef, bool) override {}
-    void SetPointer(Pointer) override {}
-    void SetMachineDescription(const std::string&) override {}
     bool MachineDescriptionWanted() override { return true; }
     bool SetTopmost(bool) override { return false; }
-    std::uintptr_t NativeHandle() override { return 0; }
     void ShowMachine(int s, bool) override { scale = s; }
     int MachineScale() override { return scale > 0 ? scale : 1; }
     int LargestScale() override { return 8; }
-    void BeginCoinDrag(int) override {}
     void ShowCriticalMessage(const std::string&, const std::string&,
                              std::function<void()> done) override {
         closed.push_back(std::move(done));
@@ -109,15 +103,9 @@ class Answers : public Windowing {
                           std::function<void(std::optional<ConfigDialogResult>)> done) override {
         config = std::move(done);
     }
-    void ShowManual(const std::string&) override {}
-    void ShowPayTable(const PayTableContent&) override {}
-    void RefreshPayTable(const PayTableContent&) override {}
-    void ShowTip(const MachineTip&) override {}
     void OpenAbout(const AboutContent&, std::function<void()> done) override {
         closed.push_back(std::move(done));
     }
-    void OpenLink(const std::string&) override {}
-    void EndProgram(int) override {}
 
     int scale = 0;
     std::vector<std::function<void()>> closed;
