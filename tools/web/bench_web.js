@@ -106,7 +106,7 @@ async function firstFrames(port) {
   show('  the bare 320 x 256 canvas page', bare, 'ms');
   show('  the game\'s machine on its canvas', game, 'ms');
   show('  ratio game / bare', game.map((g, i) => g / bare[i]), '(at most 1.5)', 2);
-  show('  the game\'s first pixels (its wipe, 300 ms by rule)', pixels, 'ms');
+  show('  the game\'s own first pixels on the canvas', pixels, 'ms');
 }
 
 async function webSpins(port) {
