@@ -15,6 +15,7 @@ packages=(
   desktop-file-utils appstream
   python3 dpkg-dev file strace
   clang libclang-rt-14-dev clang-format clang-tidy
+  emscripten chromium
 )
 
 missing=()
@@ -31,4 +32,16 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Node.js for emscripten and the web tests (a Node.js of the system's own is used where there is
+# one), and the web tests' driver of headless Chromium: npm's puppeteer-core, which brings no
+# browser of its own.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends nodejs npm
+fi
+if [ ! -d tests/web/node_modules/puppeteer-core ]; then
+  PUPPETEER_SKIP_DOWNLOAD=1 npm install --prefix tests/web --no-audit --no-fund --silent
 fi

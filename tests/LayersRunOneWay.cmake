@@ -10,6 +10,9 @@
 #   platform/qt/ platform/sdl/ the implementations of the interfaces (base, assets, interfaces)
 #   platform/headless/         the services without window, sound or disk (base, interfaces)
 #   platform/ini/              the settings file (base, interfaces)
+#   platform/web/              the game in a web page: the page's services and the program the
+#                              page runs (base, assets, interfaces, the game object, the settings
+#                              document, the headless services, and sdl/'s mix bus for its limiter)
 #   app/ tools/                the program and the developers' programs
 #   tests/                     everything
 #
@@ -24,8 +27,9 @@ set(may_qt base assets platform qt)
 set(may_sdl base platform sdl)
 set(may_headless base platform headless)
 set(may_ini base platform ini)
+set(may_web base assets platform game ini headless sdl web)
 set(may_app base assets platform engine game qt sdl ini app)
-set(may_tools base assets platform engine game qt sdl headless tools)
+set(may_tools base assets platform engine game qt sdl headless ini tools)
 
 # The layer of a path relative to the source folder (empty: not one of ours).
 function(layer_of path out)
@@ -41,6 +45,8 @@ function(layer_of path out)
     set(l headless)
   elseif(path MATCHES "^platform/ini/")
     set(l ini)
+  elseif(path MATCHES "^platform/web/")
+    set(l web)
   elseif(path MATCHES "^platform/[^/]+$")
     set(l platform)
   elseif(path MATCHES "^core/(Game\\.(h|cpp)|Startup\\.cpp)$")
