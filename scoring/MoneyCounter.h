@@ -16,9 +16,6 @@ class MoneyCounter {
 
     // amount 1 takes a coin; any other amount counts coins in, one tick a coin.
     Task UpdateMoney(int amount);
-    // The same when nobody watches (Canvas::Unseen): a plain call, the count's time passing at
-    // once.
-    void UpdateMoneyAtOnce(int amount);
 
   private:
     void TakeCoin();
