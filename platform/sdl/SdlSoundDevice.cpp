@@ -56,8 +56,9 @@ std::int64_t SteadyNs() {
 // card ran dry meanwhile (a rest, or a stall) and lets the frame clock run on to now.
 constexpr double kRunDryBuffers = 2.0;
 // How fast the frame clock follows a card that asks for its buffers ever later than the steady
-// clock says (a card whose own clock is a little slow), in seconds a second.
-constexpr double kFollowPerSecond = 20e-6;
+// clock says (a card whose own clock is a little slow), in seconds a second. (A rest, after
+// which the card starts afresh, sets the frame clock to the steady clock again.)
+constexpr double kFollowPerSecond = 5e-6;
 
 // A cue after its decoding to the device's format is held whole in memory; a few seconds of
 // sound need a few megabytes.
@@ -691,6 +692,16 @@ std::size_t SdlSoundDevice::SampleBytes(int cue) const {
 
 int SdlSoundDevice::Takes(int cue) const {
     return Valid(cue) ? static_cast<int>(cues_[static_cast<size_t>(cue)].takes.size()) : 0;
+}
+
+std::vector<std::size_t> SdlSoundDevice::TakeFrames(int cue) const {
+    std::vector<std::size_t> out;
+    if (!Valid(cue)) return out;
+    const HeldCue& held = cues_[static_cast<size_t>(cue)];
+    const std::size_t frameBytes = static_cast<std::size_t>(std::max(1, channels_)) * sizeof(float);
+    for (const Mix_Chunk* take : held.takes)
+        out.push_back(static_cast<std::size_t>(take->abuf - held.samples) / frameBytes);
+    return out;
 }
 
 const std::uint8_t* SdlSoundDevice::PlayingFrom(int channel) const {

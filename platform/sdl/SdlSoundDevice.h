@@ -82,6 +82,8 @@ class SdlSoundDevice : public SoundDevice {
     const std::uint8_t* Samples(int cue) const;
     std::size_t SampleBytes(int cue) const;
     int Takes(int cue) const;
+    // The first frame of each take within Samples(cue).
+    std::vector<std::size_t> TakeFrames(int cue) const;
     // The samples the copy on this channel plays, or nullptr when the channel is silent.
     const std::uint8_t* PlayingFrom(int channel) const;
     // The mix's format once open.
