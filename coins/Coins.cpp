@@ -82,13 +82,13 @@ Task Coins::SlotDragDrop() {
     if (coins_.CoinsInHand == 1) {
         if (records_.Player[0].Score >= 1) {
             ChangeCredit(true);
-            co_await money_.UpdateMoney(1);
+            money_.TakeCoin();  // UpdateMoney(1): one coin taken, the counter redrawn
         }
     } else {
         // As many of the five as the money and the ten credits allow.
         for (int i = 0; i < 5; ++i) {
             if (records_.Player[0].Score < 1 || coins_.Credits >= 10) continue;
-            co_await money_.UpdateMoney(1);
+            money_.TakeCoin();  // UpdateMoney(1): one coin taken, the counter redrawn
             ChangeCredit(true);
         }
     }

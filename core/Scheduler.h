@@ -174,12 +174,12 @@ class Scheduler {
     static constexpr std::int64_t kGreatestLagNs = 250'000'000;
 
     bool AddToDeadline(std::int64_t ns);
-    // A wait on instant time: over at once, the clock at its deadline.
+    // A wait on instant time: over at once, the clock at its deadline. (Nothing else moves the
+    // clock while an action runs, and each action starts its pacing from the clock, so the
+    // deadline is never behind it.)
     bool PassInstantly(std::int64_t ns) noexcept {
-        std::int64_t& now = *instantNow_;
-        if (now - deadlineNs_ > kGreatestLagNs) deadlineNs_ = now;
         deadlineNs_ += ns > 0 ? ns : 0;
-        if (deadlineNs_ > now) now = deadlineNs_;
+        *instantNow_ = deadlineNs_;
         return true;
     }
     bool FrameReady();

@@ -79,11 +79,12 @@ Task WheelSpin::SpinWheels() {
         if (!moving[static_cast<size_t>(p)]) continue;
         const int symbolSteps = plan.StepCount[static_cast<size_t>(p)] + 1;
         const std::int64_t frameSteps = std::int64_t{standing} * 100 + speedSteps;
+        const std::int64_t stepSteps = std::int64_t{theme::kSymbolHeight} * frameSteps;
         int step = 0;
-        if (unseen && theme::kSymbolHeight * frameSteps * kDelayStep >= pace_.FrameIntervalNs()) {
+        if (unseen && stepSteps * kDelayStep >= pace_.FrameIntervalNs()) {
             // Every step of this phase lasts a frame or more, so each is shown on its way and
             // none waits for a frame: the whole phase is one wait.
-            co_await pace_.DelaySteps(symbolSteps * theme::kSymbolHeight * frameSteps);
+            co_await pace_.DelaySteps(std::int64_t{symbolSteps} * stepSteps);
             for (size_t j = 0; j < 3; ++j)
                 if (moving[j])
                     wheels_.Stop[j] = static_cast<int16>((wheels_.Stop[j] + symbolSteps) % 20);
@@ -92,7 +93,7 @@ Task WheelSpin::SpinWheels() {
         for (; step < symbolSteps; ++step) {
             const std::uint64_t shownBefore = pace_.FramesShown();
             if (unseen) {
-                co_await pace_.DelaySteps(theme::kSymbolHeight * frameSteps);
+                co_await pace_.DelaySteps(stepSteps);
             } else {
                 // The entering symbol shows its bottom row first and slides down, one row a
                 // frame.
