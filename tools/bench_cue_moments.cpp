@@ -1,7 +1,7 @@
 // bench-cue-moments: when each cue of a game is heard, found in the recorded mix of the real
 // window and the real sound device, against the moment the game's rules give it.
 //
-//   bench-cue-moments [--keep OUT.wav]      (under X: run it with DISPLAY set, e.g. under Xvfb)
+//   bench-cue-moments [--keep OUT.wav] [--untimed]   (under X: with DISPLAY set, e.g. Xvfb)
 //
 // The game runs in its own window (the Qt window, its frame presenter at the screen's refresh)
 // on the real clock at Speed 50 with sound on at full volume, through the game's own sound
@@ -19,7 +19,9 @@
 // moment the rules give it after the lever press, the moment the game handed the device, and the
 // moment it is heard after the press, one constant latency (the median over the cues) taken off.
 // It fails when a cue is heard more than 1 ms from its moment or two coins of the payout are not
-// 145 ms apart within 1 ms.
+// 145 ms apart within 1 ms. --untimed hands the device every cue without its moment, to be played
+// as soon as it can, as the game did before the device kept the moments: the same measurement
+// of the other way.
 #include <QApplication>
 #include <QTimer>
 
@@ -90,6 +92,7 @@ class NotingSound : public SoundDevice {
     };
     explicit NotingSound(SdlSoundDevice& device) : device_(device) {}
     std::vector<Call> calls;
+    bool untimed = false;  // the moments noted, the device not told them
 
     void Attach(std::uintptr_t window) override { device_.Attach(window); }
     void SetClock(Clock& clock) override { device_.SetClock(clock); }
@@ -100,15 +103,15 @@ class NotingSound : public SoundDevice {
     using SoundDevice::StopLoop;
     void Play(int cue, std::int64_t atNs) override {
         calls.push_back({cue, 0, atNs});
-        device_.Play(cue, atNs);
+        device_.Play(cue, untimed ? kSoonest : atNs);
     }
     void PlayLoop(int cue, std::int64_t atNs) override {
         calls.push_back({cue, 1, atNs});
-        device_.PlayLoop(cue, atNs);
+        device_.PlayLoop(cue, untimed ? kSoonest : atNs);
     }
     void StopLoop(int cue, std::int64_t atNs) override {
         calls.push_back({cue, 2, atNs});
-        device_.StopLoop(cue, atNs);
+        device_.StopLoop(cue, untimed ? kSoonest : atNs);
     }
     void SetVolume(int volume) override { device_.SetVolume(volume); }
     void Close() override { device_.Close(); }
@@ -220,8 +223,10 @@ std::int64_t FindStop(const std::vector<float>& res, const Template& t, const Ma
 
 int Run(int argc, char** argv) {
     std::optional<fs::path> keep;
+    bool untimed = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc) keep = argv[++i];
+        if (std::strcmp(argv[i], "--untimed") == 0) untimed = true;
     }
     const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
     char dirName[] = "/tmp/tumblor-cues-XXXXXX";
@@ -240,6 +245,7 @@ int Run(int argc, char** argv) {
     ScriptRandom random;
     SdlSoundDevice device;
     NotingSound sound(device);
+    sound.untimed = untimed;
     headless::MemorySettings settings;
     settings.Set("GameCfg", "Speed", "50");
     settings.Set("GameCfg", "Sound", "1");
