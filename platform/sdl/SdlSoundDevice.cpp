@@ -311,6 +311,11 @@ void SdlSoundDevice::FollowTheClock(std::size_t frames) {
     }
 }
 
+void SdlSoundDevice::CountVoices() {
+    voicesSounding_ = static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
+                                                     [](const Voice& v) { return v.frames != 0; }));
+}
+
 void SdlSoundDevice::MixVoices(float* samples, std::size_t frames) {
     if (voicesSounding_ == 0) return;
     const auto first = static_cast<std::int64_t>(mixedFrames_);
@@ -500,8 +505,8 @@ void SdlSoundDevice::Free(HeldCue& cue) {
         std::lock_guard<std::mutex> lock(mix_);
         const auto index = static_cast<std::size_t>(&cue - cues_.data());
         for (int i = 0; i < kCopies; ++i)
-            if (Voice& v = voices_[index * kCopies + static_cast<std::size_t>(i)]; v.frames != 0)
-                v.frames = 0;
+            voices_[index * kCopies + static_cast<std::size_t>(i)].frames = 0;
+        CountVoices();
     }
     for (Mix_Chunk* take : cue.takes) Mix_FreeChunk(take);  // also halts the copies sounding
     cue.takes.clear();
@@ -595,20 +600,17 @@ std::optional<std::int64_t> SdlSoundDevice::OutputNs(std::int64_t atNs) const {
 }
 
 // A copy on its channel number, in a voice of the device's own: whatever sounded there gives way.
-void SdlSoundDevice::StartVoice(int cue, int channel, Mix_Chunk* take, bool loop,
-                                std::int64_t startNs) {
-    (void)cue;
+void SdlSoundDevice::StartVoice(int channel, Mix_Chunk* take, bool loop, std::int64_t startNs) {
     if (Mix_Playing(channel)) Mix_HaltChannel(channel);
     const std::size_t frameBytes = static_cast<std::size_t>(std::max(1, channels_)) * sizeof(float);
     std::lock_guard<std::mutex> lock(mix_);
     Voice& v = voices_[static_cast<std::size_t>(channel)];
-    if (v.frames == 0) ++voicesSounding_;
     v = Voice{};
     v.samples = reinterpret_cast<const float*>(take->abuf);
     v.frames = take->alen / frameBytes;
     v.loop = loop;
     v.startNs = startNs;
-    if (v.frames == 0) --voicesSounding_;
+    CountVoices();
 }
 
 void SdlSoundDevice::Play(int cue, std::int64_t atNs) {
@@ -617,13 +619,14 @@ void SdlSoundDevice::Play(int cue, std::int64_t atNs) {
     const int channel = NextChannel(cue);
     Mix_Chunk* take = NextTake(cue);
     if (const std::optional<std::int64_t> at = OutputNs(atNs)) {
-        Awake([&] { StartVoice(cue, channel, take, false, *at); });
+        Awake([&] { StartVoice(channel, take, false, *at); });
         return;
     }
     Awake([&] {
         {
             std::lock_guard<std::mutex> lock(mix_);
             voices_[static_cast<std::size_t>(channel)].frames = 0;
+            CountVoices();
         }
         Mix_PlayChannel(channel, take, 0);
     });
@@ -638,7 +641,7 @@ void SdlSoundDevice::PlayLoop(int cue, std::int64_t atNs) {
     const int channel = NextChannel(cue);
     Mix_Chunk* take = NextTake(cue);
     if (const std::optional<std::int64_t> at = OutputNs(atNs)) {
-        Awake([&] { StartVoice(cue, channel, take, true, *at); });
+        Awake([&] { StartVoice(channel, take, true, *at); });
         loop_[static_cast<size_t>(cue)] = channel;
         return;
     }
@@ -647,6 +650,7 @@ void SdlSoundDevice::PlayLoop(int cue, std::int64_t atNs) {
         {
             std::lock_guard<std::mutex> lock(mix_);
             voices_[static_cast<std::size_t>(channel)].frames = 0;
+            CountVoices();
         }
         played = Mix_PlayChannel(channel, take, -1);
     });
@@ -659,13 +663,18 @@ void SdlSoundDevice::StopLoop(int cue, std::int64_t atNs) {
     if (channel >= 0) {
         const std::optional<std::int64_t> at = OutputNs(atNs);
         Awake([this, channel, at] {
-            Mix_HaltChannel(channel);
+            if (Mix_Playing(channel)) Mix_HaltChannel(channel);
             std::lock_guard<std::mutex> lock(mix_);
             Voice& v = voices_[static_cast<std::size_t>(channel)];
             if (v.frames == 0 || !v.loop) return;
             // Stopped at its moment to the frame; without one, at once.
+            if (!at) {
+                v.frames = 0;
+                CountVoices();
+                return;
+            }
             v.stopping = true;
-            v.stopNs = at ? *at : std::numeric_limits<std::int64_t>::min();
+            v.stopNs = *at;
         });
     }
     channel = -1;

@@ -136,7 +136,8 @@ class SdlSoundDevice : public SoundDevice {
     void FollowTheClock(std::size_t frames);
     std::int64_t FrameAt(std::int64_t steadyNs) const;
     void MixVoices(float* samples, std::size_t frames);
-    void StartVoice(int cue, int channel, Mix_Chunk* take, bool loop, std::int64_t startNs);
+    void CountVoices();  // with the mix locked
+    void StartVoice(int channel, Mix_Chunk* take, bool loop, std::int64_t startNs);
     int NextChannel(int cue);
     Mix_Chunk* NextTake(int cue);
     void Free(HeldCue& cue);
