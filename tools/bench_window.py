@@ -295,7 +295,8 @@ def print_results(size, programs, all_results):
     names = ("speed 50", "speed 50, no mixer", "speed 500", "speed 500, no mixer", "idle",
              "idle, no mixer", "idle after play", "idle after play, no mixer", "start game s",
              "start bare s", "start ratio")
-    heads = [os.path.basename(os.path.dirname(os.path.dirname(os.path.dirname(p)))) or p
+    # Each program by the folder its build is in (the part of its path before "/build/").
+    heads = [os.path.basename(p.split("/build/")[0]) if "/build/" in p else p
              for p in programs] if len(programs) > 1 else [""]
     print("  %-30s %s" % ("", "  ".join("%-30s" % ("%s: min / median / max" % h if h else
                                                    "min / median / max") for h in heads)))
