@@ -18,6 +18,11 @@ void ModuleSound::Attach(std::uintptr_t window) {
     if (device_) device_->Attach(window);
 }
 
+void ModuleSound::SetClock(Clock& clock) {
+    clock_ = &clock;
+    if (device_) device_->SetClock(clock);
+}
+
 int ModuleSound::Open() {
     if (!tried_) {
         tried_ = true;
@@ -32,6 +37,7 @@ int ModuleSound::Open() {
             std::fprintf(stderr, "Tumblor: no sound: %s\n", why ? why : module_.c_str());
         }
         if (device_ && attached_) device_->Attach(window_);
+        if (device_ && clock_) device_->SetClock(*clock_);
         if (device_ && volume_ >= 0) device_->SetVolume(volume_);
     }
     return device_ ? device_->Open() : 1;  // 1: as if there were no audio at all
@@ -41,16 +47,16 @@ void ModuleSound::Load(int cue, const std::string& path) {
     if (device_) device_->Load(cue, path);
 }
 
-void ModuleSound::Play(int cue) {
-    if (device_) device_->Play(cue);
+void ModuleSound::Play(int cue, std::int64_t atNs) {
+    if (device_) device_->Play(cue, atNs);
 }
 
-void ModuleSound::PlayLoop(int cue) {
-    if (device_) device_->PlayLoop(cue);
+void ModuleSound::PlayLoop(int cue, std::int64_t atNs) {
+    if (device_) device_->PlayLoop(cue, atNs);
 }
 
-void ModuleSound::StopLoop(int cue) {
-    if (device_) device_->StopLoop(cue);
+void ModuleSound::StopLoop(int cue, std::int64_t atNs) {
+    if (device_) device_->StopLoop(cue, atNs);
 }
 
 void ModuleSound::SetVolume(int volume) {

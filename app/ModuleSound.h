@@ -21,11 +21,15 @@ class ModuleSound : public SoundDevice {
     ModuleSound& operator=(const ModuleSound&) = delete;
 
     void Attach(std::uintptr_t window) override;
+    void SetClock(Clock& clock) override;
     int Open() override;
     void Load(int cue, const std::string& path) override;
-    void Play(int cue) override;
-    void PlayLoop(int cue) override;
-    void StopLoop(int cue) override;
+    using SoundDevice::Play;
+    using SoundDevice::PlayLoop;
+    using SoundDevice::StopLoop;
+    void Play(int cue, std::int64_t atNs) override;
+    void PlayLoop(int cue, std::int64_t atNs) override;
+    void StopLoop(int cue, std::int64_t atNs) override;
     void SetVolume(int volume) override;
     void Close() override;
 
@@ -36,6 +40,7 @@ class ModuleSound : public SoundDevice {
     // Kept until the device is there.
     std::uintptr_t window_ = 0;
     bool attached_ = false;
+    Clock* clock_ = nullptr;
     int volume_ = -1;  // -1: never set
 };
 

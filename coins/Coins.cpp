@@ -34,10 +34,7 @@ Task Coins::DropFromKey(int button) {
     if (glass_.ScreenMode != Glass::Wheels || dragActive_) co_return;
     if (records_.Player[0].Score != 0) {
         TakeInHand(button);
-        if (canvas_.Unseen())
-            SlotDropAtOnce();
-        else
-            co_await SlotDragDrop();
+        co_await SlotDragDrop();
     } else if (coins_.Credits != 0) {
         sound_.PlaySfx(Wrong, CueMode::Once);
     } else {
@@ -61,11 +58,7 @@ Task Coins::DragEnded(int x, int y, bool inWindow) {
     dragActive_ = false;
     windowing_.SetPointer(Pointer::Default);
     if (!inWindow || OnPile(x, y)) return Nothing();
-    if (OnSlot(x, y)) {
-        if (!canvas_.Unseen()) return SlotDragDrop();
-        SlotDropAtOnce();
-        return Nothing();
-    }
+    if (OnSlot(x, y)) return SlotDragDrop();
     return FormDragDrop(x, y);
 }
 
@@ -89,37 +82,13 @@ Task Coins::SlotDragDrop() {
     if (coins_.CoinsInHand == 1) {
         if (records_.Player[0].Score >= 1) {
             ChangeCredit(true);
-            co_await money_.UpdateMoney(1);
+            money_.TakeCoin();  // UpdateMoney(1): one coin taken, the counter redrawn
         }
     } else {
         // As many of the five as the money and the ten credits allow.
         for (int i = 0; i < 5; ++i) {
             if (records_.Player[0].Score < 1 || coins_.Credits >= 10) continue;
-            co_await money_.UpdateMoney(1);
-            ChangeCredit(true);
-        }
-    }
-    canvas_.SaveScreen();
-}
-
-void Coins::SlotDropAtOnce() {
-    if (coins_.Credits > 9) {
-        sound_.PlaySfx(Wrong, CueMode::Once);
-        return;
-    }
-    pace_.Elapse(std::int64_t{kSlotFrames * kSlotFrameMs + kSlotRestMs} * 1'000'000);
-    sound_.PlaySfx(Pay, CueMode::Once);
-    pace_.Elapse(std::int64_t{kSlotPayMs} * 1'000'000);
-    if (coins_.Credits == 0) FirstCoinLights();
-    if (coins_.CoinsInHand == 1) {
-        if (records_.Player[0].Score >= 1) {
-            ChangeCredit(true);
-            money_.UpdateMoneyAtOnce(1);
-        }
-    } else {
-        for (int i = 0; i < 5; ++i) {
-            if (records_.Player[0].Score < 1 || coins_.Credits >= 10) continue;
-            money_.UpdateMoneyAtOnce(1);
+            money_.TakeCoin();  // UpdateMoney(1): one coin taken, the counter redrawn
             ChangeCredit(true);
         }
     }

@@ -64,8 +64,6 @@ class Coins {
   private:
     void TakeInHand(int button);
     Task SlotDragDrop();
-    // The slot's logic when nobody watches (Canvas::Unseen), its time passing at once.
-    void SlotDropAtOnce();
     void FirstCoinLights();
     Task FormDragDrop(int x, int y);
 

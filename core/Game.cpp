@@ -11,7 +11,7 @@ frmTumblor::frmTumblor(Services services, std::string folder)
       scheduler_(services.clock, services.wake),
       canvas_(scheduler_),
       menus_(services.windowing),
-      sound_(m_, m_, m_, m_, services.sound, services.windowing),
+      sound_(m_, m_, m_, m_, services.sound, services.windowing, scheduler_, services.clock),
       themes_(m_, m_, m_, m_, canvas_, menus_, services.files, services.windowing, scheduler_),
       highScores_(m_, m_, canvas_, services.clock),
       settings_(m_, data_, highScores_, menus_, services.settings),

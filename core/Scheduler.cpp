@@ -11,8 +11,6 @@ namespace {
 constexpr std::int64_t kMs = 1'000'000;
 // An action that has run this long without waiting yields once so the window can show a frame.
 constexpr std::int64_t kLongestStretchNs = 20 * kMs;
-// Running further behind than this (the machine stalled) restarts the pacing from now.
-constexpr std::int64_t kGreatestLagNs = 250 * kMs;
 
 const char* MenuName(Menu menu) {
     static constexpr const char* kNames[kMenuCount] = {
@@ -154,13 +152,16 @@ void Scheduler::FrameDue() {
 }
 
 bool Scheduler::FrameReady() {
-    if (!instant_) return false;
+    if (!instantNow_) return false;
     // Virtual time without waiting: the next frame comes at once.
-    const std::int64_t now = clock_.NowNs();
-    deadlineNs_ = NextFrameBoundary(std::max(deadlineNs_, now));
-    instant_(deadlineNs_);
-    ++framesShown_;
+    deadlineNs_ = NextFrameBoundary(std::max(deadlineNs_, *instantNow_));
+    *instantNow_ = deadlineNs_;
     return true;
+}
+
+std::int64_t Scheduler::MomentNs() const {
+    if (current_.Valid() && !external_) return deadlineNs_;
+    return clock_.NowNs();
 }
 
 void Scheduler::AwaitFrame(std::coroutine_handle<> h) {
@@ -200,10 +201,6 @@ bool Scheduler::AddToDeadline(std::int64_t ns) {
     if (now - deadlineNs_ > kGreatestLagNs) deadlineNs_ = now;
     lastWaitNs_ = std::max<std::int64_t>(ns, 0);
     deadlineNs_ += lastWaitNs_;
-    if (instant_) {
-        if (deadlineNs_ > now) instant_(deadlineNs_);
-        return true;
-    }
     if (deadlineNs_ - now >= kMs) return false;                 // far enough ahead: suspend
     if (now - lastYieldNs_ >= kLongestStretchNs) return false;  // let a frame be shown
     return true;

@@ -50,17 +50,18 @@ class Scheduler {
     void EnableTimer(TimerId id, bool enabled, int intervalMs);
     bool TimerEnabled(TimerId id) const { return timers_[static_cast<int>(id)].enabled; }
 
-    // Virtual time without waiting: every wait moves the clock straight to its deadline through
-    // advance, and no action ever suspends for time (the simulator plays this way).
-    void SetInstantTime(std::function<void(std::int64_t)> advance) {
-        instant_ = std::move(advance);
-    }
-    bool InstantTime() const { return static_cast<bool>(instant_); }
-    // On instant time: the time of waits that add up to ns passes at once, with no wait at all
-    // (the clock and the pacing end exactly where those waits would have left them).
-    void Elapse(std::int64_t ns) {
-        if (instant_) (void)AddToDeadline(ns);
-    }
+    // Virtual time without waiting (the simulator plays this way): the clock is the virtual one
+    // whose reading is virtualNowNs. A wait then ends without suspending the action: no other
+    // action or timer tick can fall inside it (ticks wait for the action to end), so the clock
+    // moves straight to the wait's deadline and the action goes on.
+    void SetInstantTime(std::int64_t& virtualNowNs) { instantNow_ = &virtualNowNs; }
+    bool InstantTime() const { return instantNow_ != nullptr; }
+
+    // The moment on the game's clock that the running action has got to: the exact deadline its
+    // last wait ended at (the action itself may run a little before or after it, at the frames
+    // the screen shows). With no action running, or one waiting for a dialog, now. Every cue is
+    // handed to the sound device with this moment.
+    std::int64_t MomentNs() const;
 
     // --- Frames: the pictures the display shows ---
 
@@ -78,8 +79,13 @@ class Scheduler {
     void SetFrameTicks(std::function<void()> want) { wantFrame_ = std::move(want); }
     // The display is about to take the picture for a frame.
     void FrameDue();
-    // How many frames the display has shown so far.
-    std::uint64_t FramesShown() const { return framesShown_; }
+    // How many frames the display has shown so far. On instant time the display shows one at
+    // every whole multiple of its interval on the game's clock.
+    std::uint64_t FramesShown() const {
+        return instantNow_ ? static_cast<std::uint64_t>(*instantNow_ / frameNs_) : framesShown_;
+    }
+    // How long one frame of the display lasts.
+    std::int64_t FrameIntervalNs() const { return frameNs_; }
 
     // Nothing more runs: the program has ended.
     void Halt() { halted_ = true; }
@@ -99,7 +105,9 @@ class Scheduler {
     struct SleepAwaiter {
         Scheduler& s;
         std::int64_t ns;
-        bool await_ready() noexcept { return s.AddToDeadline(ns); }
+        bool await_ready() noexcept {
+            return s.instantNow_ ? s.PassInstantly(ns) : s.AddToDeadline(ns);
+        }
         void await_suspend(std::coroutine_handle<> h) noexcept { s.Sleep(h); }
         void await_resume() noexcept {}
     };
@@ -162,7 +170,18 @@ class Scheduler {
         std::int64_t dueNs = 0;
     };
 
+    // Running further behind than this (the machine stalled) restarts the pacing from now.
+    static constexpr std::int64_t kGreatestLagNs = 250'000'000;
+
     bool AddToDeadline(std::int64_t ns);
+    // A wait on instant time: over at once, the clock at its deadline. (Nothing else moves the
+    // clock while an action runs, and each action starts its pacing from the clock, so the
+    // deadline is never behind it.)
+    bool PassInstantly(std::int64_t ns) noexcept {
+        deadlineNs_ += ns > 0 ? ns : 0;
+        *instantNow_ = deadlineNs_;
+        return true;
+    }
     bool FrameReady();
     void AwaitFrame(std::coroutine_handle<> h);
     std::int64_t NextFrameBoundary(std::int64_t ns) const { return (ns / frameNs_ + 1) * frameNs_; }
@@ -181,7 +200,7 @@ class Scheduler {
     std::function<Task(const Event&)> onEvent_;
     std::function<void(TimerId)> onTimer_;
     std::function<void()> beforeYield_;
-    std::function<void(std::int64_t)> instant_;
+    std::int64_t* instantNow_ = nullptr;  // the virtual clock's reading, on instant time
 
     Task current_;
     // What the running action is, for the line its failure writes: the event that started it,

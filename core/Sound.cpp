@@ -5,6 +5,7 @@ namespace tumblor {
 
 void Sound::SoundStartup() {
     device_.Attach(windowing_.NativeHandle());
+    device_.SetClock(clock_);
     sound_.SoundAvailable = device_.Open() <= 0;
     if (!sound_.SoundAvailable) return;
     ApplyVolume();
@@ -14,12 +15,13 @@ void Sound::SoundStartup() {
 
 void Sound::PlaySfx(int cue, CueMode mode) {
     if (!sound_.SoundAvailable || preferences_.SoundSetting != 1) return;
+    const std::int64_t at = pace_.MomentNs();
     if (mode == CueMode::Loop)
-        device_.PlayLoop(cue);
+        device_.PlayLoop(cue, at);
     else if (mode == CueMode::StopLoop)
-        device_.StopLoop(cue);
+        device_.StopLoop(cue, at);
     else
-        device_.Play(cue);  // any other mode plays once
+        device_.Play(cue, at);  // any other mode plays once
 }
 
 void Sound::ApplyVolume() {

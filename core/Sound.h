@@ -3,6 +3,8 @@
 
 #include "base/Cues.h"
 #include "core/Machine.h"
+#include "core/Scheduler.h"
+#include "platform/Clock.h"
 #include "platform/SoundDevice.h"
 #include "platform/Windowing.h"
 
@@ -15,15 +17,20 @@ enum class CueMode { Once = 0, Loop = 1, StopLoop = 2 };
 class Sound {
   public:
     Sound(SoundPart& sound, const PreferencesPart& preferences, const OptionsPart& options,
-          const ProgramPart& program, SoundDevice& device, Windowing& windowing)
+          const ProgramPart& program, SoundDevice& device, Windowing& windowing,
+          const Scheduler& pace, Clock& clock)
         : sound_(sound),
           preferences_(preferences),
           options_(options),
           program_(program),
           device_(device),
-          windowing_(windowing) {}
+          windowing_(windowing),
+          pace_(pace),
+          clock_(clock) {}
 
     void SoundStartup();
+    // The cue at the moment the running action has got to on the game's clock (where its last
+    // wait ended), which the device keeps to the sample.
     void PlaySfx(int cue, CueMode mode);
     // The player's volume to the whole mix, the sounds playing now included.
     void ApplyVolume();
@@ -36,6 +43,8 @@ class Sound {
     const ProgramPart& program_;
     SoundDevice& device_;
     Windowing& windowing_;
+    const Scheduler& pace_;
+    Clock& clock_;
 };
 
 }  // namespace tumblor

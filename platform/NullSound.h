@@ -10,9 +10,12 @@ class NullSound : public SoundDevice {
     void Attach(std::uintptr_t) override {}
     int Open() override { return 1; }
     void Load(int, const std::string&) override {}
-    void Play(int) override {}
-    void PlayLoop(int) override {}
-    void StopLoop(int) override {}
+    using SoundDevice::Play;
+    using SoundDevice::PlayLoop;
+    using SoundDevice::StopLoop;
+    void Play(int, std::int64_t) override {}
+    void PlayLoop(int, std::int64_t) override {}
+    void StopLoop(int, std::int64_t) override {}
     void SetVolume(int) override {}
     void Close() override {}
 };

@@ -118,23 +118,4 @@ Task ManiaPeriod::ManiaWheel() {
     win_.WinAmount = static_cast<int16>(win_.WinAmount + ManiaPrize(r));
 }
 
-// The lamp wheel when nobody watches: its sounds, and its time passing at once (the same with
-// Reduce Flashing, which changes only the lamps).
-void ManiaPeriod::ManiaWheelAtOnce() {
-    const int r = ChooseRing();
-    constexpr std::int64_t kMs = 1'000'000;
-    for (int step = 0; step < 4 * 4 + r + 1; ++step) {
-        sound_.PlaySfx(Tick, CueMode::Once);
-        scheduler_.Elapse(120 * kMs);
-    }
-    for (int i = 0; i < 8; ++i) {
-        sound_.PlaySfx(CircLow, CueMode::Once);
-        scheduler_.Elapse(100 * kMs);
-        sound_.PlaySfx(CircHigh, CueMode::Once);
-        scheduler_.Elapse(100 * kMs);
-    }
-    scheduler_.Elapse(400 * kMs);
-    win_.WinAmount = static_cast<int16>(win_.WinAmount + ManiaPrize(r));
-}
-
 }  // namespace tumblor

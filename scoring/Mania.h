@@ -47,9 +47,6 @@ class ManiaPeriod {
     void MultiCheckTick();
     // The lamp wheel chooses the prize added to the win.
     Task ManiaWheel();
-    // The same when nobody watches, as a plain call (the window surface gone, time passing at
-    // once).
-    void ManiaWheelAtOnce();
 
   private:
     int ChooseRing();  // the draw of the lamp wheel's ring, 0 .. 3

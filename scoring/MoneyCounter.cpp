@@ -74,22 +74,4 @@ Task MoneyCounter::UpdateMoney(int amount) {
     canvas_.SaveScreen();
 }
 
-void MoneyCounter::UpdateMoneyAtOnce(int amount) {
-    if (amount == 1) {
-        TakeCoin();
-        return;
-    }
-    int16& money = records_.Player[0].Score;
-    const int coins = amount > 0 ? AddWithin0AndMost(money, amount) - money : 0;
-    // The count-in's ticks follow one another with nothing between them: their time passes as one.
-    CountInPace pace;
-    std::int64_t ms = 0;
-    for (int n = 0; n < coins; ++n) {
-        CountOneIn();
-        ms += pace.AfterCoin();
-    }
-    if (coins > 0) pace_.Elapse(ms * 1'000'000);
-    money = AddWithin0AndMost(money, amount);
-    canvas_.SaveScreen();
-}
 }  // namespace tumblor

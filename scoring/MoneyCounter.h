@@ -16,12 +16,10 @@ class MoneyCounter {
 
     // amount 1 takes a coin; any other amount counts coins in, one tick a coin.
     Task UpdateMoney(int amount);
-    // The same when nobody watches (Canvas::Unseen): a plain call, the count's time passing at
-    // once.
-    void UpdateMoneyAtOnce(int amount);
+    // UpdateMoney(1), which takes no time: one coin taken and the whole counter redrawn.
+    void TakeCoin();
 
   private:
-    void TakeCoin();
     void CountOneIn();
     RecordsPart& records_;
     CounterPart& counter_;

@@ -27,10 +27,6 @@ constexpr int kSirenFrameMs = 49;
 constexpr int kPayoutFrameMs = 10;
 constexpr int kPayoutCoinMs = 15;
 
-std::int64_t Ms(int ms) {
-    return std::int64_t{ms} * 1'000'000;
-}
-
 }  // namespace
 
 Judgement WinEvaluation::JudgeSpin() {
@@ -73,10 +69,6 @@ void WinEvaluation::CreditUsed() {
 }
 
 Task WinEvaluation::EvaluateSpin() {
-    if (canvas_.Unseen()) {
-        EvaluateSpinAtOnce();
-        co_return;
-    }
     const Judgement judged = JudgeSpin();
     const bool Won = judged.won;
     const bool BigWin = judged.bigWin;
@@ -145,36 +137,6 @@ Task WinEvaluation::EvaluateSpin() {
     CreditUsed();
 }
 
-// The same evaluation when nobody watches: the win show's sounds and its time, passing at once.
-void WinEvaluation::EvaluateSpinAtOnce() {
-    const Judgement judged = JudgeSpin();
-    PlayerRecord& me = records_.Player[0];
-    if (judged.sirenRounds > 0) {
-        sound_.PlaySfx(judged.sirenRounds == 8 ? Siren8 : Siren4, CueMode::Once);
-        pace_.Elapse(Ms(judged.sirenRounds * sheet::kSirenFrames * kSirenFrameMs));
-    }
-    if (judged.won) {
-        if (!win_.MarkedWin || win_.WinAmount > 5) holds_.HoldAllowed = false;
-        sound_.PlaySfx(WinLow, CueMode::Once);
-        pace_.Elapse(Ms(16 * kBannerFrameMs));
-        if (judged.bigWin) {
-            pace_.Elapse(Ms(100));
-            sound_.PlaySfx(WinHigh, CueMode::Once);
-            pace_.Elapse(Ms(14 * kBannerFrameMs));
-        }
-        pace_.Elapse(Ms(150));
-    }
-    if (judged.maniaHit) maniaPeriod_.ManiaWheelAtOnce();
-    if (win_.WinAmount > 0) {
-        PayOutAtOnce(win_.WinAmount);
-        money_.UpdateMoneyAtOnce(win_.WinAmount);
-        if (!win_.CongratsShown && me.Score >= 1000) win_.CongratsPending = true;
-    }
-    if (judged.bigLamp == 2) maniaPeriod_.StartMania();
-    if (judged.won) pace_.Elapse(Ms(150));
-    CreditUsed();
-}
-
 Task WinEvaluation::RunSiren(int cycles) {
     sound_.PlaySfx(cycles == 8 ? Siren8 : Siren4, CueMode::Once);
     if (options_.ReduceFlashing) {
@@ -210,16 +172,6 @@ Task WinEvaluation::PayOut(int amount) {
     const int x = CentredX(static_cast<int>(text.size()), place::kPayoutTextOffset);
     canvas_.DrawBitmapText(x, place::kPayoutTextY, text, Ink::Yellow, canvas_.ScreenDC,
                            Backing::Transparent);
-}
-
-// The payout's draws and sounds when nobody watches, its time passing at once.
-void WinEvaluation::PayOutAtOnce(int amount) {
-    const int coins = CoinsFor(amount);
-    for (int n = 0; n < coins; ++n) {
-        (void)random_.Next();  // where the coin would fall: the same draw as when it is seen
-        pace_.Elapse(Ms((sheet::kPayoutLastFrame + 1) * kPayoutFrameMs + kPayoutCoinMs));
-        sound_.PlaySfx(Pay, CueMode::Once);
-    }
 }
 
 }  // namespace tumblor

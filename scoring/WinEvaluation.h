@@ -43,12 +43,8 @@ class WinEvaluation {
           options_(options) {}
 
     Task EvaluateSpin();
-    // The same when nobody watches (the window surface gone, time passing at once), as a plain
-    // call: what EvaluateSpin does then.
-    void EvaluateSpinAtOnce();
     Task RunSiren(int cycles);
     Task PayOut(int amount);
-    void PayOutAtOnce(int amount);
 
   private:
     // The judgement of the pay line, written into the win and the statistics.

@@ -19,7 +19,6 @@ bool Inside(const Area& a, int x, int y) {
 // The lever goes down in six frames of 75 ms and up in six of 70 ms.
 constexpr int kLeverDownMs = 75;
 constexpr int kLeverUpMs = 70;
-constexpr std::int64_t kLeverNs = (6 * kLeverDownMs + 6 * kLeverUpMs) * std::int64_t{1'000'000};
 
 // The areas of the wheel view, numbered 1 .. 5, and the end panels' two buttons.
 enum class WheelArea : int16 { None = 0, Hold0 = 1, Hold1 = 2, Hold2 = 3, Lever = 4, Glass = 5 };
@@ -96,17 +95,9 @@ Task ClickDispatch::FormMouseDown(int button, int x, int y) {
                 }
                 windowing_.SetPointer(Pointer::Busy);
                 rooms_.hint.LeverPulled();
-                if (canvas_.Unseen() && !rooms_.spin.Drawing()) {
-                    // Nobody watches: the lever's time passes, the wheels stop at once.
-                    sound_.PlaySfx(Lever, CueMode::Once);
-                    scheduler_.Elapse(kLeverNs);
-                    rooms_.spin.SpinAtOnce();
-                    rooms_.evaluation.EvaluateSpinAtOnce();
-                } else {
-                    co_await PullLever();
-                    co_await rooms_.spin.SpinWheels();
-                    co_await rooms_.evaluation.EvaluateSpin();
-                }
+                co_await PullLever();
+                co_await rooms_.spin.SpinWheels();
+                co_await rooms_.evaluation.EvaluateSpin();
                 rooms_.hint.SpinEnded();
                 windowing_.SetPointer(Pointer::Default);
                 if (win_.CongratsPending) co_await rooms_.coins.ShowCongratsPanel();

@@ -1,7 +1,7 @@
 // The wheel spin: its logic, and the animation that shows it.
 //
 // The logic is the draws and the arithmetic of the stops; the animation rolls the same stops one
-// symbol step at a time on the window. Both leave the machine in the same state for the same draws.
+// symbol step at a time on the window, or, when nobody watches, passes the same steps' time.
 #include <algorithm>
 
 #include "screen/WheelSpin.h"
@@ -48,11 +48,6 @@ void WheelSpin::FinishSpin(const SpinPlan& plan) {
 
 SpinPlan WheelSpin::PlanSpin() {
     SpinPlan plan;
-    PlanInto(plan);
-    return plan;
-}
-
-void WheelSpin::PlanInto(SpinPlan& plan) {
     if (random_.Reseeds()) random_.Reseed(clock_.SecondsSinceMidnight());
     plan.freeSpin = holds_.HeldCount == 0;
     for (size_t w = 0; w < 3; ++w) {
@@ -60,34 +55,10 @@ void WheelSpin::PlanInto(SpinPlan& plan) {
         const int steps = static_cast<int>(random_.Next() * 19 + 7);
         plan.StepCount[w] = static_cast<int16>(std::clamp(steps, 7, 25));
     }
-}
-
-void WheelSpin::ApplySpin(const SpinPlan& plan) {
-    holds_.HoldAllowed = plan.freeSpin;
-    const std::array<bool, 3> moving = MovingWheels(plan);
-    // Wheel j moves through the phases of every moving wheel up to and including its own.
-    int advance = 0;
-    for (size_t j = 0; j < 3; ++j) {
-        if (!moving[j]) continue;
-        advance += plan.StepCount[j] + 1;
-        wheels_.Stop[j] = static_cast<int16>((wheels_.Stop[j] + advance) % 20);
-    }
-    FinishSpin(plan);
-}
-
-void WheelSpin::SpinAtOnce() {
-    // The plan is made where it is used (no copy of it on the way).
-    SpinPlan plan;
-    PlanInto(plan);
-    ApplySpin(plan);
+    return plan;
 }
 
 Task WheelSpin::SpinWheels() {
-    if (!drawing_) {
-        ApplySpin(PlanSpin());
-        co_return;
-    }
-
     // The coins of the last win leave the payout tray.
     if (win_.WinAmount > 0) {
         Draw(canvas_.ScreenDC, place::PayoutTray(0).At(), canvas_.ItemsDC, sheet::kPayoutEmpty);
@@ -100,41 +71,36 @@ Task WheelSpin::SpinWheels() {
     std::array<bool, 3> moving = MovingWheels(plan);
     int standing = plan.freeSpin ? 0 : holds_.HeldCount;  // wheels standing still during a frame
     const std::int64_t speedSteps = std::int64_t{preferences_.Speed} * 2000 + 1;
+    // Nobody watches (no window surface, time that does not wait): no row is drawn, and the
+    // frames of a symbol step pass as one wait of the same length.
+    const bool unseen = canvas_.Unseen();
 
     for (int p = 0; p < 3; ++p) {
         if (!moving[static_cast<size_t>(p)]) continue;
         const int symbolSteps = plan.StepCount[static_cast<size_t>(p)] + 1;
-        for (int step = 0; step < symbolSteps; ++step) {
+        const std::int64_t frameSteps = std::int64_t{standing} * 100 + speedSteps;
+        const std::int64_t stepSteps = std::int64_t{theme::kSymbolHeight} * frameSteps;
+        int step = 0;
+        if (unseen && stepSteps * kDelayStep >= pace_.FrameIntervalNs()) {
+            // Every step of this phase lasts a frame or more, so each is shown on its way and
+            // none waits for a frame: the whole phase is one wait.
+            co_await pace_.DelaySteps(std::int64_t{symbolSteps} * stepSteps);
+            for (size_t j = 0; j < 3; ++j)
+                if (moving[j])
+                    wheels_.Stop[j] = static_cast<int16>((wheels_.Stop[j] + symbolSteps) % 20);
+            step = symbolSteps;
+        }
+        for (; step < symbolSteps; ++step) {
             const std::uint64_t shownBefore = pace_.FramesShown();
-            // The entering symbol shows its bottom row first and slides down, one row a frame.
-            for (int y = theme::kSymbolHeight - 1; y >= 0; --y) {
-                if (plan.freeSpin) {
-                    // One copy moves wheels p .. 2 and the gaps between them.
-                    const int x = tables_.WheelCoords[p][0];
-                    const Rect column{x, place::kWheelTop, tables_.WheelCoords[p][1],
-                                      place::kWheelScrollHeight};
-                    Draw(canvas_.ScreenDC, {x, place::kWheelTop + 1}, canvas_.ScreenDC, column);
-                    for (int j = p; j < 3; ++j) {
-                        const int s = tables_.Strip[wheels_.Stop[static_cast<size_t>(j)]][j];
-                        Draw(canvas_.ScreenDC, {tables_.WheelCoords[j][0], place::kWheelTop},
-                             canvas_.ThemeDC,
-                             Rect{tables_.SymbolLeft[static_cast<size_t>(s)], y, place::kWheelWidth,
-                                  1});
-                    }
-                } else {
-                    for (int j = 0; j < 3; ++j) {
-                        if (!moving[static_cast<size_t>(j)]) continue;
-                        const int x = tables_.WheelCoords[j][0];
-                        const Rect column{x, place::kWheelTop, place::kWheelWidth,
-                                          place::kWheelScrollHeight};
-                        Draw(canvas_.ScreenDC, {x, place::kWheelTop + 1}, canvas_.ScreenDC, column);
-                        const int s = tables_.Strip[wheels_.Stop[static_cast<size_t>(j)]][j];
-                        Draw(canvas_.ScreenDC, {x, place::kWheelTop}, canvas_.ThemeDC,
-                             Rect{tables_.SymbolLeft[static_cast<size_t>(s)], y, place::kWheelWidth,
-                                  1});
-                    }
+            if (unseen) {
+                co_await pace_.DelaySteps(stepSteps);
+            } else {
+                // The entering symbol shows its bottom row first and slides down, one row a
+                // frame.
+                for (int y = theme::kSymbolHeight - 1; y >= 0; --y) {
+                    DrawRow(plan, moving, p, y);
+                    co_await pace_.DelaySteps(frameSteps);
                 }
-                co_await pace_.DelaySteps(std::int64_t{standing} * 100 + speedSteps);
             }
             for (size_t j = 0; j < 3; ++j)
                 if (moving[j]) wheels_.Stop[j] = static_cast<int16>((wheels_.Stop[j] + 1) % 20);
@@ -151,6 +117,32 @@ Task WheelSpin::SpinWheels() {
     sound_.PlaySfx(WhlRun, CueMode::StopLoop);
     FinishSpin(plan);
     co_await pace_.Pause(300);
+}
+
+// One frame of a symbol step: row y of each entering symbol comes in at the top of its wheel.
+void WheelSpin::DrawRow(const SpinPlan& plan, const std::array<bool, 3>& moving, int p, int y) {
+    if (plan.freeSpin) {
+        // One copy moves wheels p .. 2 and the gaps between them.
+        const int x = tables_.WheelCoords[p][0];
+        const Rect column{x, place::kWheelTop, tables_.WheelCoords[p][1],
+                          place::kWheelScrollHeight};
+        Draw(canvas_.ScreenDC, {x, place::kWheelTop + 1}, canvas_.ScreenDC, column);
+        for (int j = p; j < 3; ++j) {
+            const int s = tables_.Strip[wheels_.Stop[static_cast<size_t>(j)]][j];
+            Draw(canvas_.ScreenDC, {tables_.WheelCoords[j][0], place::kWheelTop}, canvas_.ThemeDC,
+                 Rect{tables_.SymbolLeft[static_cast<size_t>(s)], y, place::kWheelWidth, 1});
+        }
+        return;
+    }
+    for (int j = 0; j < 3; ++j) {
+        if (!moving[static_cast<size_t>(j)]) continue;
+        const int x = tables_.WheelCoords[j][0];
+        const Rect column{x, place::kWheelTop, place::kWheelWidth, place::kWheelScrollHeight};
+        Draw(canvas_.ScreenDC, {x, place::kWheelTop + 1}, canvas_.ScreenDC, column);
+        const int s = tables_.Strip[wheels_.Stop[static_cast<size_t>(j)]][j];
+        Draw(canvas_.ScreenDC, {x, place::kWheelTop}, canvas_.ThemeDC,
+             Rect{tables_.SymbolLeft[static_cast<size_t>(s)], y, place::kWheelWidth, 1});
+    }
 }
 
 }  // namespace tumblor

@@ -38,20 +38,16 @@ class WheelSpin {
           random_(random),
           clock_(clock) {}
 
-    SpinPlan PlanSpin();                   // the random draws
-    void ApplySpin(const SpinPlan& plan);  // the spin's logic without drawing
+    SpinPlan PlanSpin();  // the random draws
+    // The spin: drawn on the window frame by frame, or, when nobody watches, the same steps and
+    // waits with nothing drawn.
     Task SpinWheels();
-    // Off: the logic runs without its animation (the simulator plays this way).
-    void SetDrawing(bool drawing) { drawing_ = drawing; }
-    bool Drawing() const { return drawing_; }
-    // The spin's logic alone, when it is not drawn (what SpinWheels does then), as a plain call.
-    void SpinAtOnce();
 
   private:
-    void PlanInto(SpinPlan& plan);  // the draws, into a fresh plan
     std::array<bool, 3> MovingWheels(const SpinPlan& plan) const;
     void WritePayLine();
     void FinishSpin(const SpinPlan& plan);
+    void DrawRow(const SpinPlan& plan, const std::array<bool, 3>& moving, int p, int y);
 
     WheelsPart& wheels_;
     HoldsPart& holds_;
@@ -64,7 +60,6 @@ class WheelSpin {
     Scheduler& pace_;
     Random& random_;
     Clock& clock_;
-    bool drawing_ = true;
 };
 
 }  // namespace tumblor

@@ -14,10 +14,13 @@ each stretch measured:
     window, its menu bar, read with XGetImage every 2 ms), against bench-bare-window, a bare Qt
     window of the same size with a menu bar, started the same way in the same run.
 
-  bench-window [--runs N] [--program PATH] [--bare PATH] [--screens 800x600,1280x1024,...]
+  bench-window [--runs N] [--program PATH ...] [--bare PATH] [--screens 800x600,1280x1024,...]
                [--only-start]
 
 --only-start measures the start-up alone (at the scale the program chooses for the screen).
+--program may be given more than once (a build from before a change and one from after it):
+each is measured on the same screens in the same run, their runs taking turns, and the figures
+are printed side by side.
 
 Prints min, median and max of every figure for every screen. Needs Xvfb and xdotool.
 """
@@ -286,40 +289,63 @@ def startups(screen, program, bare, runs, results, scale):
                                                     results["start bare s"])]
 
 
+def print_results(size, programs, all_results):
+    first = all_results[programs[0]]
+    print("%s (scale %d)" % (size, first["scale"]))
+    names = ("speed 50", "speed 50, no mixer", "speed 500", "speed 500, no mixer", "idle",
+             "idle, no mixer", "idle after play", "idle after play, no mixer", "start game s",
+             "start bare s", "start ratio")
+    # Each program by the folder its build is in (the part of its path before "/build/").
+    heads = [os.path.basename(p.split("/build/")[0]) if "/build/" in p else p
+             for p in programs] if len(programs) > 1 else [""]
+    print("  %-30s %s" % ("", "  ".join("%-30s" % ("%s: min / median / max" % h if h else
+                                                   "min / median / max") for h in heads)))
+    for name in names:
+        if name not in first:
+            continue
+        label = name if name.startswith("start") else "cpu/wall " + name
+        cells = []
+        for p in programs:
+            v = all_results[p].get(name)
+            cells.append("%-30s" % ("%.4f / %.4f / %.4f (%d)" % (min(v), statistics.median(v),
+                                                                  max(v), len(v)) if v else "-"))
+        print("  %-30s %s" % (label, "  ".join(cells)))
+    sys.stdout.flush()
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--runs", type=int, default=5)
-    ap.add_argument("--program", default=os.path.join(HERE, "tumblor"))
+    ap.add_argument("--program", action="append")
     ap.add_argument("--bare", default=os.path.join(HERE, "bench-bare-window"))
     ap.add_argument("--screens", default="800x600,1280x1024,3840x2160")
     ap.add_argument("--only-start", action="store_true",
                     help="measure the start-up alone, against the bare window")
     args = ap.parse_args()
+    programs = args.program or [os.path.join(HERE, "tumblor")]
     for size in args.screens.split(","):
         width, height = (int(v) for v in size.split("x"))
         screen = Screen(width, height)
-        results = {}
+        all_results = {p: {} for p in programs}
         try:
-            if args.only_start:
-                results["scale"] = chosen_scale(screen, args.program)
-            else:
-                spins(screen, args.program, 50, args.runs, 0.6, results)
-                spins(screen, args.program, 500, max(1, args.runs // 2), 3.0, results)
-            startups(screen, args.program, args.bare, args.runs, results, results["scale"])
+            for p in programs:
+                if args.only_start:
+                    all_results[p]["scale"] = chosen_scale(screen, p)
+            if not args.only_start:
+                # The programs take turns, one start each, so a busier moment of the machine
+                # falls on both alike.
+                for _ in range(args.runs):
+                    for p in programs:
+                        spins(screen, p, 50, 1, 0.6, all_results[p])
+                for _ in range(max(1, args.runs // 2)):
+                    for p in programs:
+                        spins(screen, p, 500, 1, 3.0, all_results[p])
+            for p in programs:
+                startups(screen, p, args.bare, args.runs, all_results[p],
+                         all_results[p]["scale"])
         finally:
             screen.close()
-        print("%s (scale %d)" % (size, results["scale"]))
-        print("  %-30s %9s %9s %9s %4s" % ("", "min", "median", "max", "n"))
-        names = ("speed 50", "speed 50, no mixer", "speed 500", "speed 500, no mixer", "idle",
-                     "idle, no mixer", "idle after play", "idle after play, no mixer", "start game s", "start bare s", "start ratio")
-        for name in names:
-            if name not in results:
-                continue
-            v = results[name]
-            label = name if name.startswith("start") else "cpu/wall " + name
-            print("  %-30s %9.4f %9.4f %9.4f %4d" % (label, min(v), statistics.median(v), max(v),
-                                                      len(v)))
-        sys.stdout.flush()
+        print_results(size, programs, all_results)
 
 
 if __name__ == "__main__":

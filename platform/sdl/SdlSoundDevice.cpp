@@ -9,10 +9,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -41,6 +44,21 @@ std::uint16_t Le16(const std::string& b, std::size_t at) {
 void PutLe32(std::string& b, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<char>(v >> (8 * i));
 }
+
+// The steady clock, which the device's frame clock follows.
+std::int64_t SteadyNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// How far behind the frame clock a buffer may be asked for before the device takes it that the
+// card ran dry meanwhile (a rest, or a stall) and lets the frame clock run on to now.
+constexpr double kRunDryBuffers = 2.0;
+// How fast the frame clock follows a card that asks for its buffers ever later than the steady
+// clock says (a card whose own clock is a little slow), in seconds a second. (A rest, after
+// which the card starts afresh, sets the frame clock to the steady clock again.)
+constexpr double kFollowPerSecond = 5e-6;
 
 // A cue after its decoding to the device's format is held whole in memory; a few seconds of
 // sound need a few megabytes.
@@ -238,6 +256,9 @@ int SdlSoundDevice::Open() {
         bus_ = std::make_unique<MixBus>(rate_, channels_);
         bus_->SetVolume(volume_);
         mixedFrames_ = 0;
+        anchored_ = false;
+        voices_.assign(static_cast<std::size_t>(kCues * kCopies), Voice{});
+        voicesSounding_ = 0;
     }
     // The mixer keeps its device to itself; it is the only one this program opens.
     audioDevice_ = 0;
@@ -252,30 +273,129 @@ int SdlSoundDevice::Open() {
     return 0;
 }
 
+std::int64_t SdlSoundDevice::FrameAt(std::int64_t steadyNs) const {
+    return anchorFrame_ + static_cast<std::int64_t>(std::floor(
+                              static_cast<double>(steadyNs - anchorNs_) * rate_ / 1e9 + 0.5));
+}
+
+void SdlSoundDevice::FollowTheClock(std::size_t frames) {
+    const std::int64_t now = SteadyNs();
+    const auto first = static_cast<std::int64_t>(mixedFrames_);
+    if (!anchored_) {
+        anchored_ = true;
+        anchorFrame_ = first;
+        anchorNs_ = now;
+        return;
+    }
+    const double nsPerFrame = 1e9 / rate_;
+    const std::int64_t expected =
+        anchorNs_ +
+        static_cast<std::int64_t>(static_cast<double>(first - anchorFrame_) * nsPerFrame);
+    const std::int64_t late = now - expected;
+    if (late < 0) {
+        // Asked for sooner than the clock says: the card takes its frames faster; from here on
+        // the clock keeps to it.
+        anchorFrame_ = first;
+        anchorNs_ = now;
+    } else if (static_cast<double>(late) > kRunDryBuffers * kBufferFrames * nsPerFrame) {
+        // The card ran dry (the device rested, or its thread was held up): the frames between
+        // were never mixed, and this buffer is the one for now.
+        mixedFrames_ = static_cast<std::uint64_t>(FrameAt(now));
+        anchorFrame_ = static_cast<std::int64_t>(mixedFrames_);
+        anchorNs_ = now;
+    } else {
+        // A little late, as a card's thread may be; a card that is always later is followed,
+        // slowly enough to keep every rhythm.
+        const double most = static_cast<double>(frames) * nsPerFrame * kFollowPerSecond;
+        anchorNs_ += std::min<std::int64_t>(late, static_cast<std::int64_t>(most));
+    }
+}
+
+void SdlSoundDevice::CountVoices() {
+    voicesSounding_ = static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
+                                                     [](const Voice& v) { return v.frames != 0; }));
+}
+
+void SdlSoundDevice::MixVoices(float* samples, std::size_t frames) {
+    if (voicesSounding_ == 0) return;
+    const auto first = static_cast<std::int64_t>(mixedFrames_);
+    const std::int64_t end = first + static_cast<std::int64_t>(frames);
+    const auto width = static_cast<std::size_t>(std::max(1, channels_));
+    int sounding = 0;
+    for (Voice& v : voices_) {
+        if (v.frames == 0) continue;
+        if (!v.started) {
+            // Its frame, found in the buffer it falls in (a moment already past: this one's
+            // first frame).
+            const std::int64_t at = std::max(first, FrameAt(v.startNs));
+            if (at >= end) {
+                ++sounding;
+                continue;
+            }
+            v.started = true;
+            v.startFrame = at;
+        }
+        std::int64_t to = end;
+        bool over = false;
+        if (v.stopping) {
+            const std::int64_t stop = std::max(first, FrameAt(v.stopNs));
+            if (stop <= end) {
+                to = stop;
+                over = true;
+            }
+        }
+        const auto length = static_cast<std::int64_t>(v.frames);
+        if (!v.loop && v.startFrame + length <= to) {
+            to = v.startFrame + length;
+            over = true;
+        }
+        const std::int64_t from = std::max(first, v.startFrame);
+        if (from < to) {
+            std::int64_t pos = (from - v.startFrame) % length;
+            float* out = samples + static_cast<std::size_t>(from - first) * width;
+            for (std::int64_t f = from; f < to; ++f) {
+                const float* in = v.samples + static_cast<std::size_t>(pos) * width;
+                for (std::size_t c = 0; c < width; ++c) *out++ += in[c];
+                if (++pos == length) pos = 0;
+            }
+        }
+        if (over)
+            v.frames = 0;
+        else
+            ++sounding;
+    }
+    voicesSounding_ = sounding;
+}
+
 void SdlSoundDevice::PostMix(void* self, std::uint8_t* stream, int bytes) {
     auto* device = static_cast<SdlSoundDevice*>(self);
-    bool quiet = false;
+    const auto channels = static_cast<std::size_t>(std::max(1, device->channels_));
+    const std::size_t frames = static_cast<std::size_t>(bytes) / (sizeof(float) * channels);
+    auto* samples = reinterpret_cast<float*>(stream);
+    std::uint64_t first = 0;
+    bool changed = false;
     {
         std::lock_guard<std::mutex> lock(device->mix_);
         if (!device->bus_) return;
-        const auto channels = static_cast<std::size_t>(std::max(1, device->channels_));
-        const std::size_t frames = static_cast<std::size_t>(bytes) / (sizeof(float) * channels);
-        auto* samples = reinterpret_cast<float*>(stream);
+        device->FollowTheClock(frames);
+        device->MixVoices(samples, frames);
         device->bus_->Process(samples, frames);
-        if (device->monitor_)
-            device->monitor_(samples, frames, device->channels_, device->mixedFrames_);
+        first = device->mixedFrames_;
         device->mixedFrames_ += frames;
-        // Nothing sounding, the limiter's look-ahead long since out and its gain back: the mix
-        // would stay silent until the next cue.
-        quiet = Mix_Playing(-1) == 0 && !device->bus_->Limiting();
+        // Nothing sounding or about to, the limiter's look-ahead long since out and its gain
+        // back: the mix would stay silent until the next cue.
+        const bool quiet =
+            Mix_Playing(-1) == 0 && device->voicesSounding_ == 0 && !device->bus_->Limiting();
         std::lock_guard<std::mutex> rest(device->rest_);
         device->silentFrames_ = quiet ? device->silentFrames_ + frames : 0;
         const bool due =
             quiet && static_cast<double>(device->silentFrames_) >= kRestSeconds * device->rate_;
-        if (due == device->restDue_) return;
+        changed = due != device->restDue_;
         device->restDue_ = due;
     }
-    device->restChanged_.notify_all();
+    if (changed) device->restChanged_.notify_all();
+    std::lock_guard<std::mutex> watch(device->watch_);
+    if (device->monitor_) device->monitor_(samples, frames, device->channels_, first);
 }
 
 void SdlSoundDevice::StartRest() {
@@ -362,7 +482,7 @@ bool SdlSoundDevice::Resting() const {
 }
 
 void SdlSoundDevice::SetMonitor(Monitor monitor) {
-    std::lock_guard<std::mutex> lock(mix_);
+    std::lock_guard<std::mutex> lock(watch_);
     monitor_ = std::move(monitor);
 }
 
@@ -380,6 +500,14 @@ void SdlSoundDevice::SetVolume(int volume) {
 }
 
 void SdlSoundDevice::Free(HeldCue& cue) {
+    {
+        // Its voices go silent before their samples go.
+        std::lock_guard<std::mutex> lock(mix_);
+        const auto index = static_cast<std::size_t>(&cue - cues_.data());
+        for (int i = 0; i < kCopies; ++i)
+            voices_[index * kCopies + static_cast<std::size_t>(i)].frames = 0;
+        CountVoices();
+    }
     for (Mix_Chunk* take : cue.takes) Mix_FreeChunk(take);  // also halts the copies sounding
     cue.takes.clear();
     if (cue.samples) SDL_free(cue.samples);
@@ -466,38 +594,100 @@ Mix_Chunk* SdlSoundDevice::NextTake(int cue) {
     return held.takes[static_cast<size_t>(take)];
 }
 
-void SdlSoundDevice::Play(int cue) {
+std::optional<std::int64_t> SdlSoundDevice::OutputNs(std::int64_t atNs) const {
+    if (atNs == kSoonest || !clock_) return std::nullopt;
+    return SteadyNs() + (atNs - clock_->NowNs()) + kLatencyNs;
+}
+
+// A copy on its channel number, in a voice of the device's own: whatever sounded there gives way.
+void SdlSoundDevice::StartVoice(int channel, Mix_Chunk* take, bool loop, std::int64_t startNs) {
+    if (Mix_Playing(channel)) Mix_HaltChannel(channel);
+    const std::size_t frameBytes = static_cast<std::size_t>(std::max(1, channels_)) * sizeof(float);
+    std::lock_guard<std::mutex> lock(mix_);
+    Voice& v = voices_[static_cast<std::size_t>(channel)];
+    v = Voice{};
+    v.samples = reinterpret_cast<const float*>(take->abuf);
+    v.frames = take->alen / frameBytes;
+    v.loop = loop;
+    v.startNs = startNs;
+    CountVoices();
+}
+
+void SdlSoundDevice::Play(int cue, std::int64_t atNs) {
     if (!open_ || !Loaded(cue)) return;
     // Playing on a channel that still sounds restarts it: the oldest copy gives way.
     const int channel = NextChannel(cue);
     Mix_Chunk* take = NextTake(cue);
-    Awake([&] { Mix_PlayChannel(channel, take, 0); });
+    if (const std::optional<std::int64_t> at = OutputNs(atNs)) {
+        Awake([&] { StartVoice(channel, take, false, *at); });
+        return;
+    }
+    Awake([&] {
+        {
+            std::lock_guard<std::mutex> lock(mix_);
+            voices_[static_cast<std::size_t>(channel)].frames = 0;
+            CountVoices();
+        }
+        Mix_PlayChannel(channel, take, 0);
+    });
 }
 
-void SdlSoundDevice::PlayLoop(int cue) {
+void SdlSoundDevice::PlayLoop(int cue, std::int64_t atNs) {
     if (!open_ || !Valid(cue)) return;
     // A cue repeats on one channel at a time: a second start without a stop would otherwise
     // leave a copy that nothing could ever stop.
-    StopLoop(cue);
+    StopLoop(cue, atNs);
     if (!Loaded(cue)) return;
     const int channel = NextChannel(cue);
     Mix_Chunk* take = NextTake(cue);
+    if (const std::optional<std::int64_t> at = OutputNs(atNs)) {
+        Awake([&] { StartVoice(channel, take, true, *at); });
+        loop_[static_cast<size_t>(cue)] = channel;
+        return;
+    }
     int played = -1;
-    Awake([&] { played = Mix_PlayChannel(channel, take, -1); });
+    Awake([&] {
+        {
+            std::lock_guard<std::mutex> lock(mix_);
+            voices_[static_cast<std::size_t>(channel)].frames = 0;
+            CountVoices();
+        }
+        played = Mix_PlayChannel(channel, take, -1);
+    });
     if (played >= 0) loop_[static_cast<size_t>(cue)] = channel;
 }
 
-void SdlSoundDevice::StopLoop(int cue) {
+void SdlSoundDevice::StopLoop(int cue, std::int64_t atNs) {
     if (!open_ || !Valid(cue)) return;
     int& channel = loop_[static_cast<size_t>(cue)];
-    if (channel >= 0) Awake([channel] { Mix_HaltChannel(channel); });
+    if (channel >= 0) {
+        const std::optional<std::int64_t> at = OutputNs(atNs);
+        Awake([this, channel, at] {
+            if (Mix_Playing(channel)) Mix_HaltChannel(channel);
+            std::lock_guard<std::mutex> lock(mix_);
+            Voice& v = voices_[static_cast<std::size_t>(channel)];
+            if (v.frames == 0 || !v.loop) return;
+            // Stopped at its moment to the frame; without one, at once.
+            if (!at) {
+                v.frames = 0;
+                CountVoices();
+                return;
+            }
+            v.stopping = true;
+            v.stopNs = *at;
+        });
+    }
     channel = -1;
 }
 
 int SdlSoundDevice::CopiesSounding(int cue) const {
     if (!open_ || !Valid(cue)) return 0;
+    std::lock_guard<std::mutex> lock(mix_);
     int n = 0;
-    for (int i = 0; i < kCopies; ++i) n += Mix_Playing(FirstChannel(cue) + i) != 0;
+    for (int i = 0; i < kCopies; ++i) {
+        const int channel = FirstChannel(cue) + i;
+        n += Mix_Playing(channel) != 0 || voices_[static_cast<std::size_t>(channel)].frames != 0;
+    }
     return n;
 }
 
@@ -513,8 +703,24 @@ int SdlSoundDevice::Takes(int cue) const {
     return Valid(cue) ? static_cast<int>(cues_[static_cast<size_t>(cue)].takes.size()) : 0;
 }
 
+std::vector<std::size_t> SdlSoundDevice::TakeFrames(int cue) const {
+    std::vector<std::size_t> out;
+    if (!Valid(cue)) return out;
+    const HeldCue& held = cues_[static_cast<size_t>(cue)];
+    const std::size_t frameBytes = static_cast<std::size_t>(std::max(1, channels_)) * sizeof(float);
+    for (const Mix_Chunk* take : held.takes)
+        out.push_back(static_cast<std::size_t>(take->abuf - held.samples) / frameBytes);
+    return out;
+}
+
 const std::uint8_t* SdlSoundDevice::PlayingFrom(int channel) const {
-    if (!open_ || !Mix_Playing(channel)) return nullptr;
+    if (!open_ || channel < 0 || channel >= kCues * kCopies) return nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mix_);
+        const Voice& v = voices_[static_cast<std::size_t>(channel)];
+        if (v.frames != 0) return reinterpret_cast<const std::uint8_t*>(v.samples);
+    }
+    if (!Mix_Playing(channel)) return nullptr;
     const Mix_Chunk* chunk = Mix_GetChunk(channel);
     return chunk ? chunk->abuf : nullptr;
 }
@@ -532,6 +738,9 @@ void SdlSoundDevice::Close() {
     {
         std::lock_guard<std::mutex> lock(mix_);
         bus_.reset();
+        voices_.clear();
+        voicesSounding_ = 0;
+        anchored_ = false;
     }
     loop_.fill(-1);
     open_ = false;

@@ -8,6 +8,13 @@
 // held once, converted to that format when it is loaded, and all its copies play from those same
 // samples. A cue file with cue points holds several takes; each copy plays one of them, never the
 // same one twice running.
+//
+// A timed call (a cue with its moment on the game's clock) is kept to the sample: the device
+// turns the moment into a frame of its output, kLatencyNs after it, and starts (or stops) the
+// sound at that frame, wherever it falls in a buffer, in its own voices mixed in the post-mix
+// hook. The frames are counted on a clock of the device's own that follows the calls to the mix
+// (a rest lets it run on, so the frames after one stand where the time says). A call without a
+// moment starts the cue on an SDL_mixer channel at the next buffer, as soon as possible.
 #pragma once
 
 #include <array>
@@ -16,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,6 +44,10 @@ class SdlSoundDevice : public SoundDevice {
     // decoding it whole into memory would stall the game's first activation.
     static constexpr std::uintmax_t kMaxFileBytes = 16u * 1024u * 1024u;
     static constexpr int kMaxTakes = 32;
+    // The one output latency of every timed call: a frame of a 50 Hz display (the game hands a
+    // cue up to a frame after its moment, at the frame that shows it), a mixing buffer, and
+    // room to spare. A moment further past than this plays at once.
+    static constexpr std::int64_t kLatencyNs = 40'000'000;
 
     SdlSoundDevice() { loop_.fill(-1); }
     ~SdlSoundDevice() override { Close(); }
@@ -43,12 +55,16 @@ class SdlSoundDevice : public SoundDevice {
     SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
 
     void Attach(std::uintptr_t window) override { window_ = window; }
+    void SetClock(Clock& clock) override { clock_ = &clock; }
     // 0: open. 1: no audio subsystem, 2: no output device, 3: too few mixing channels.
     int Open() override;
     void Load(int cue, const std::string& path) override;
-    void Play(int cue) override;
-    void PlayLoop(int cue) override;
-    void StopLoop(int cue) override;
+    using SoundDevice::Play;
+    using SoundDevice::PlayLoop;
+    using SoundDevice::StopLoop;
+    void Play(int cue, std::int64_t atNs) override;
+    void PlayLoop(int cue, std::int64_t atNs) override;
+    void StopLoop(int cue, std::int64_t atNs) override;
     // Kept while the device is closed, and applied when it opens.
     void SetVolume(int volume) override;
     void Close() override;
@@ -58,7 +74,7 @@ class SdlSoundDevice : public SoundDevice {
     bool Loaded(int cue) const {
         return Valid(cue) && !cues_[static_cast<size_t>(cue)].takes.empty();
     }
-    int CopiesSounding(int cue) const;  // channels of this cue that are playing now
+    int CopiesSounding(int cue) const;  // copies of this cue sounding now (or about to)
     int LoopChannel(int cue) const { return Valid(cue) ? loop_[static_cast<size_t>(cue)] : -1; }
     static int FirstChannel(int cue) { return cue * kCopies; }
     int Volume() const { return volume_; }
@@ -66,6 +82,8 @@ class SdlSoundDevice : public SoundDevice {
     const std::uint8_t* Samples(int cue) const;
     std::size_t SampleBytes(int cue) const;
     int Takes(int cue) const;
+    // The first frame of each take within Samples(cue).
+    std::vector<std::size_t> TakeFrames(int cue) const;
     // The samples the copy on this channel plays, or nullptr when the channel is silent.
     const std::uint8_t* PlayingFrom(int channel) const;
     // The mix's format once open.
@@ -79,9 +97,10 @@ class SdlSoundDevice : public SoundDevice {
     bool Resting() const;
     static constexpr double kRestSeconds = 0.3;
     // Sees every buffer of the finished mix (after the volume and the limiter) on the audio
-    // thread, with its first frame's number among the frames mixed since the device opened (a
-    // resting device mixes none); nullptr to stop. It runs
-    // with the mix locked, so it must not call back into the device.
+    // thread, with its first frame's number on the device's own clock of frames (counted from
+    // the device's opening at its rate; a rest mixes nothing, and the first buffer after it
+    // stands where the time says); nullptr to stop. It runs inside SDL's audio callback, so it
+    // must not call back into the device.
     using Monitor = std::function<void(const float* samples, std::size_t frames, int channels,
                                        std::uint64_t firstFrame)>;
     void SetMonitor(Monitor monitor);
@@ -94,7 +113,31 @@ class SdlSoundDevice : public SoundDevice {
         int lastTake = -1;
     };
 
+    // A copy of a cue played by a timed call: its take, the moment it starts (on the steady
+    // clock, latency included) and, once known, its first frame; a repeating one until the
+    // moment it stops.
+    struct Voice {
+        const float* samples = nullptr;
+        std::size_t frames = 0;
+        bool loop = false;
+        std::int64_t startNs = 0;
+        std::int64_t stopNs = 0;  // a repeating one that has been stopped: when
+        bool stopping = false;
+        bool started = false;
+        std::int64_t startFrame = 0;
+    };
+
     static bool Valid(int cue) { return cue >= 0 && cue < kCues; }
+    // The steady clock's moment of the game's moment atNs plus the latency; nothing for a call
+    // without a moment (kSoonest, or no clock to read it by).
+    std::optional<std::int64_t> OutputNs(std::int64_t atNs) const;
+    // On the audio thread, with the mix locked: the device's frame clock kept to the steady
+    // clock, and the voices added into the buffer that starts at frame first.
+    void FollowTheClock(std::size_t frames);
+    std::int64_t FrameAt(std::int64_t steadyNs) const;
+    void MixVoices(float* samples, std::size_t frames);
+    void CountVoices();  // with the mix locked
+    void StartVoice(int channel, Mix_Chunk* take, bool loop, std::int64_t startNs);
     int NextChannel(int cue);
     Mix_Chunk* NextTake(int cue);
     void Free(HeldCue& cue);
@@ -109,6 +152,7 @@ class SdlSoundDevice : public SoundDevice {
 
     bool open_ = false;
     std::uintptr_t window_ = 0;
+    Clock* clock_ = nullptr;
     int rate_ = 0, channels_ = 0;
     int volume_ = 100;
     std::array<HeldCue, kCues> cues_{};
@@ -117,10 +161,18 @@ class SdlSoundDevice : public SoundDevice {
     std::uint32_t shuffle_ = 0x2545F491u;  // picks the takes
 
     // Shared with the audio thread.
-    std::mutex mix_;
+    mutable std::mutex mix_;
     std::unique_ptr<MixBus> bus_;
+    std::mutex watch_;  // the monitor's own: it sees a buffer after the mix lets go
     Monitor monitor_;
-    std::uint64_t mixedFrames_ = 0;
+    std::uint64_t mixedFrames_ = 0;  // the device's frame clock: the next buffer's first frame
+    std::vector<Voice> voices_;      // one a channel number; frames == 0 when silent
+    int voicesSounding_ = 0;
+    // The frame clock against the steady clock: frame anchorFrame_ was mixed at anchorNs_, and
+    // the frames go on at the rate.
+    bool anchored_ = false;
+    std::int64_t anchorFrame_ = 0;
+    std::int64_t anchorNs_ = 0;
     std::uint32_t audioDevice_ = 0;  // the mixer's own, 0 when not found
 
     // The rest, shared by the callers, the audio thread and the resting thread.

@@ -135,3 +135,108 @@ TEST(Sound, QuitBeforeTheFirstActivationLeavesTheDeviceAlone) {
 
 }  // namespace
 }  // namespace tumblor
+
+namespace tumblor {
+namespace {
+
+constexpr std::int64_t kMs = 1'000'000;
+
+// A cue with the moment the game handed it to the device for.
+struct Timed {
+    int cue;
+    Op op;
+    std::int64_t atNs;
+    bool operator==(const Timed&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Timed& t) {
+    return out << "cue " << t.cue << " op " << static_cast<int>(t.op) << " at " << t.atNs;
+}
+
+std::vector<Timed> Handed(const testing::RecordingSound& sound) {
+    std::vector<Timed> out;
+    for (const auto& c : sound.calls) out.push_back({c.cue, c.op, c.atNs});
+    return out;
+}
+
+// The step counts of a free spin from stops 0, 0, 0 that stops on a jackpot line.
+std::array<int, 3> JackpotSteps(const Machine& m) {
+    for (int a = 7; a <= 25; ++a)
+        for (int b = 7; b <= 25; ++b)
+            for (int c = 7; c <= 25; ++c) {
+                const int s0 = (a + 1) % 20, s1 = (a + b + 2) % 20, s2 = (a + b + c + 3) % 20;
+                const std::string line = std::to_string(m.Strip[(s0 + 18) % 20][0]) + "-" +
+                                         std::to_string(m.Strip[(s1 + 18) % 20][1]) + "-" +
+                                         std::to_string(m.Strip[(s2 + 18) % 20][2]);
+                if (line == "9-10-12" || line == "9-9-12") return {a, b, c};
+            }
+    return {0, 0, 0};
+}
+
+// A lever pull that wins the jackpot, its payout and the Mania cue, then a coin let go beside
+// the slot, at Speed 50 on displays refreshing at 60 and at 50 Hz: every cue is handed to the
+// device with the moment the rules give it, to the nanosecond, though the game runs only at the
+// frames the display shows.
+TEST(SoundMoments, EveryCueOfAGameIsHandedWithItsMomentOnA60And50HzDisplay) {
+    for (const std::int64_t refresh : {std::int64_t{16'666'667}, std::int64_t{20'000'000}}) {
+        SCOPED_TRACE("a frame of " + std::to_string(refresh) + " ns");
+        Harness h;
+        h.display.refreshNs = refresh;
+        h.Rebuild();
+        h.StartGame();
+        ASSERT_EQ(h.m().Speed, 50);
+        h.DropOnSlot(1);
+        const std::array<int, 3> steps = JackpotSteps(h.m());
+        ASSERT_GT(steps[0], 0);
+        for (int s : steps) h.random.script.push_back(testing::ScriptedRandom::ForSteps(s));
+        h.RunFor(1);
+        h.clock.nowNs += 3'217'001;  // the press comes between two frames
+        h.sound.calls.clear();
+
+        // The game runs at the frames: many a cue is handed later than its moment.
+        int handedLate = 0;
+        h.sound.onPlay = [&](int) { handedLate += h.clock.nowNs != h.sound.calls.back().atNs; };
+        const std::int64_t press = h.clock.nowNs;
+        h.PullLever();
+        std::vector<Timed> expected{{Lever, Op::Play, press}};
+        std::int64_t at = press + (6 * 75 + 6 * 70) * kMs;
+        expected.push_back({WhlRun, Op::Loop, at});
+        for (int p = 0; p < 3; ++p) {
+            // 30 frames a symbol step, each of (wheels standing) * 100 + Speed * 2000 + 1 steps.
+            at += std::int64_t{30} * (steps[static_cast<size_t>(p)] + 1) *
+                  (std::int64_t{p} * 100 + 50 * 2000 + 1) * kDelayStep;
+            expected.push_back({klonk1 + p, Op::Play, at});
+        }
+        expected.push_back({WhlRun, Op::StopLoop, at});
+        at += 300 * kMs;
+        expected.push_back({Siren8, Op::Play, at});
+        at += 8 * 8 * 49 * kMs;
+        expected.push_back({WinLow, Op::Play, at});
+        at += (16 * 80 + 100) * kMs;
+        expected.push_back({WinHigh, Op::Play, at});
+        at += (14 * 80 + 150) * kMs;
+        for (int coin = 0; coin < 15; ++coin) {
+            at += (13 * 10 + 15) * kMs;
+            expected.push_back({Pay, Op::Play, at});
+        }
+        at += 1580 * kMs;  // 100 coins counted in
+        expected.push_back({Mania, Op::Play, at});
+        EXPECT_EQ(Handed(h.sound), expected);
+        EXPECT_EQ(h.m().Player[0].Score, 19 + 100);
+        EXPECT_GE(handedLate, 15) << "the payout's coins are handed at the frames";
+
+        // A coin let go beside the slot falls two pixels at a time to the bottom of the machine.
+        h.clock.nowNs += 7'000'003;
+        h.sound.calls.clear();
+        const std::int64_t drop = h.clock.nowNs;
+        h.DragCoins(1, 40, 240);
+        const std::int64_t falls = (263 - 240 + 1) / 2;
+        EXPECT_EQ(
+            Handed(h.sound),
+            (std::vector<Timed>{{Pick, Op::Play, drop},
+                                {Coin, Op::Play, drop + falls * (50 * 1500 + 1) * kDelayStep}}));
+    }
+}
+
+}  // namespace
+}  // namespace tumblor

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "tests/fakes/Harness.h"
 
@@ -320,41 +323,82 @@ TEST(WheelSpin, PayoutTrayIsClearedOnlyAfterAWin) {
     }
 }
 
-TEST(WheelSpin, DrawnAndLogicOnlySpinsLeaveTheSameMachine) {
-    // The same draws, one game animated and one not, free and held spins in turn.
-    SpinHarness drawn;
-    SpinHarness logic;
-    logic.seam().spin.SetDrawing(false);
-    for (int spin = 0; spin < 12; ++spin) {
-        for (SpinHarness* h : {&drawn, &logic}) {
-            if (spin % 3 == 1) {  // hold one or two wheels
-                h->m().Held = {1, static_cast<int16>(spin % 2), 0};
-                h->m().HeldCount = static_cast<int16>(1 + spin % 2);
-            }
-            h->RunNs(h->seam().spin.SpinWheels());
-        }
-        const Machine& a = drawn.m();
-        const Machine& b = logic.m();
-        ASSERT_EQ(a.Stop, b.Stop) << "spin " << spin;
-        EXPECT_EQ(a.LineText, b.LineText);
-        EXPECT_EQ(a.HoldAllowed, b.HoldAllowed);
-        EXPECT_EQ(a.Held, b.Held);
-        EXPECT_EQ(a.HeldCount, b.HeldCount);
-        EXPECT_EQ(a.Player[0].Played, b.Player[0].Played);
-        ExpectWheelsShowStops(*drawn.game);
-    }
-    EXPECT_EQ(logic.m().Player[0].Played, 12);
+// Time that does not wait, as the simulator plays: drawn, or with no window surface at all.
+void PlayOnInstantTime(SpinHarness& h, bool drawn) {
+    h.seam().scheduler.SetInstantTime(h.clock.nowNs);
+    if (drawn) return;
+    h.seam().ScreenDC = Surface();
+    h.seam().BufferDC = Surface();
 }
 
-TEST(WheelSpin, LogicOnlySpinTakesNoTimeAndDrawsNothing) {
+// The cues of the spins, each with the moment it was handed for, from the first spin's start.
+std::vector<std::pair<int, std::int64_t>> Cues(const RecordingSound& sound, std::int64_t start) {
+    std::vector<std::pair<int, std::int64_t>> out;
+    for (const RecordingSound::Call& c : sound.calls)
+        out.emplace_back(c.cue * 3 + static_cast<int>(c.op), c.atNs - start);
+    return out;
+}
+
+TEST(WheelSpin, DrawnAndUnseenSpinsAreOneSpinInTimeCuesAndStops) {
+    // The same draws, one game drawn and one with nothing to draw on, free and held spins in
+    // turn, at speeds whose steps are shorter and longer than a frame.
+    for (int speed : {0, 1, 10, 27, 28, 50, 500}) {
+        SpinHarness drawn(speed);
+        SpinHarness unseen(speed);
+        PlayOnInstantTime(drawn, true);
+        PlayOnInstantTime(unseen, false);
+        const std::int64_t drawnStart = drawn.clock.nowNs, unseenStart = unseen.clock.nowNs;
+        drawn.sound.calls.clear();
+        unseen.sound.calls.clear();
+        for (int spin = 0; spin < 12; ++spin) {
+            std::int64_t ns[2];
+            int k = 0;
+            for (SpinHarness* h : {&drawn, &unseen}) {
+                if (spin % 3 == 1) {  // hold one or two wheels
+                    h->m().Held = {1, static_cast<int16>(spin % 2), 0};
+                    h->m().HeldCount = static_cast<int16>(1 + spin % 2);
+                }
+                const std::vector<int> steps = spin % 3 == 1 ? std::vector<int>{7 + spin, 25 - spin}
+                                                             : std::vector<int>{9, 7 + spin, 21};
+                ns[k++] = h->Spin(steps);
+            }
+            const Machine& a = drawn.m();
+            const Machine& b = unseen.m();
+            SCOPED_TRACE("speed " + std::to_string(speed) + ", spin " + std::to_string(spin));
+            ASSERT_EQ(a.Stop, b.Stop);
+            EXPECT_EQ(ns[0], ns[1]);
+            EXPECT_EQ(a.LineText, b.LineText);
+            EXPECT_EQ(a.HoldAllowed, b.HoldAllowed);
+            EXPECT_EQ(a.Held, b.Held);
+            EXPECT_EQ(a.HeldCount, b.HeldCount);
+            EXPECT_EQ(a.Player[0].Played, b.Player[0].Played);
+            ExpectWheelsShowStops(*drawn.game);
+        }
+        EXPECT_EQ(Cues(drawn.sound, drawnStart), Cues(unseen.sound, unseenStart))
+            << "speed " << speed;
+        EXPECT_EQ(drawn.clock.nowNs - drawnStart, unseen.clock.nowNs - unseenStart);
+    }
+}
+
+TEST(WheelSpin, UnseenSpinTakesItsWholeTimeWithItsCuesAtTheirMoments) {
     SpinHarness h;
-    h.seam().spin.SetDrawing(false);
-    const Surface before = h.seam().ScreenDC;
-    const std::size_t calls = h.sound.calls.size();
-    EXPECT_EQ(h.Spin({7, 7, 7}), 0);
+    PlayOnInstantTime(h, false);
+    h.sound.calls.clear();
+    const std::int64_t start = h.clock.nowNs;
+    EXPECT_EQ(h.Spin({7, 7, 7}), PredictedNs({7, 7, 7}, {false, false, false}, 50));
     EXPECT_EQ(h.m().Stop, (std::array<int16, 3>{8, 16, 4}));
-    EXPECT_EQ(h.seam().ScreenDC, before);
-    EXPECT_EQ(h.sound.calls.size(), calls);
+    EXPECT_TRUE(h.seam().ScreenDC.pixels.empty());
+    using Op = RecordingSound::Op;
+    std::vector<std::tuple<int, Op, std::int64_t>> heard;
+    for (const RecordingSound::Call& c : h.sound.calls) heard.emplace_back(c.cue, c.op, c.atNs);
+    std::int64_t at = start;
+    std::vector<std::tuple<int, Op, std::int64_t>> expected{{WhlRun, Op::Loop, at}};
+    for (int p = 0; p < 3; ++p) {
+        at += std::int64_t{30} * 8 * (p * 100 + 50 * 2000 + 1) * kDelayStep;
+        expected.emplace_back(klonk1 + p, Op::Play, at);
+    }
+    expected.emplace_back(WhlRun, Op::StopLoop, at);
+    EXPECT_EQ(heard, expected);
 }
 
 TEST(WheelSpin, EverySpinReseedsFromTheTimeOfDay) {
@@ -370,7 +414,7 @@ TEST(WheelSpin, EverySpinReseedsFromTheTimeOfDay) {
 
 TEST(WheelSpin, PayLineNamesTheMiddleSymbolsInPlainDecimal) {
     SpinHarness h;
-    h.seam().spin.SetDrawing(false);
+    PlayOnInstantTime(h, false);
     const std::regex plain("(0|[1-9][0-9]?)-(0|[1-9][0-9]?)-(0|[1-9][0-9]?)");
     bool twoDigits = false;
     for (int16 start = 0; start < 20; ++start) {  // every wheel comes to every stop

@@ -328,7 +328,7 @@ TEST(WinEvaluation, EveryStopCombinationPaysCountsAndMarksAsTheJudgementSays) {
     GameSeam g = t.g();
     Machine& m = t.m();
     // Every wait is over at once: 16,000 evaluations with their win shows in a moment.
-    g.scheduler.SetInstantTime([&t](std::int64_t ns) { t.h.clock.nowNs = ns; });
+    g.scheduler.SetInstantTime(t.h.clock.nowNs);
     long maniaHits = 0, wins = 0;
     for (const bool mania : {false, true}) {
         for (int a = 0; a < 20; ++a)

@@ -1,4 +1,5 @@
-// A sound device that records what the game asks of it, with the clock's tick of each call.
+// A sound device that records what the game asks of it, with the clock's tick of each call and
+// the moment on the game's clock the call was for.
 #pragma once
 
 #include <functional>
@@ -17,7 +18,9 @@ class RecordingSound : public SoundDevice {
         std::int64_t ms;  // virtual time of the call
         int cue;
         Op op;
-        bool operator==(const Call&) const = default;
+        std::int64_t atNs = 0;  // the moment it was handed for
+        // The same call at the same time (the moment aside, which tests of it look at alone).
+        bool operator==(const Call& o) const { return ms == o.ms && cue == o.cue && op == o.op; }
     };
 
     std::function<std::int64_t()> now = [] { return std::int64_t{0}; };
@@ -25,6 +28,7 @@ class RecordingSound : public SoundDevice {
     int opens = 0;
     int closes = 0;
     std::uintptr_t attachedTo = 0;
+    Clock* clock = nullptr;
     std::map<int, std::string> loaded;
     int loads = 0;
     std::vector<Call> calls;
@@ -38,6 +42,7 @@ class RecordingSound : public SoundDevice {
     int volume = 100;
 
     void Attach(std::uintptr_t window) override { attachedTo = window; }
+    void SetClock(Clock& c) override { clock = &c; }
     int Open() override {
         ++opens;
         return openResult;
@@ -48,12 +53,19 @@ class RecordingSound : public SoundDevice {
     }
     // Called with every cue played once, after it is recorded (a test may throw from it).
     std::function<void(int cue)> onPlay;
-    void Play(int cue) override {
-        calls.push_back({now(), cue, Op::Play});
+    using SoundDevice::Play;
+    using SoundDevice::PlayLoop;
+    using SoundDevice::StopLoop;
+    void Play(int cue, std::int64_t atNs) override {
+        calls.push_back({now(), cue, Op::Play, atNs});
         if (onPlay) onPlay(cue);
     }
-    void PlayLoop(int cue) override { calls.push_back({now(), cue, Op::Loop}); }
-    void StopLoop(int cue) override { calls.push_back({now(), cue, Op::StopLoop}); }
+    void PlayLoop(int cue, std::int64_t atNs) override {
+        calls.push_back({now(), cue, Op::Loop, atNs});
+    }
+    void StopLoop(int cue, std::int64_t atNs) override {
+        calls.push_back({now(), cue, Op::StopLoop, atNs});
+    }
     void SetVolume(int v) override {
         volumes.push_back({now(), v});
         volume = v;

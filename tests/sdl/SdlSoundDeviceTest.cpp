@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -581,6 +582,125 @@ TEST(SdlSoundAlsa, AlsaReportsItsErrorsAsEverButNotTheCardRunningDryAfterARest) 
     device.Close();
     EXPECT_NE(*report, whileOpen) << "ALSA's own report is not back";
     dlclose(alsa);
+}
+
+}  // namespace
+}  // namespace tumblor
+
+namespace tumblor {
+namespace {
+
+// The game's clock for timed calls: the steady clock, in nanoseconds from the device's start.
+class SteadyClock : public Clock {
+  public:
+    std::int64_t NowNs() override {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now() - start_)
+            .count();
+    }
+    double SecondsSinceMidnight() override { return 0; }
+    std::uint32_t Ticks() override { return 0; }
+
+  private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// The dummy driver's mix kept to the steady clock as a sound card keeps it (the driver itself
+// takes its buffers a little sooner or later), watched frame by frame on the device's own frame
+// clock.
+class SdlSoundTimed : public SdlSound {
+  protected:
+    void SetUp() override {
+        SdlSound::SetUp();
+        device.SetClock(clock);
+        device.SetMonitor(
+            [this](const float* samples, std::size_t frames, int channels, std::uint64_t first) {
+                {
+                    std::lock_guard<std::mutex> lock(heard);
+                    if (mixed.size() < first) mixed.resize(first, 0.0f);  // a rest: silence
+                    mixed.resize(first);
+                    mixed.insert(mixed.end(), samples,
+                                 samples + frames * static_cast<std::size_t>(channels));
+                }
+                if (!paced) paced = std::chrono::steady_clock::now();
+                std::this_thread::sleep_until(
+                    *paced + std::chrono::nanoseconds(static_cast<std::int64_t>(
+                                 static_cast<double>(mixed.size()) * 1e9 / device.Rate())));
+            });
+    }
+    void TearDown() override {
+        device.SetMonitor(nullptr);
+        SdlSound::TearDown();
+    }
+    // The first frame at or after from where the mix is not silent.
+    std::size_t Onset(std::size_t from) {
+        std::lock_guard<std::mutex> lock(heard);
+        for (std::size_t i = from; i < mixed.size(); ++i)
+            if (mixed[i] != 0.0f) return i;
+        return mixed.size();
+    }
+    std::size_t Silence(std::size_t from) {
+        std::lock_guard<std::mutex> lock(heard);
+        for (std::size_t i = from; i < mixed.size(); ++i)
+            if (mixed[i] == 0.0f && (i + 1 == mixed.size() || mixed[i + 1] == 0.0f)) return i;
+        return mixed.size();
+    }
+    std::size_t Mixed() {
+        std::lock_guard<std::mutex> lock(heard);
+        return mixed.size();
+    }
+    std::size_t Frames(std::int64_t ns) const {
+        return static_cast<std::size_t>(
+            std::llround(static_cast<double>(ns) * device.Rate() / 1e9));
+    }
+
+    SteadyClock clock;
+    std::mutex heard;
+    std::vector<float> mixed;
+    std::optional<std::chrono::steady_clock::time_point> paced;
+};
+
+TEST_F(SdlSoundTimed, TimedCallsStartAndStopTheirSoundsAtTheirMomentsToTheFrame) {
+    constexpr std::int64_t kMs = 1'000'000;
+    // 40 ms of a square wave that never rests on zero (so its start and end show to the frame).
+    const fs::path wav = dir / "Pay.wav";
+    WriteWav(wav, 40, 44100);
+    device.Load(Pay, wav.string());
+    device.Load(WhlRun, wav.string());
+    ASSERT_TRUE(WaitUntil([&] { return Mixed() > 0; }));
+    // Handed all at once, ahead of their moments, as a frame of the game hands its cues.
+    const std::int64_t now = clock.NowNs();
+    device.Play(Pay, now + 20 * kMs);
+    device.Play(Pay, now + 165 * kMs);
+    device.PlayLoop(WhlRun, now + 300 * kMs);
+    device.StopLoop(WhlRun, now + 437 * kMs);
+    ASSERT_TRUE(WaitUntil([&] { return device.CopiesSounding(WhlRun) == 0 && Mixed() > 0; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+
+    const std::size_t first = Onset(0);
+    const std::size_t firstEnd = Silence(first);
+    const std::size_t second = Onset(firstEnd);
+    const std::size_t secondEnd = Silence(second);
+    const std::size_t loop = Onset(secondEnd);
+    const std::size_t loopEnd = Silence(loop);
+    ASSERT_LT(loopEnd, Mixed()) << "every sound was mixed";
+    EXPECT_EQ(firstEnd - first, Frames(40 * kMs));
+    EXPECT_NEAR(static_cast<double>(second - first), static_cast<double>(Frames(145 * kMs)), 1.0);
+    EXPECT_NEAR(static_cast<double>(loop - first), static_cast<double>(Frames(280 * kMs)), 1.0);
+    // The repeating copy ran from its start to its stop, 137 ms, over three and a bit passes.
+    EXPECT_NEAR(static_cast<double>(loopEnd - loop), static_cast<double>(Frames(137 * kMs)), 1.0);
+}
+
+TEST_F(SdlSoundTimed, AMomentLongPastPlaysAtOnceAndUntimedCallsKeepTheirChannels) {
+    device.Load(Pay, Wav("Pay.wav", 60));
+    ASSERT_TRUE(WaitUntil([&] { return Mixed() > 0; }));
+    device.Play(Pay, clock.NowNs() - 5'000'000'000);
+    EXPECT_EQ(device.CopiesSounding(Pay), 1);
+    const std::size_t from = Mixed();
+    ASSERT_TRUE(WaitUntil([&] { return Onset(from) < Mixed(); })) << "it never sounded";
+    ASSERT_TRUE(WaitUntil([&] { return device.CopiesSounding(Pay) == 0; }));
+    device.Play(Pay);
+    EXPECT_TRUE(Mix_Playing(SdlSoundDevice::FirstChannel(Pay) + 1));
 }
 
 }  // namespace

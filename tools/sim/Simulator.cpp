@@ -25,14 +25,13 @@ Simulator::Simulator(const SimOptions& options) : options_(options) {
         Services{clock_, wake_, display_, sound_, store_, files_, windows_, *random_}, "/nowhere");
     // A headless machine: set up through the game's seam.
     GameSeam seam(*game_);
-    seam.spin.SetDrawing(options.drawing);
-    seam.scheduler.SetInstantTime([this](std::int64_t ns) { clock_.nowNs = ns; });
+    seam.scheduler.SetInstantTime(clock_.nowNs);
     game_->Start();
     game_->Post(Event::Activate());
     Settle();
     if (!options.drawing) {
-        // Nothing to see: with no window and no backing store every copy onto them is clipped
-        // away, and the game's logic runs on its own.
+        // Nothing to see: with no window and no backing store a copy onto them is no call at
+        // all. The game is the same game on the same clock, with nothing drawn.
         seam.ScreenDC = Surface();
         seam.BufferDC = Surface();
     }
