@@ -71,9 +71,9 @@ class CueLog : public SoundDevice {
     void Attach(std::uintptr_t) override {}
     int Open() override { return 0; }
     void Load(int, const std::string&) override {}
-    void Play(int cue) override { Note(cue, 0); }
-    void PlayLoop(int cue) override { Note(cue, 1); }
-    void StopLoop(int cue) override { Note(cue, 2); }
+    void Play(int cue, std::int64_t) override { Note(cue, 0); }
+    void PlayLoop(int cue, std::int64_t) override { Note(cue, 1); }
+    void StopLoop(int cue, std::int64_t) override { Note(cue, 2); }
     void SetVolume(int) override {}
     void Close() override {}
     std::string lines;
