@@ -313,8 +313,7 @@ class LinkPicture : public QLabel {
         : QLabel(parent), address_(std::move(address)) {
         setObjectName(name);
         setGeometry(place);
-        const QPixmap pixmap(picture);
-        if (!pixmap.isNull()) setPixmap(pixmap);
+        SetBasePicture(this, picture);
         setToolTip(tip);
         const QPixmap hand(":/cursors/hand.png");
         if (hand.isNull())
@@ -353,8 +352,7 @@ class AboutWindow : public QDialog {
         UseDialogFont(this);
 
         auto* face = Make<QLabel>(this, "imgAcid", {25, 8, 32, 32});
-        const QPixmap facePicture(":/about/face.png");
-        if (!facePicture.isNull()) face->setPixmap(facePicture);
+        SetBasePicture(face, ":/about/face.png");
         auto* title = Make<QLabel>(this, "lblTitle", {72, 13, 168, 25});
         QFont serif("Times New Roman");
         serif.setStyleHint(QFont::Serif);

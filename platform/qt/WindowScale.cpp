@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QWidget>
@@ -19,6 +18,8 @@
 #include <cmath>
 #include <map>
 #include <vector>
+
+#include "platform/qt/ScaledStyle.h"
 
 namespace tumblor::qt {
 
@@ -32,92 +33,13 @@ constexpr char kBaseCursor[] = "tumblorBaseCursor";
 constexpr char kBaseHotSpot[] = "tumblorBaseHotSpot";
 constexpr char kOffset[] = "tumblorOffset";
 constexpr char kBaseStyle[] = "tumblorBaseStyle";
+constexpr char kPictureFile[] = "tumblorPictureFile";
+// The pictures of the game's windows are painted again at up to this many times their size.
+constexpr int kLargestPaintedScale = 8;
 
 int Times(int v, double factor) {
     return static_cast<int>(std::lround(v * factor));
 }
-
-// The room a style gives around contents, made `factor` times larger.
-class ScaledStyle : public QProxyStyle {
-  public:
-    explicit ScaledStyle(double factor) : factor_(factor) {}
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override {
-        const int base = QProxyStyle::pixelMetric(metric, option, widget);
-        switch (metric) {
-            case PM_TabBarTabHSpace:
-                // The Configuration dialog's four tabs keep their tight room.
-                if (widget && widget->property("tightTabs").toBool()) return Times(8, factor_);
-                return Times(base, factor_);
-            case PM_ButtonMargin:
-            case PM_ButtonDefaultIndicator:
-            case PM_MenuButtonIndicator:
-            case PM_ButtonShiftHorizontal:
-            case PM_ButtonShiftVertical:
-            case PM_DefaultFrameWidth:
-            case PM_SpinBoxFrameWidth:
-            case PM_ComboBoxFrameWidth:
-            case PM_ScrollBarExtent:
-            case PM_ScrollBarSliderMin:
-            case PM_SliderThickness:
-            case PM_SliderControlThickness:
-            case PM_SliderLength:
-            case PM_SliderTickmarkOffset:
-            case PM_TabBarTabOverlap:
-            case PM_TabBarTabVSpace:
-            case PM_TabBarBaseHeight:
-            case PM_TabBarBaseOverlap:
-            case PM_TabBarTabShiftHorizontal:
-            case PM_TabBarTabShiftVertical:
-            case PM_TabBarScrollButtonWidth:
-            case PM_MenuScrollerHeight:
-            case PM_MenuHMargin:
-            case PM_MenuVMargin:
-            case PM_MenuPanelWidth:
-            case PM_MenuTearoffHeight:
-            case PM_MenuDesktopFrameWidth:
-            case PM_MenuBarPanelWidth:
-            case PM_MenuBarItemSpacing:
-            case PM_MenuBarVMargin:
-            case PM_MenuBarHMargin:
-            case PM_IndicatorWidth:
-            case PM_IndicatorHeight:
-            case PM_ExclusiveIndicatorWidth:
-            case PM_ExclusiveIndicatorHeight:
-            case PM_CheckBoxLabelSpacing:
-            case PM_RadioButtonLabelSpacing:
-            case PM_SmallIconSize:
-            case PM_ButtonIconSize:
-            case PM_MessageBoxIconSize:
-            case PM_FocusFrameVMargin:
-            case PM_FocusFrameHMargin:
-            case PM_ToolTipLabelFrameWidth:
-            case PM_TextCursorWidth:
-            case PM_LayoutLeftMargin:
-            case PM_LayoutTopMargin:
-            case PM_LayoutRightMargin:
-            case PM_LayoutBottomMargin:
-            case PM_LayoutHorizontalSpacing:
-            case PM_LayoutVerticalSpacing:
-                return Times(base, factor_);
-            default:
-                return base;
-        }
-    }
-
-    // The text is measured in the scaled font already; the room the style adds around it grows.
-    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
-                           const QWidget* widget) const override {
-        const QSize base = QProxyStyle::sizeFromContents(type, option, contents, widget);
-        if (!base.isValid() || !contents.isValid()) return base;
-        return {contents.width() + Times(base.width() - contents.width(), factor_),
-                contents.height() + Times(base.height() - contents.height(), factor_)};
-    }
-
-  private:
-    double factor_;
-};
 
 // A child whose place its parent sets itself (a scroll area's viewport, a tab bar's buttons, a
 // widget in a layout) keeps being placed by its parent.
@@ -151,6 +73,37 @@ void Remember(QWidget* window) {
     if (window->layout()) window->layout()->setEnabled(false);
 }
 
+// A picture of the game at `factor`: the one painted for that size where there is one (`file`
+// with "@kx" before its ending), else the nearest larger one made smaller, else the largest
+// made larger; a picture without painted sizes is made larger by whole pixels.
+QPixmap PictureAt(const QPixmap& base, const QString& file, double factor) {
+    if (factor == 1) return base;
+    const QSize size(Times(base.width(), factor), Times(base.height(), factor));
+    if (!file.isEmpty()) {
+        const QString stem = file.left(file.lastIndexOf('.'));
+        const QString ending = file.mid(stem.size());
+        const auto painted = [&](int k) {
+            QPixmap p(QString("%1@%2x%3").arg(stem).arg(k).arg(ending));
+            p.setDevicePixelRatio(1);  // shown at its own size in the scaled window
+            return p;
+        };
+        const int first = std::max(2, static_cast<int>(std::ceil(factor - 1e-9)));
+        for (int k = first; k <= kLargestPaintedScale; ++k) {
+            const QPixmap p = painted(k);
+            if (p.isNull()) continue;
+            return p.size() == size ? p
+                                    : p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        for (int k = std::min(first, kLargestPaintedScale); k >= 2; --k) {
+            const QPixmap p = painted(k);
+            if (!p.isNull()) return p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+    }
+    const bool whole = factor == std::floor(factor);
+    return base.scaled(size, Qt::KeepAspectRatio,
+                       whole ? Qt::FastTransformation : Qt::SmoothTransformation);
+}
+
 void ApplyTo(QWidget* w, double factor, bool isWindow) {
     QStyle* style = factor == 1 ? qobject_cast<QStyle*>(w->property(kBaseStyle).value<QObject*>())
                                 : StyleAtScale(factor);
@@ -167,15 +120,9 @@ void ApplyTo(QWidget* w, double factor, bool isWindow) {
     }
     const QVariant picture = w->property(kBasePixmap);
     if (picture.isValid()) {
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            const QPixmap p = picture.value<QPixmap>();
-            const bool whole = factor == std::floor(factor);
-            label->setPixmap(
-                factor == 1 ? p
-                            : p.scaled(Times(p.width(), factor), Times(p.height(), factor),
-                                       Qt::KeepAspectRatio,
-                                       whole ? Qt::FastTransformation : Qt::SmoothTransformation));
-        }
+        if (auto* label = qobject_cast<QLabel*>(w))
+            label->setPixmap(PictureAt(picture.value<QPixmap>(),
+                                       label->property(kPictureFile).toString(), factor));
     }
     const QVariant cursor = w->property(kBaseCursor);
     if (cursor.isValid())
@@ -297,7 +244,7 @@ QStyle* StyleAtScale(double factor) {
     static std::map<double, QPointer<QStyle>> styles;
     QPointer<QStyle>& style = styles[factor];
     if (!style) {
-        style = new ScaledStyle(factor);
+        style = NewScaledStyle(factor);
         style->setParent(qApp);
     }
     return style;
@@ -353,6 +300,13 @@ QCursor ScaledCursor(const QPixmap& picture, QPoint hotSpot, double factor) {
                                        Times(picture.height(), factor), Qt::KeepAspectRatio,
                                        whole ? Qt::FastTransformation : Qt::SmoothTransformation);
     return QCursor(big, Times(hotSpot.x(), factor), Times(hotSpot.y(), factor));
+}
+
+void SetBasePicture(QLabel* label, const QString& file) {
+    const QPixmap picture(file);
+    if (picture.isNull()) return;
+    label->setPixmap(picture);
+    label->setProperty(kPictureFile, file);
 }
 
 void SetBaseCursor(QWidget* widget, const QPixmap& picture, QPoint hotSpot) {

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPoint>
 
+class QLabel;
 class QStyle;
 class QWidget;
 
@@ -38,6 +39,10 @@ void ScaleWindow(QWidget* window, double factor);
 void AttachBeside(QWidget* window, QWidget* mainWindow, QPoint twips);
 // Every window attached to the main window follows its factor and stays at its offset.
 void FollowMainWindow(QWidget* mainWindow);
+
+// A picture of a window at 1x from the program's resources: at a larger scale the window shows
+// the same picture painted for that size (the resource with "@2x" .. "@8x" before its ending).
+void SetBasePicture(QLabel* label, const QString& file);
 
 // A pointer picture made `factor` times bigger by whole pixels, its hot spot with it.
 QCursor ScaledCursor(const QPixmap& picture, QPoint hotSpot, double factor);
