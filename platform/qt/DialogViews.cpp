@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -292,6 +293,9 @@ class ManualWindow : public QWidget {
         text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         auto* quit = Button(this, "cmdQuit", "&Quit", {109, 209, 81, 22});
         connect(quit, &QPushButton::clicked, this, &QWidget::close);
+        // Escape closes it too, as it closes the Pay Table.
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(escape, &QShortcut::activated, this, &QWidget::close);
         AttachBeside(this, mainWindow, {1300, 1300});
     }
     void SetText(QString text) {

@@ -10,6 +10,7 @@
 // made bigger, so a press lands on the handle it sees.
 #include "platform/qt/ScaledStyle.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QIconEngine>
@@ -77,8 +78,9 @@ struct Magnification {
         : target(target),
           small(std::max(1, static_cast<int>(std::lround(target.width() / factor))),
                 std::max(1, static_cast<int>(std::lround(target.height() / factor)))),
-          sx(target.width() / static_cast<double>(small.width())),
-          sy(target.height() / static_cast<double>(small.height())) {}
+          sx(target.width() > 0 ? target.width() / static_cast<double>(small.width()) : factor),
+          sy(target.height() > 0 ? target.height() / static_cast<double>(small.height()) : factor) {
+    }
 
     bool Empty() const { return target.width() <= 0 || target.height() <= 0; }
     QRect Down(const QRect& r) const {
@@ -262,11 +264,12 @@ class MagnifyingEngine : public QPaintEngine {
     QBrush brush_;
 };
 
-class MagnifyingDevice : public QPaintDevice {
+// A paint device of 1x pixels at the desktop's usual 96 dots per inch: what type is measured on
+// at 1x.
+class OneXDevice : public QPaintDevice {
   public:
-    MagnifyingDevice(QSize size, QPainter& out, double kx, double ky)
-        : size_(size), engine_(out, kx, ky) {}
-    QPaintEngine* paintEngine() const override { return &engine_; }
+    explicit OneXDevice(QSize size = {1, 1}) : size_(size) {}
+    QPaintEngine* paintEngine() const override { return nullptr; }
 
   protected:
     int metric(PaintDeviceMetric metric) const override {
@@ -299,6 +302,16 @@ class MagnifyingDevice : public QPaintDevice {
 
   private:
     QSize size_;
+};
+
+// The same, its drawing magnified onto a painter of the finer picture.
+class MagnifyingDevice : public OneXDevice {
+  public:
+    MagnifyingDevice(QSize size, QPainter& out, double kx, double ky)
+        : OneXDevice(size), engine_(out, kx, ky) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+  private:
     mutable MagnifyingEngine engine_;
 };
 
@@ -373,12 +386,22 @@ std::unique_ptr<QStyleOption> AtOneX(const QStyleOption& o, const Magnification&
     return copy;
 }
 
-// A font as large in a picture `factor` times as dense as `font` is on the widget.
-QFont OneX(const QFont& font, double factor, const QPaintDevice& picture) {
+// A font as large on the 1x device as `font` is on the widget, `factor` times as dense.
+QFont OneX(const QFont& font, double factor, const QPaintDevice& device) {
     QFont small = font;
     const double pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    small.setPointSizeF(pixels / factor * 72.0 / std::max(1, picture.logicalDpiY()));
+    small.setPointSizeF(pixels / factor * 72.0 / std::max(1, device.logicalDpiY()));
     return small;
+}
+
+// An option's type at 1x: its font measures (and a menu item's own font) those of `font` on the
+// 1x device. Returns the font.
+QFont OneXType(QStyleOption& small, const QFont& font, double factor, const QPaintDevice& device) {
+    const QFont type = OneX(font, factor, device);
+    small.fontMetrics = QFontMetrics(type, &device);
+    if (auto* item = qstyleoption_cast<QStyleOptionMenuItem*>(&small))
+        item->font = OneX(item->font, factor, device);
+    return type;
 }
 
 class ScaledStyle : public QProxyStyle {
@@ -453,25 +476,26 @@ class ScaledStyle : public QProxyStyle {
         }
     }
 
-    // The text is measured in the scaled font already; the room the style adds around it grows.
-    // A menu's shortcut column is text too: it stays as wide as its widest shortcut.
+    // The text is measured in the scaled font already; the room the style adds around it is its
+    // room at 1x (for the same text at 1x, so that least widths and heights hold), made larger.
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override {
-        if (plain_) return QProxyStyle::sizeFromContents(type, option, contents, widget);
-        int text = contents.width();
+        if (plain_ || !option || !contents.isValid())
+            return QProxyStyle::sizeFromContents(type, option, contents, widget);
+        const Magnification m(option->rect, factor_);
+        const std::unique_ptr<QStyleOption> small = AtOneX(*option, m);
+        const QSize text(static_cast<int>(std::lround(contents.width() / factor_)),
+                         static_cast<int>(std::lround(contents.height() / factor_)));
+        const OneXDevice device;
+        OneXType(*small, widget ? widget->font() : QApplication::font(), factor_, device);
         QSize base;
-        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-            item && type == CT_MenuItem) {
-            QStyleOptionMenuItem withoutShortcut = *item;
-            withoutShortcut.reservedShortcutWidth = 0;
-            if (item->text.contains(u'\t')) text += item->reservedShortcutWidth;
-            base = QProxyStyle::sizeFromContents(type, &withoutShortcut, contents, widget);
-        } else {
-            base = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        {
+            const Plain plain(*this);
+            base = QProxyStyle::sizeFromContents(type, small.get(), text, widget);
         }
-        if (!base.isValid() || !contents.isValid()) return base;
-        QSize size(text + Times(base.width() - contents.width(), factor_),
-                   contents.height() + Times(base.height() - contents.height(), factor_));
+        if (!base.isValid()) return base;
+        QSize size(contents.width() + Times(base.width() - text.width(), factor_),
+                   contents.height() + Times(base.height() - text.height(), factor_));
         // Parts whose places the widgets add up from these sizes are whole 1x pixels, so their
         // pictures fit them exactly.
         if (whole_ && (type == CT_MenuItem || type == CT_MenuBarItem || type == CT_TabBarTab ||
@@ -758,11 +782,7 @@ class ScaledStyle : public QProxyStyle {
             p.setRenderHints(painter->renderHints());
             p.setPen(painter->pen());
             p.setBrush(painter->brush());
-            const QFont font = OneX(painter->font(), ratio * m.sy, device);
-            p.setFont(font);
-            small->fontMetrics = QFontMetrics(font, &device);
-            if (auto* item = qstyleoption_cast<QStyleOptionMenuItem*>(small.get()))
-                item->font = OneX(item->font, ratio * m.sy, device);
+            p.setFont(OneXType(*small, painter->font(), ratio * m.sy, device));
             const Plain plain(*this);
             draw(&p, small.get());
         }

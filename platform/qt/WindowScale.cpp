@@ -5,15 +5,18 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QScreen>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -130,6 +133,9 @@ void ApplyTo(QWidget* w, double factor, bool isWindow) {
             ScaledCursor(cursor.value<QPixmap>(), w->property(kBaseHotSpot).toPoint(), factor));
 }
 
+// A window's place beside the machine: its frame at its offset from the main window's frame
+// (the offset at the machine's scale), or the least distance from there that keeps it wholly in
+// the free area of the machine's screen.
 void PlaceBeside(QWidget* window, QWidget* mainWindow) {
     const QVariant offset = window->property(kOffset);
     if (!offset.isValid() || !mainWindow) return;
@@ -139,8 +145,25 @@ void PlaceBeside(QWidget* window, QWidget* mainWindow) {
     const auto pixels = [factor](int t) {
         return static_cast<int>(std::floor(t * factor / 15 + 1e-9));
     };
-    window->move(mainWindow->frameGeometry().topLeft() +
-                 QPoint(pixels(twips.x()), pixels(twips.y())));
+    const QPoint wanted =
+        mainWindow->frameGeometry().topLeft() + QPoint(pixels(twips.x()), pixels(twips.y()));
+    window->move(NearestInside(RoomOnScreen(mainWindow), wanted,
+                               window->size().grownBy(FrameMargins(mainWindow))));
+}
+
+// A window of the game at the machine's scale, or at the largest whole scale below it at which
+// its frame fits the free area of the machine's screen (at least 1).
+void ScaleToFit(QWidget* window, QWidget* mainWindow) {
+    const double factor = UiScaleOf(mainWindow);
+    const QSize room = RoomOnScreen(mainWindow).size();
+    const QMargins frame = FrameMargins(mainWindow);
+    const auto fits = [&] {
+        const QSize size = window->size().grownBy(frame);
+        return size.width() <= room.width() && size.height() <= room.height();
+    };
+    ScaleWindow(window, factor);
+    for (int k = static_cast<int>(std::ceil(factor - 1e-9)) - 1; k >= 1 && !fits(); --k)
+        ScaleWindow(window, k);
 }
 
 // How many rows, from the first to the last, a caption with its access key's underline inks;
@@ -278,19 +301,37 @@ void ScaleWindow(QWidget* window, double factor) {
 
 void AttachBeside(QWidget* window, QWidget* mainWindow, QPoint twips) {
     window->setProperty(kOffset, twips);
-    ScaleWindow(window, UiScaleOf(mainWindow));
+    ScaleToFit(window, mainWindow);
     PlaceBeside(window, mainWindow);
 }
 
 void FollowMainWindow(QWidget* mainWindow) {
-    const double factor = UiScaleOf(mainWindow);
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == mainWindow || w->parentWidget() != mainWindow) continue;
         // Only the windows laid out at 1x and scaled here; others lay themselves out.
         if (!w->property(kOffset).isValid() && !w->property(kBaseSize).isValid()) continue;
-        ScaleWindow(w, factor);
+        ScaleToFit(w, mainWindow);
         PlaceBeside(w, mainWindow);
     }
+}
+
+QRect RoomOnScreen(const QWidget* mainWindow) {
+    const QScreen* screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QMargins FrameMargins(const QWidget* mainWindow) {
+    if (!mainWindow || !mainWindow->isVisible() || !mainWindow->windowHandle()) return {};
+    return mainWindow->windowHandle()->frameMargins();
+}
+
+QPoint NearestInside(const QRect& room, QPoint wanted, QSize size) {
+    if (room.isEmpty()) return wanted;
+    const auto nearest = [](int at, int first, int length, int room) {
+        return std::max(first, std::min(at, first + room - length));
+    };
+    return {nearest(wanted.x(), room.left(), size.width(), room.width()),
+            nearest(wanted.y(), room.top(), size.height(), room.height())};
 }
 
 QCursor ScaledCursor(const QPixmap& picture, QPoint hotSpot, double factor) {
