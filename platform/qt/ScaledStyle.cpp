@@ -498,8 +498,7 @@ class ScaledStyle : public QProxyStyle {
                    contents.height() + Times(base.height() - text.height(), factor_));
         // Parts whose places the widgets add up from these sizes are whole 1x pixels, so their
         // pictures fit them exactly.
-        if (whole_ && (type == CT_MenuItem || type == CT_MenuBarItem || type == CT_TabBarTab ||
-                       type == CT_PushButton)) {
+        if (whole_ && (type == CT_MenuItem || type == CT_TabBarTab || type == CT_PushButton)) {
             const int k = static_cast<int>(factor_);
             size = {(size.width() + k - 1) / k * k, (size.height() + k - 1) / k * k};
         }
