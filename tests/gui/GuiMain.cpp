@@ -30,7 +30,8 @@ void UseOffscreenScreen(const QTemporaryDir& folder) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return;
     file.write("{\"screens\": [{\"name\": \"Offscreen\", \"x\": 0, \"y\": 0, \"width\": " + wh[0] +
-               ", \"height\": " + wh[1] + ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, "
+               ", \"height\": " + wh[1] +
+               ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, "
                "\"dpr\": 1}]}");
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
