@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QToolTip>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -37,11 +39,49 @@ constexpr char kBaseHotSpot[] = "tumblorBaseHotSpot";
 constexpr char kOffset[] = "tumblorOffset";
 constexpr char kBaseStyle[] = "tumblorBaseStyle";
 constexpr char kPictureFile[] = "tumblorPictureFile";
+constexpr char kFactor[] = "tumblorFactor";  // the scale a window is shown at
 // The pictures of the game's windows are painted again at up to this many times their size.
 constexpr int kLargestPaintedScale = 8;
 
 int Times(int v, double factor) {
     return static_cast<int>(std::lround(v * factor));
+}
+
+// The tips of a scaled window's controls in the type of its scale (the toolkit shows them in its
+// 1x type): the control's own tip, or a tab's.
+class TipsAtScale : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        const double factor = w ? w->window()->property(kFactor).toDouble() : 1;
+        if (factor <= 1) return false;
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QString tip = w->toolTip();
+        QRect area = w->rect();
+        if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            const int tab = tabs->tabAt(help->pos());
+            tip = tab >= 0 ? tabs->tabToolTip(tab) : QString();
+            area = tab >= 0 ? tabs->tabRect(tab) : QRect();
+        }
+        if (tip.isEmpty()) return false;
+        const int pixels = FontAtScale(QToolTip::font(), factor).pixelSize();
+        QToolTip::showText(help->globalPos(),
+                           QString("<p style=\"font-size:%1px; white-space:pre\">%2</p>")
+                               .arg(pixels)
+                               .arg(tip.toHtmlEscaped()),
+                           w, area);
+        return true;
+    }
+};
+
+QObject* Tips() {
+    static QPointer<QObject> tips;
+    if (!tips) tips = new TipsAtScale(qApp);
+    return tips;
 }
 
 // A child whose place its parent sets itself (a scroll area's viewport, a tab bar's buttons, a
@@ -280,9 +320,13 @@ void ScaleWindow(QWidget* window, double factor) {
         Remember(window);
     }
     const QSize base = window->property(kBaseSize).toSize();
+    window->setProperty(kFactor, factor);
     ApplyTo(window, factor, true);
-    for (QWidget* w : window->findChildren<QWidget*>())
-        if (!w->isWindow()) ApplyTo(w, factor, false);
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow()) continue;
+        ApplyTo(w, factor, false);
+        if (!w->toolTip().isEmpty() || qobject_cast<QTabBar*>(w)) w->installEventFilter(Tips());
+    }
     QSize size(Times(base.width(), factor), Times(base.height(), factor));
     // A title bar of the game's own (Wayland) added after the 1x layout was taken: it stays on
     // top at the height of the new font, and everything else stands below it.

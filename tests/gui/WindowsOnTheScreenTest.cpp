@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTabBar>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -330,8 +331,18 @@ TEST(WindowsAtTheScale, TheConfigurationDialogIsDrawnWhollyAtScalesThreeAndSeven
         if (k == 1) groove1 = thick;
         EXPECT_GE(thick, k) << "the slider's groove";
         EXPECT_GE(thick, groove1 * k - k) << "the groove as many times as thick as at 1x";
-        // The tabs still fit across the strip.
+        // The tabs still fit across the strip, and their tips come in the type of the scale.
         EXPECT_LE(tabs->tabRect(3).right(), tabs->width());
+        const QPoint middle = tabs->tabRect(0).center();
+        QHelpEvent hover(QEvent::ToolTip, middle, tabs->mapToGlobal(middle));
+        QApplication::sendEvent(tabs, &hover);
+        const QString tip = QToolTip::text();
+        EXPECT_TRUE(tip.contains("Change Wheel Speed")) << tip.toStdString();
+        if (k > 1)
+            EXPECT_TRUE(tip.contains(
+                QString("font-size:%1px").arg(qt::FontAtScale(QToolTip::font(), k).pixelSize())))
+                << tip.toStdString();
+        QToolTip::hideText();
         config->reject();
         g.Settle();
     }
