@@ -41,18 +41,6 @@ using testing::GuiGame;
 
 struct ScreenGame : GuiGame {
     explicit ScreenGame(int scale) : GuiGame(scale) {}
-    void Command(Menu item) {
-        game->Post(Event::MenuCommand({item}));
-        RunUntilIdle();
-    }
-    template <class T = QWidget>
-    T* Find(const char* name) {
-        return window.findChild<T*>(QString::fromLatin1(name));
-    }
-    void Settle() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RunUntilIdle();
-    }
     QRect Room() const { return window.screen()->availableGeometry(); }
 };
 
