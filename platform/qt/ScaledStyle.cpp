@@ -1,13 +1,14 @@
 // The toolkit's style made bigger as a whole.
 //
-// Every part the style draws without text (frames, focus rectangles, check and radio indicators,
-// push-button panels, tab shapes, slider grooves, handles and ticks, scroll bars, separators) is
-// drawn by the toolkit's style at 1x into a picture `factor` times as dense and put in place: the
-// style then draws as on a screen of that density, its lines `factor` pixels wide and its corners
-// round, never a 1x picture made bigger by whole pixels. The menus' items and the menu bar's
-// captions are drawn the same way with their type at the size the menus measured them in. Where
-// a widget asks the style where a part of a slider or scroll bar is, the answer is the 1x answer
-// made bigger, so a press lands on the handle it sees.
+// Every part the style draws (frames, focus rectangles, check and radio indicators, push-button
+// panels, tab shapes, separators, slider ticks, scroll bars, menu items) is drawn by the toolkit's
+// style at 1x on a paint device of 1x pixels whose every stroke and fill lands, `factor` times as
+// large, on a picture of the part: a line one pixel wide at 1x covers the same pixels made larger,
+// corners stay round, and nothing is a 1x picture made bigger. The few parts the toolkit keeps as
+// pictures at the desktop's density (a slider's groove and handle, a scroll bar's arrows) are
+// drawn here in its manner. Texts drawn with a part (a menu item's caption) are in the type they
+// were measured in. Where a widget asks the style where a part of a slider or scroll bar is, the
+// answer is the 1x answer made bigger, so a press lands on the handle it sees.
 #include "platform/qt/ScaledStyle.h"
 
 #include <QApplication>

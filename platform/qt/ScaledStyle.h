@@ -7,9 +7,9 @@ namespace tumblor::qt {
 
 // A style whose widgets are the toolkit's own drawn `factor` times as large: the room around
 // texts, the frames, focus rectangles, check marks, slider grooves and handles, tick marks, scroll
-// bars and tab shapes are drawn at 1x into a picture of `factor` times as many pixels (as on a
-// screen that many times as dense), so a line one pixel wide at 1x is `factor` pixels wide and
-// nothing is enlarged by whole pixels. Texts are drawn in the widgets' own (scaled) fonts.
+// bars and tab shapes are drawn as the toolkit draws them at 1x, every stroke and fill made
+// `factor` times as large, so a line one pixel wide at 1x is `factor` pixels wide and nothing is
+// enlarged by whole pixels. Texts are in the widgets' own (scaled) fonts.
 QStyle* NewScaledStyle(double factor);
 
 }  // namespace tumblor::qt
