@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QUrl>
@@ -38,9 +39,12 @@ class ScaledMessageBox : public QMessageBox {
 
   protected:
     bool event(QEvent* event) override {
+        // The toolkit's handling may delete the box (a deferred delete after it closed): nothing
+        // of it is read after that.
+        const QPointer<ScaledMessageBox> alive(this);
         const bool done = QMessageBox::event(event);
         // The box sizes itself again on a change of font or style: it keeps the scaled size.
-        if (scaled_.isValid() && size() != scaled_) setFixedSize(scaled_);
+        if (alive && scaled_.isValid() && size() != scaled_) setFixedSize(scaled_);
         return done;
     }
     bool eventFilter(QObject* watched, QEvent* event) override {

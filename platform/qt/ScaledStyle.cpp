@@ -316,14 +316,16 @@ class MagnifyingDevice : public OneXDevice {
     mutable MagnifyingEngine engine_;
 };
 
+// A copy of an option of the kind T. (The options have no virtual destructor: the shared
+// pointer destroys the copy as the kind it was made.)
 template <class T>
-std::unique_ptr<T> As(const QStyleOption& o) {
-    return std::make_unique<T>(*static_cast<const T*>(&o));
+std::shared_ptr<T> As(const QStyleOption& o) {
+    return std::make_shared<T>(*static_cast<const T*>(&o));
 }
 
 // A copy of a style option with its lengths in 1x pixels of the part's picture.
-std::unique_ptr<QStyleOption> AtOneX(const QStyleOption& o, const Magnification& m) {
-    std::unique_ptr<QStyleOption> copy;
+std::shared_ptr<QStyleOption> AtOneX(const QStyleOption& o, const Magnification& m) {
+    std::shared_ptr<QStyleOption> copy;
     switch (o.type) {
         case QStyleOption::SO_Button: {
             auto c = As<QStyleOptionButton>(o);
@@ -380,7 +382,7 @@ std::unique_ptr<QStyleOption> AtOneX(const QStyleOption& o, const Magnification&
             copy = As<QStyleOptionHeader>(o);
             break;
         default:
-            copy = std::make_unique<QStyleOption>(o);
+            copy = std::make_shared<QStyleOption>(o);
             break;
     }
     copy->rect = QRect(QPoint(0, 0), m.small);
@@ -484,7 +486,7 @@ class ScaledStyle : public QProxyStyle {
         if (plain_ || !option || !contents.isValid())
             return QProxyStyle::sizeFromContents(type, option, contents, widget);
         const Magnification m(option->rect, factor_);
-        const std::unique_ptr<QStyleOption> small = AtOneX(*option, m);
+        const std::shared_ptr<QStyleOption> small = AtOneX(*option, m);
         const QSize text(static_cast<int>(std::lround(contents.width() / factor_)),
                          static_cast<int>(std::lround(contents.height() / factor_)));
         const OneXDevice device;
@@ -512,7 +514,7 @@ class ScaledStyle : public QProxyStyle {
             return QProxyStyle::subControlRect(control, option, part, widget);
         const Magnification m(option->rect, factor_);
         if (m.Empty()) return QProxyStyle::subControlRect(control, option, part, widget);
-        const std::unique_ptr<QStyleOption> small = AtOneX(*option, m);
+        const std::shared_ptr<QStyleOption> small = AtOneX(*option, m);
         const Plain plain(*this);
         return m.Up(QProxyStyle::subControlRect(
             control, static_cast<const QStyleOptionComplex*>(small.get()), part, widget));
@@ -765,7 +767,7 @@ class ScaledStyle : public QProxyStyle {
     void Magnified(const QStyleOption& option, QPainter* painter, Draw draw) const {
         const Magnification m(option.rect, factor_);
         if (m.Empty()) return;
-        std::unique_ptr<QStyleOption> small = AtOneX(option, m);
+        const std::shared_ptr<QStyleOption> small = AtOneX(option, m);
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
         QImage picture(static_cast<int>(std::ceil(m.target.width() * ratio - 1e-9)),
                        static_cast<int>(std::ceil(m.target.height() * ratio - 1e-9)),
