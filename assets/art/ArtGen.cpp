@@ -219,17 +219,22 @@ bool WriteAboutPictures(const QString& out) {
     }
 #endif
     struct Wanted {
-        const char* name;
-        const char* target;
+        QString name;  // what the painter calls it
+        QString target;
+        const char* spare;  // the stand-in's name
+        int scale;
     };
-    const Wanted wanted[] = {{"face", "about/face.png"},
-                             {"web", "about/web.png"},
-                             {"mail", "about/mail.png"},
-                             {"hand", "cursors/hand.png"}};
+    std::vector<Wanted> wanted{{"hand", "cursors/hand.png", "hand", 1}};
+    for (const char* picture : {"face", "web", "mail"}) {
+        for (int k = 1; k <= kLargestAboutScale; ++k) {
+            const QString at = k == 1 ? QString() : QString("@%1x").arg(k);
+            wanted.push_back({picture + at, "about/" + (picture + at) + ".png", picture, k});
+        }
+    }
     bool ok = true;
     for (const Wanted& w : wanted) {
         const QString target = out + "/" + w.target;
-        const QString file = QString(w.name) + ".png";
+        const QString file = w.name + ".png";
         const QStringList candidates{out + "/icons/" + file, out + "/icons/about/" + file,
                                      out + "/icons/cursors/" + file, target};
         QString found;
@@ -240,7 +245,8 @@ bool WriteAboutPictures(const QString& out) {
             }
         QDir().mkpath(QFileInfo(target).absolutePath());
         if (found.isEmpty()) {
-            ok = Save(SpareAboutPicture(w.name), target) && ok;
+            const QImage spare = SpareAboutPicture(w.spare);
+            ok = Save(spare.scaled(spare.size() * w.scale), target) && ok;
         } else if (found != target) {
             QFile::remove(target);
             ok = QFile::copy(found, target) && ok;

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -292,6 +293,9 @@ class ManualWindow : public QWidget {
         text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         auto* quit = Button(this, "cmdQuit", "&Quit", {109, 209, 81, 22});
         connect(quit, &QPushButton::clicked, this, &QWidget::close);
+        // Escape closes it too, as it closes the Pay Table.
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(escape, &QShortcut::activated, this, &QWidget::close);
         AttachBeside(this, mainWindow, {1300, 1300});
     }
     void SetText(QString text) {
@@ -313,8 +317,7 @@ class LinkPicture : public QLabel {
         : QLabel(parent), address_(std::move(address)) {
         setObjectName(name);
         setGeometry(place);
-        const QPixmap pixmap(picture);
-        if (!pixmap.isNull()) setPixmap(pixmap);
+        SetBasePicture(this, picture);
         setToolTip(tip);
         const QPixmap hand(":/cursors/hand.png");
         if (hand.isNull())
@@ -353,8 +356,7 @@ class AboutWindow : public QDialog {
         UseDialogFont(this);
 
         auto* face = Make<QLabel>(this, "imgAcid", {25, 8, 32, 32});
-        const QPixmap facePicture(":/about/face.png");
-        if (!facePicture.isNull()) face->setPixmap(facePicture);
+        SetBasePicture(face, ":/about/face.png");
         auto* title = Make<QLabel>(this, "lblTitle", {72, 13, 168, 25});
         QFont serif("Times New Roman");
         serif.setStyleHint(QFont::Serif);

@@ -2,6 +2,7 @@
 #include "platform/qt/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFile>
@@ -527,6 +528,7 @@ void MainWindow::ScaleMenus(double factor) {
     // scaled with it. A menu never scaled stays exactly as the toolkit made it.
     QList<QWidget*> menus{menuBar()};
     for (QMenu* m : menuBar()->findChildren<QMenu*>()) menus.push_back(m);
+    if (fullScreenBar_) menus.push_back(fullScreenBar_);
     for (QWidget* w : menus) {
         QVariant base = w->property("tumblorBaseFont");
         if (!base.isValid()) {
@@ -596,6 +598,7 @@ int MainWindow::LargestScale() const {
 }
 
 int MainWindow::LargestFullScreenScale() const {
+    // The machine has the whole screen: the menu bar shows over it only when asked for.
     const QScreen* s = screen();
     if (!s) return windowScale_;
     const QSize room = s->geometry().size();
@@ -603,13 +606,74 @@ int MainWindow::LargestFullScreenScale() const {
     int largest = 1;
     for (int k = 2; k <= 64; ++k) {
         const double logical = k / ratio;
-        const int menu = MenuBarHeightAt(std::max(1.0, logical));
         if (Ceil(PictureWidget::kWidth * logical) > room.width() ||
-            Ceil(PictureWidget::kHeight * logical) + menu > room.height())
+            Ceil(PictureWidget::kHeight * logical) > room.height())
             break;
         largest = k;
     }
     return largest;
+}
+
+void MainWindow::UseFullScreenBar(bool fullScreen) {
+    if (fullScreen && !fullScreenBar_) {
+        // The same menus on a bar of their own over the picture, out of sight above the screen
+        // until it is asked for; shown all the while, so its access keys, Alt and the menus'
+        // shortcuts work as on the window's own bar, which stands hidden meanwhile.
+        fullScreenBar_ = new QMenuBar(this);
+        fullScreenBar_->setObjectName("fullScreenMenuBar");
+        fullScreenBar_->setNativeMenuBar(false);
+        for (const Menu menu : {Menu::mnuGame, Menu::mnuTheme, Menu::mnuView, Menu::mnuHelp}) {
+            auto* top = qobject_cast<QMenu*>(menuBar()->findChild<QMenu*>(
+                actions_[static_cast<int>(menu)][0]->objectName(), Qt::FindDirectChildrenOnly));
+            if (!top) continue;
+            fullScreenBar_->addMenu(top);
+            connect(top, &QMenu::aboutToShow, this, [this] { RevealFullScreenBar(true); });
+            connect(top, &QMenu::aboutToHide, this,
+                    [this] { QTimer::singleShot(0, this, [this] { TuckFullScreenBarAway(); }); });
+        }
+        fullScreenBar_->installEventFilter(this);
+        picture_->installEventFilter(this);
+    }
+    menuBar()->setVisible(!fullScreen);
+    if (!fullScreenBar_) return;
+    fullScreenBar_->setStyle(menuBar()->style());
+    fullScreenBar_->setFont(menuBar()->font());
+    fullScreenBar_->setVisible(fullScreen);
+    picture_->setMouseTracking(fullScreen);
+    if (fullScreen) RevealFullScreenBar(false);
+}
+
+void MainWindow::RevealFullScreenBar(bool shown) {
+    if (!fullScreenBar_ || !fullScreen_) return;
+    const int h = fullScreenBar_->sizeHint().height();
+    fullScreenBar_->setGeometry(0, shown ? 0 : -h, width(), h);
+    if (shown) fullScreenBar_->raise();
+}
+
+void MainWindow::TuckFullScreenBarAway() {
+    if (!fullScreenBar_ || !fullScreen_ || fullScreenBar_->y() < 0) return;
+    // Not while a menu is open, the bar takes the keys or the pointer is on it.
+    if (QApplication::activePopupWidget() || fullScreenBar_->hasFocus()) return;
+    if (fullScreenBar_->rect().contains(fullScreenBar_->mapFromGlobal(QCursor::pos()))) return;
+    RevealFullScreenBar(false);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (fullScreen_ && fullScreenBar_) {
+        if (watched == picture_ && event->type() == QEvent::MouseMove) {
+            // The pointer at the screen's top edge brings the menu bar; away from it, it goes.
+            const auto* move = static_cast<QMouseEvent*>(event);
+            const QScreen* s = screen();
+            if (s && move->globalPosition().y() <= s->geometry().top())
+                RevealFullScreenBar(true);
+            else if (move->position().y() >= fullScreenBar_->height())
+                TuckFullScreenBarAway();
+        }
+        if (watched == fullScreenBar_ &&
+            (event->type() == QEvent::Leave || event->type() == QEvent::FocusOut))
+            QTimer::singleShot(0, this, [this] { TuckFullScreenBarAway(); });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::ShowMachine(int scale, bool fullScreen) {
@@ -629,6 +693,7 @@ void MainWindow::ShowMachine(int scale, bool fullScreen) {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         ApplyScale(LargestFullScreenScale(), true);
         ShowTitleBar(false);
+        UseFullScreenBar(true);
         // Without a window manager (a bare X server) nobody else puts the window on the whole
         // screen; a Wayland compositor does it itself.
         if (const QScreen* s = screen(); s && !OnWayland()) setGeometry(s->geometry());
@@ -640,6 +705,7 @@ void MainWindow::ShowMachine(int scale, bool fullScreen) {
     if (wasFull) {
         showNormal();
         ShowTitleBar(true);
+        UseFullScreenBar(false);
     }
     const bool keepPlace =
         wasFull || (isVisible() && windowHandle() && windowHandle()->isExposed());
@@ -708,6 +774,12 @@ bool MainWindow::event(QEvent* event) {
     // for. A window that is not painted (started minimised) gets it a moment after it is shown.
     if (!iconSet_ && (event->type() == QEvent::Paint || event->type() == QEvent::Show))
         QTimer::singleShot(event->type() == QEvent::Paint ? 0 : 1000, this, [this] { SetIcon(); });
+    // Alt, or an access key, brings the menu bar in full screen.
+    if (fullScreen_ && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Alt || (key->modifiers() & Qt::AltModifier))
+            RevealFullScreenBar(true);
+    }
     if (event->type() == QEvent::WindowActivate) Post(Event::Activate());
     if (event->type() == QEvent::WindowDeactivate) repeats_.Forget();
     return QMainWindow::event(event);

@@ -17,6 +17,7 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 class QScreen;
 
 namespace tumblor::qt {
@@ -146,6 +147,12 @@ class MainWindow : public QMainWindow {
     // The window's size at a scale, frame included, in logical pixels.
     QSize WindowSizeAt(int devicePixels) const;
     int LargestFullScreenScale() const;
+    // Full screen: the menu bar over the picture, out of sight until the pointer rests at the
+    // screen's top edge or Alt or an access key is pressed.
+    void UseFullScreenBar(bool fullScreen);
+    void RevealFullScreenBar(bool shown);
+    void TuckFullScreenBarAway();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     int MenuBarHeightAt(double factor) const;
     void ShowTitleBar(bool shown);
     QAction* AddItem(QMenu* menu, const char* objectName, MenuRef item, bool checkable = false);
@@ -162,8 +169,9 @@ class MainWindow : public QMainWindow {
     bool fullScreen_ = false;  // the machine alone on its screen
     bool shownMachine_ = false;
     bool iconSet_ = false;
-    int menuBarHeight_ = 0;  // the menu bar at 1x, logical pixels
-    QRect normalPlace_;      // the window's frame before full screen
+    int menuBarHeight_ = 0;              // the menu bar at 1x, logical pixels
+    QRect normalPlace_;                  // the window's frame before full screen
+    QMenuBar* fullScreenBar_ = nullptr;  // the menus over the picture in full screen
     // [menu][index]: the actions of the game's menu items; top menus are their menus' actions.
     std::array<std::array<QAction*, kThemeItems + 1>, kMenuCount> actions_{};
     std::array<std::array<bool, kThemeItems + 1>, kMenuCount> checked_{};

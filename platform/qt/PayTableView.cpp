@@ -2,10 +2,13 @@
 //
 // Every length is in pixels of the machine picture and multiplied by the machine's scale, so the
 // window grows with the machine; the symbols are the theme's own cells at whole screen pixels
-// per machine pixel, as sharp as on the wheels. The window is as tall as its content where the
-// screen has room, and scrolls where it has not.
+// per machine pixel, as sharp as on the wheels. The window lies wholly on the machine's screen:
+// its lines stand in two columns where the screen is wide enough, else in one, at the largest
+// whole scale at which one column fits; it is as tall as its content where the screen has room,
+// and its lines scroll under the title where it has not.
 #include "platform/qt/PayTableView.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,8 +18,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
+
+#include "platform/qt/WindowScale.h"
 
 namespace tumblor::qt {
 
@@ -40,8 +46,6 @@ constexpr int kCellH = 30;
 
 // Where the window stands on the machine: this far right of and below the main window's frame.
 constexpr QPoint kOffset(24, 24);
-// Room kept on the screen for the window's own frame.
-constexpr int kFrameAllowance = 40;
 
 QImage SymbolCell(const Surface& symbols, int symbol) {
     QImage cell(kCellW, kCellH, QImage::Format_RGB32);
@@ -83,79 +87,106 @@ int TextWidth(const QFont& font, const QString& text) {
     return QFontMetrics(font).horizontalAdvance(text);
 }
 
-// The sheet inside the window: every line, the totals and the Mania rule.
+// The sheet's lengths at a scale, in the window's logical pixels: the columns as wide as the
+// widest text each holds.
+struct Measures {
+    Measures(const PayTableContent& c, PictureScale scale, const QFont& base)
+        : u(scale.Logical()),
+          title(Sized(base, 16 * u, true)),
+          figure(Sized(base, 12 * u)),
+          pay(Sized(base, 13 * u, true)),
+          small(Sized(base, 11 * u)),
+          cellW(static_cast<int>(std::ceil(kCellW * u - 1e-9))),
+          cellH(static_cast<int>(std::ceil(kCellH * u - 1e-9))),
+          figureH(QFontMetrics(pay).height()),
+          headerH(QFontMetrics(small).height()),
+          payW(TextWidth(small, "Pays")),
+          chanceW(TextWidth(small, "Chance")),
+          oneInW(TextWidth(small, "Odds")) {
+        for (const PayTableRow& r : c.rows) {
+            payW = std::max(payW, TextWidth(pay, QString::fromStdString(r.pay)));
+            chanceW = std::max(chanceW, TextWidth(figure, QString::fromStdString(r.chance)));
+            oneInW = std::max(oneInW, TextWidth(figure, QString::fromStdString(r.oneIn)));
+        }
+        gap = S(2);
+        space = S(12);
+        cellsW = 3 * cellW + 2 * gap;
+        payX = cellsW + space;
+        chanceX = payX + payW + space;
+        oneInX = chanceX + chanceW + space;
+        columnW = oneInX + oneInW;
+        margin = S(12);
+        columnGap = S(24);
+        rowH = cellH + S(3);
+    }
+    int S(double v) const { return static_cast<int>(std::lround(v * u)); }
+    // The sheet with one or two columns of lines.
+    int Width(int columns) const {
+        return 2 * margin + columns * columnW + (columns - 1) * columnGap;
+    }
+    // The band above the sheet that holds the title.
+    int TitleBand() const { return margin + QFontMetrics(title).height() + S(4); }
+
+    double u;
+    QFont title, figure, pay, small;
+    int cellW, cellH, figureH, headerH;
+    int payW, chanceW, oneInW;
+    int gap = 0, space = 0, cellsW = 0, payX = 0, chanceX = 0, oneInX = 0, columnW = 0;
+    int margin = 0, columnGap = 0, rowH = 0;
+};
+
+// The sheet inside the window: every line, the totals and the Mania rule. With two columns the
+// lines stand in two columns with the totals under the first and the Mania rule under the
+// second; with one, everything stands in one column.
 class PayTableSheet : public QWidget {
   public:
-    PayTableSheet(const PayTableContent& c, PictureScale scale) {
+    PayTableSheet(const PayTableContent& c, PictureScale scale, int columns) {
         setObjectName("payTableSheet");
         setAutoFillBackground(true);
         QPalette p = palette();
         p.setColor(QPalette::Window, kGround);
         setPalette(p);
 
-        const double u = scale.Logical();
-        auto S = [u](double v) { return static_cast<int>(std::lround(v * u)); };
-        const QFont base = font();
-        const QFont title = Sized(base, 16 * u, true);
-        const QFont figure = Sized(base, 12 * u);
-        const QFont pay = Sized(base, 13 * u, true);
-        const QFont small = Sized(base, 11 * u);
-        const int cellW = static_cast<int>(std::ceil(kCellW * u - 1e-9));
-        const int cellH = static_cast<int>(std::ceil(kCellH * u - 1e-9));
-        const int figureH = QFontMetrics(pay).height();
+        const Measures m(c, scale, font());
+        const auto S = [&m](double v) { return m.S(v); };
+        const int width = m.Width(columns);
+        const int margin = m.margin, columnW = m.columnW, headerH = m.headerH;
+        const int figureH = m.figureH, cellW = m.cellW, cellH = m.cellH;
+        const int half = columns == 2 ? static_cast<int>(c.rows.size() + 1) / 2
+                                      : static_cast<int>(c.rows.size());
+        const auto columnX = [&](int col) { return margin + col * (columnW + m.columnGap); };
 
-        // Column widths from the widest text each column holds.
-        int payW = TextWidth(small, "Pays"), chanceW = TextWidth(small, "Chance"),
-            oneInW = TextWidth(small, "Odds");
-        for (const PayTableRow& r : c.rows) {
-            payW = std::max(payW, TextWidth(pay, QString::fromStdString(r.pay)));
-            chanceW = std::max(chanceW, TextWidth(figure, QString::fromStdString(r.chance)));
-            oneInW = std::max(oneInW, TextWidth(figure, QString::fromStdString(r.oneIn)));
-        }
-        const int gap = S(2), space = S(12);
-        const int cellsW = 3 * cellW + 2 * gap;
-        const int payX = cellsW + space, chanceX = payX + payW + space,
-                  oneInX = chanceX + chanceW + space;
-        const int columnW = oneInX + oneInW;
-        const int margin = S(12), columnGap = S(24);
-        const int width = 2 * margin + 2 * columnW + columnGap;
-        const int rowH = cellH + S(3);
-
-        int y = margin;
-        Text(this, "lblTitle", "PAY TABLE", title, kGold)
-            ->setGeometry(margin, y, width - 2 * margin, QFontMetrics(title).height());
-        y += QFontMetrics(title).height() + S(4);
+        int y = 0;
         auto* note = Text(this, "lblHowToRead",
                           "Only the middle row, the pay line, counts, read from the left wheel "
                           "to the right. The first two lines look at the left and middle wheels "
                           "only; every other line must show exactly its three pictures. \"any\" "
                           "is whatever that wheel shows; a crossed-out picture is anything but "
                           "that picture.",
-                          small, kInk);
+                          m.small, kInk);
         note->setWordWrap(true);
         const int noteH = note->heightForWidth(width - 2 * margin);
         note->setGeometry(margin, y, width - 2 * margin, noteH);
         y += noteH + S(10);
 
-        const int half = static_cast<int>(c.rows.size() + 1) / 2;
-        const int headerH = QFontMetrics(small).height();
-        for (int col = 0; col < 2; ++col) {
-            const int x = margin + col * (columnW + columnGap);
+        for (int col = 0; col < columns; ++col) {
+            const int x = columnX(col);
             const QString k = QString::number(col);
-            Text(this, "lblHeadLine" + k, "Pay line", small, kNote)
-                ->setGeometry(x, y, cellsW, headerH);
-            Text(this, "lblHeadPays" + k, "Pays", small, kNote, Qt::AlignRight | Qt::AlignVCenter)
-                ->setGeometry(x + payX, y, payW, headerH);
-            Text(this, "lblHeadChance" + k, "Chance", small, kNote,
+            Text(this, "lblHeadLine" + k, "Pay line", m.small, kNote)
+                ->setGeometry(x, y, m.cellsW, headerH);
+            Text(this, "lblHeadPays" + k, "Pays", m.small, kNote, Qt::AlignRight | Qt::AlignVCenter)
+                ->setGeometry(x + m.payX, y, m.payW, headerH);
+            Text(this, "lblHeadChance" + k, "Chance", m.small, kNote,
                  Qt::AlignRight | Qt::AlignVCenter)
-                ->setGeometry(x + chanceX, y, chanceW, headerH);
-            Text(this, "lblHeadOneIn" + k, "Odds", small, kNote, Qt::AlignRight | Qt::AlignVCenter)
-                ->setGeometry(x + oneInX, y, oneInW, headerH);
+                ->setGeometry(x + m.chanceX, y, m.chanceW, headerH);
+            Text(this, "lblHeadOneIn" + k, "Odds", m.small, kNote,
+                 Qt::AlignRight | Qt::AlignVCenter)
+                ->setGeometry(x + m.oneInX, y, m.oneInW, headerH);
         }
         const int rowsTop = y + headerH + S(4);
         int bottom = rowsTop;
-        for (int col = 0; col < 2; ++col) {
-            const int x = margin + col * (columnW + columnGap);
+        for (int col = 0; col < columns; ++col) {
+            const int x = columnX(col);
             int ry = rowsTop;
             const int first = col * half;
             const int last = std::min(static_cast<int>(c.rows.size()), first + half);
@@ -180,29 +211,30 @@ class PayTableSheet : public QWidget {
                         QPixmap::fromImage(PayTableCellPicture(c, r, w, scale.devicePixels));
                     picture.setDevicePixelRatio(scale.devicePixelRatio);
                     cell->setPixmap(picture);
-                    cell->setGeometry(x + w * (cellW + gap), ry, cellW, cellH);
+                    cell->setGeometry(x + w * (cellW + m.gap), ry, cellW, cellH);
                 }
                 const int ty = ry + (cellH - figureH) / 2;
-                Text(this, "pay" + n, QString::fromStdString(r.pay), pay, kGold,
+                Text(this, "pay" + n, QString::fromStdString(r.pay), m.pay, kGold,
                      Qt::AlignRight | Qt::AlignVCenter)
-                    ->setGeometry(x + payX, ty, payW, figureH);
-                Text(this, "chance" + n, QString::fromStdString(r.chance), figure, kInk,
+                    ->setGeometry(x + m.payX, ty, m.payW, figureH);
+                Text(this, "chance" + n, QString::fromStdString(r.chance), m.figure, kInk,
                      Qt::AlignRight | Qt::AlignVCenter)
-                    ->setGeometry(x + chanceX, ty, chanceW, figureH);
-                Text(this, "oneIn" + n, QString::fromStdString(r.oneIn), figure, kInk,
+                    ->setGeometry(x + m.chanceX, ty, m.chanceW, figureH);
+                Text(this, "oneIn" + n, QString::fromStdString(r.oneIn), m.figure, kInk,
                      Qt::AlignRight | Qt::AlignVCenter)
-                    ->setGeometry(x + oneInX, ty, oneInW, figureH);
-                ry += rowH;
+                    ->setGeometry(x + m.oneInX, ty, m.oneInW, figureH);
+                ry += m.rowH;
             }
             bottom = std::max(bottom, ry);
         }
 
-        // The totals under the first column, the Mania rule under the second.
+        // The totals under the first column; the Mania rule under the second, or under the
+        // totals in one column.
         y = bottom + S(10);
         {
             const int x = margin;
             int ty = y;
-            Text(this, "lblTotals", "EVERY SPIN WITHOUT HOLDS", small, kGold)
+            Text(this, "lblTotals", "EVERY SPIN WITHOUT HOLDS", m.small, kGold)
                 ->setGeometry(x, ty, columnW, headerH);
             ty += headerH + S(4);
             const struct {
@@ -213,33 +245,33 @@ class PayTableSheet : public QWidget {
                           {"hitFrequency", "Spins that win", c.hitFrequency},
                           {"jackpot", "The jackpot comes", c.jackpot}};
             for (const auto& t : totals) {
-                Text(this, QString("lbl") + t.name, t.words, figure, kInk)
-                    ->setGeometry(x, ty, columnW - oneInW - space, figureH);
-                Text(this, t.name, QString::fromStdString(t.value), pay, kGold,
+                Text(this, QString("lbl") + t.name, t.words, m.figure, kInk)
+                    ->setGeometry(x, ty, columnW - m.oneInW - m.space, figureH);
+                Text(this, t.name, QString::fromStdString(t.value), m.pay, kGold,
                      Qt::AlignRight | Qt::AlignVCenter)
-                    ->setGeometry(x + oneInX - S(40), ty, oneInW + S(40), figureH);
+                    ->setGeometry(x + m.oneInX - S(40), ty, m.oneInW + S(40), figureH);
                 ty += figureH + S(2);
             }
             auto* before = Text(this, "lblBeforeMania",
                                 "Worked out over every stop of the three wheels, before any "
                                 "Mania prize.",
-                                small, kNote);
+                                m.small, kNote);
             before->setWordWrap(true);
             const int h = before->heightForWidth(columnW);
             before->setGeometry(x, ty + S(2), columnW, h);
             bottom = ty + S(2) + h;
         }
         {
-            const int x = margin + columnW + columnGap;
-            int ty = y;
-            Text(this, "lblMania", "MANIA", small, kGold)->setGeometry(x, ty, columnW, headerH);
+            const int x = columnX(columns - 1);
+            int ty = columns == 2 ? y : bottom + S(10);
+            Text(this, "lblMania", "MANIA", m.small, kGold)->setGeometry(x, ty, columnW, headerH);
             ty += headerH + S(4);
             auto* words =
                 Text(this, "lblManiaRule",
                      QString("The jackpot starts %1 seconds of Mania. Meanwhile every spin with "
                              "one of these anywhere on the pay line wins a prize on top:")
                          .arg(c.maniaSeconds),
-                     small, kInk);
+                     m.small, kInk);
             words->setWordWrap(true);
             const int h = words->heightForWidth(columnW);
             words->setGeometry(x, ty, columnW, h);
@@ -252,7 +284,7 @@ class PayTableSheet : public QWidget {
                              scale.devicePixels));
                 picture.setDevicePixelRatio(scale.devicePixelRatio);
                 cell->setPixmap(picture);
-                cell->setGeometry(x + k * (cellW + gap), ty, cellW, cellH);
+                cell->setGeometry(x + k * (cellW + m.gap), ty, cellW, cellH);
             }
             QStringList prizes;
             for (int prize : c.maniaPrizes) prizes << QString::number(prize);
@@ -260,17 +292,23 @@ class PayTableSheet : public QWidget {
             if (prizes.size() > 1)
                 prizeText = QStringList(prizes.mid(0, prizes.size() - 1)).join(", ") + " or " +
                             prizes.last();
-            Text(this, "maniaPrizes", prizeText + " coins", pay, kGold)
-                ->setGeometry(x + payX, ty + (cellH - figureH) / 2, columnW - payX, figureH);
+            Text(this, "maniaPrizes", prizeText + " coins", m.pay, kGold)
+                ->setGeometry(x + m.payX, ty + (cellH - figureH) / 2, columnW - m.payX, figureH);
             ty += cellH + S(2);
             auto* chosen = Text(this, "lblManiaWheel", "chosen by the lamp wheel, each as likely.",
-                                small, kNote);
+                                m.small, kNote);
             chosen->setGeometry(x, ty, columnW, headerH);
             bottom = std::max(bottom, ty + headerH);
         }
         setFixedSize(width, bottom + margin);
     }
 };
+
+// The scroll bar's width at a scale of the window.
+int ScrollBarWidth(double u) {
+    const QStyle* style = u > 1 ? StyleAtScale(u) : QApplication::style();
+    return style->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
 
 class PayTableWindow : public QWidget {
   public:
@@ -282,6 +320,8 @@ class PayTableWindow : public QWidget {
         p.setColor(QPalette::Window, kGround);
         setPalette(p);
         setAutoFillBackground(true);
+        // The title stays above the lines, whichever of them the window shows.
+        title_ = Text(this, "lblTitle", "PAY TABLE", font(), kGold);
         scroll_ = new QScrollArea(this);
         scroll_->setObjectName("payTableScroll");
         scroll_->setFrameShape(QFrame::NoFrame);
@@ -293,43 +333,66 @@ class PayTableWindow : public QWidget {
         connect(close_, &QPushButton::clicked, this, &QWidget::close);
     }
 
+    // The content at the machine's scale, or at the largest whole scale below it at which one
+    // column of lines fits the width of the machine's screen; two columns where they fit.
     void SetContent(const PayTableContent& content, PictureScale scale, QWidget* mainWindow,
                     bool place) {
         content_ = content;
         const int keep = scroll_->verticalScrollBar()->value();
-        const double u = scale.Logical();
-        auto S = [u](double v) { return static_cast<int>(std::lround(v * u)); };
-        auto* sheet = new PayTableSheet(content, scale);
+        const QRect room = RoomOnScreen(mainWindow ? mainWindow : this);
+        const QMargins frame = FrameMargins(mainWindow);
+        const int roomW = room.width() - frame.left() - frame.right();
+        PictureScale shown = scale;
+        int columns = 2;
+        for (;;) {
+            const Measures m(content, shown, font());
+            const int bar = ScrollBarWidth(shown.Logical());
+            if (room.isEmpty() || m.Width(2) + bar <= roomW) break;
+            columns = 1;
+            if (m.Width(1) + bar <= roomW || shown.devicePixels <= 1) break;
+            --shown.devicePixels;
+            columns = 2;
+        }
+        const Measures m(content, shown, font());
+        const auto S = [&m](double v) { return m.S(v); };
+        auto* sheet = new PayTableSheet(content, shown, columns);
         scroll_->setWidget(sheet);  // the old sheet goes
+        // Scroll bar, button and rules at the window's scale.
+        QStyle* style = m.u > 1 ? StyleAtScale(m.u) : nullptr;
+        setStyle(style);
+        for (QWidget* w : findChildren<QWidget*>()) w->setStyle(style);
 
+        title_->setFont(m.title);
         QFont buttonFont = font();
         buttonFont.setPixelSize(std::max(1, S(11)));
         close_->setFont(buttonFont);
         const QSize button(S(81), S(22));
+        const int above = m.TitleBand();
         const int below = button.height() + 2 * S(8);
 
         // As tall as the sheet where the screen has room below the window's place (at least a
-        // few lines; it moves up only when even they do not fit), and scrolling beyond that.
-        QPoint at = mainWindow ? mainWindow->frameGeometry().topLeft() + kOffset * u : pos();
-        int room = sheet->height();
-        int scrollBar = 0;
-        if (const QScreen* s = mainWindow ? mainWindow->screen() : screen()) {
-            const QRect avail = s->availableGeometry();
-            const int least = std::min(sheet->height(), S(160));
-            auto roomBelow = [&] { return avail.bottom() + 1 - at.y() - kFrameAllowance - below; };
-            if (roomBelow() < least) at.setY(std::max(avail.top(), at.y() - (least - roomBelow())));
-            room = std::min(sheet->height(), std::max(least, roomBelow()));
-            if (room < sheet->height())
-                scrollBar = scroll_->verticalScrollBar()->sizeHint().width();
-            const int w = sheet->width() + scrollBar;
-            if (at.x() + w > avail.right() + 1)
-                at.setX(std::max(avail.left(), avail.right() + 1 - w));
+        // few lines; it moves up only when even they do not fit), scrolling beyond that, and
+        // never taller than the screen's free area.
+        const double machine = scale.Logical();
+        QPoint at = mainWindow ? mainWindow->frameGeometry().topLeft() + kOffset * machine : pos();
+        int rows = sheet->height();
+        if (!room.isEmpty()) {
+            const int tallest = room.height() - frame.top() - frame.bottom() - above - below;
+            const int least = std::min({sheet->height(), S(160), std::max(1, tallest)});
+            auto roomBelow = [&] {
+                return room.bottom() + 1 - at.y() - frame.top() - frame.bottom() - above - below;
+            };
+            if (roomBelow() < least) at.setY(std::max(room.top(), at.y() - (least - roomBelow())));
+            rows = std::min({sheet->height(), std::max(least, roomBelow()), std::max(1, tallest)});
         }
-        const int w = sheet->width() + scrollBar;
-        scroll_->setGeometry(0, 0, w, room);
-        close_->setGeometry((w - button.width()) / 2, room + S(8), button.width(), button.height());
-        setFixedSize(w, room + below);
-        if (place && mainWindow) move(at);
+        const int bar = rows < sheet->height() ? ScrollBarWidth(m.u) : 0;
+        const int w = sheet->width() + bar;
+        title_->setGeometry(m.margin, m.margin, w - 2 * m.margin, QFontMetrics(m.title).height());
+        scroll_->setGeometry(0, above, w, rows);
+        close_->setGeometry((w - button.width()) / 2, above + rows + S(8), button.width(),
+                            button.height());
+        setFixedSize(w, above + rows + below);
+        if (place && mainWindow) move(NearestInside(room, at, size().grownBy(frame)));
         scroll_->verticalScrollBar()->setValue(keep);
     }
 
@@ -346,6 +409,7 @@ class PayTableWindow : public QWidget {
     }
 
   private:
+    QLabel* title_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QPushButton* close_ = nullptr;
     PayTableContent content_;

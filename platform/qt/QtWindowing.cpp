@@ -6,11 +6,18 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QUrl>
 #include <QWindow>
+#include <cmath>
+#include <optional>
 
 #include "platform/qt/DialogViews.h"
 #include "platform/qt/MainWindow.h"
@@ -23,33 +30,83 @@ namespace tumblor::qt {
 namespace {
 
 // A message box at the machine's scale: laid out by the toolkit at 1x when it is first shown,
-// then made bigger as one picture, before it reaches the screen.
+// then, before it reaches the screen, given the style and type of that scale and its text
+// wrapped at that many times its 1x width, the box as tall as the text then is. A box that does
+// not fit the machine's screen so is shown at the largest whole scale at which it does.
 class ScaledMessageBox : public QMessageBox {
   public:
     using QMessageBox::QMessageBox;
 
   protected:
     bool event(QEvent* event) override {
+        // The toolkit's handling may delete the box (a deferred delete after it closed): nothing
+        // of it is read after that.
+        const QPointer<ScaledMessageBox> alive(this);
         const bool done = QMessageBox::event(event);
         // The box sizes itself again on a change of font or style: it keeps the scaled size.
-        if (scaled_.isValid() && size() != scaled_) setFixedSize(scaled_);
+        if (alive && scaled_.isValid() && size() != scaled_) setFixedSize(scaled_);
         return done;
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Once at its scale, the toolkit's own sizing (which would wrap the text at a width
+        // made for 1x and cut it) waits no more on a new layout.
+        return watched == this && scaled_.isValid() && event->type() == QEvent::LayoutRequest;
     }
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        const double factor = UiScaleOf(parentWidget());
+        QWidget* main = parentWidget();
+        const double factor = UiScaleOf(main);
         if (factor == 1 || scaled_.isValid()) return;
-        ScaleWindow(this, factor);
+        const QSize oneX = size();
+        const QRect room = RoomOnScreen(main);
+        const QMargins frame = FrameMargins(main);
+        const auto fits = [&] {
+            const QSize s = size().grownBy(frame);
+            return s.width() <= room.width() && s.height() <= room.height();
+        };
+        FitAt(factor, oneX, room.width() - frame.left() - frame.right());
+        for (int k = static_cast<int>(std::ceil(factor - 1e-9)) - 1; k >= 1 && !fits(); --k)
+            FitAt(k, oneX, room.width() - frame.left() - frame.right());
         scaled_ = size();
-        if (QWidget* main = parentWidget()) {
-            // Over the middle of the machine, as the toolkit puts it at 1x.
-            const QRect over = main->frameGeometry();
-            move(over.center() - QPoint(width() / 2, height() / 2));
+        installEventFilter(this);
+        if (main) {
+            // Over the middle of the machine, as the toolkit puts it at 1x, and on its screen.
+            const QPoint middle =
+                main->frameGeometry().center() - QPoint(width() / 2, height() / 2);
+            move(NearestInside(room, middle, size().grownBy(frame)));
         }
     }
 
   private:
+    // The box at `factor`: the style, type and icon of that scale, the text wrapped at `factor`
+    // times the box's 1x width (at most `widest`), the box as tall as its text then is.
+    void FitAt(double factor, QSize oneX, int widest) {
+        if (!baseFont_) baseFont_ = font();
+        QStyle* style = factor == 1 ? nullptr : StyleAtScale(factor);
+        setStyle(style);
+        for (QWidget* w : findChildren<QWidget*>()) w->setStyle(style);
+        setFont(FontAtScale(*baseFont_, factor));
+        if (auto* text = findChild<QLabel*>("qt_msgbox_label")) {
+            text->setWordWrap(true);
+            // Words are never broken, however long the text.
+            if (auto* document = text->findChild<QTextDocument*>()) {
+                QTextOption option = document->defaultTextOption();
+                option.setWrapMode(QTextOption::WordWrap);
+                document->setDefaultTextOption(option);
+            }
+        }
+        QLayout* box = layout();
+        box->activate();
+        const int width =
+            std::max(box->totalMinimumSize().width(),
+                     std::min(static_cast<int>(std::lround(oneX.width() * factor)), widest));
+        const int height = box->hasHeightForWidth() ? box->totalHeightForWidth(width)
+                                                    : box->totalMinimumSize().height();
+        setFixedSize(width, height);
+    }
+
     QSize scaled_;
+    std::optional<QFont> baseFont_;
 };
 
 }  // namespace

@@ -5,20 +5,26 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QProxyStyle>
+#include <QScreen>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QToolTip>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
+
+#include "platform/qt/ScaledStyle.h"
 
 namespace tumblor::qt {
 
@@ -32,92 +38,51 @@ constexpr char kBaseCursor[] = "tumblorBaseCursor";
 constexpr char kBaseHotSpot[] = "tumblorBaseHotSpot";
 constexpr char kOffset[] = "tumblorOffset";
 constexpr char kBaseStyle[] = "tumblorBaseStyle";
+constexpr char kPictureFile[] = "tumblorPictureFile";
+constexpr char kFactor[] = "tumblorFactor";  // the scale a window is shown at
+// The pictures of the game's windows are painted again at up to this many times their size.
+constexpr int kLargestPaintedScale = 8;
 
 int Times(int v, double factor) {
     return static_cast<int>(std::lround(v * factor));
 }
 
-// The room a style gives around contents, made `factor` times larger.
-class ScaledStyle : public QProxyStyle {
+// The tips of a scaled window's controls in the type of its scale (the toolkit shows them in its
+// 1x type): the control's own tip, or a tab's.
+class TipsAtScale : public QObject {
   public:
-    explicit ScaledStyle(double factor) : factor_(factor) {}
+    using QObject::QObject;
 
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override {
-        const int base = QProxyStyle::pixelMetric(metric, option, widget);
-        switch (metric) {
-            case PM_TabBarTabHSpace:
-                // The Configuration dialog's four tabs keep their tight room.
-                if (widget && widget->property("tightTabs").toBool()) return Times(8, factor_);
-                return Times(base, factor_);
-            case PM_ButtonMargin:
-            case PM_ButtonDefaultIndicator:
-            case PM_MenuButtonIndicator:
-            case PM_ButtonShiftHorizontal:
-            case PM_ButtonShiftVertical:
-            case PM_DefaultFrameWidth:
-            case PM_SpinBoxFrameWidth:
-            case PM_ComboBoxFrameWidth:
-            case PM_ScrollBarExtent:
-            case PM_ScrollBarSliderMin:
-            case PM_SliderThickness:
-            case PM_SliderControlThickness:
-            case PM_SliderLength:
-            case PM_SliderTickmarkOffset:
-            case PM_TabBarTabOverlap:
-            case PM_TabBarTabVSpace:
-            case PM_TabBarBaseHeight:
-            case PM_TabBarBaseOverlap:
-            case PM_TabBarTabShiftHorizontal:
-            case PM_TabBarTabShiftVertical:
-            case PM_TabBarScrollButtonWidth:
-            case PM_MenuScrollerHeight:
-            case PM_MenuHMargin:
-            case PM_MenuVMargin:
-            case PM_MenuPanelWidth:
-            case PM_MenuTearoffHeight:
-            case PM_MenuDesktopFrameWidth:
-            case PM_MenuBarPanelWidth:
-            case PM_MenuBarItemSpacing:
-            case PM_MenuBarVMargin:
-            case PM_MenuBarHMargin:
-            case PM_IndicatorWidth:
-            case PM_IndicatorHeight:
-            case PM_ExclusiveIndicatorWidth:
-            case PM_ExclusiveIndicatorHeight:
-            case PM_CheckBoxLabelSpacing:
-            case PM_RadioButtonLabelSpacing:
-            case PM_SmallIconSize:
-            case PM_ButtonIconSize:
-            case PM_MessageBoxIconSize:
-            case PM_FocusFrameVMargin:
-            case PM_FocusFrameHMargin:
-            case PM_ToolTipLabelFrameWidth:
-            case PM_TextCursorWidth:
-            case PM_LayoutLeftMargin:
-            case PM_LayoutTopMargin:
-            case PM_LayoutRightMargin:
-            case PM_LayoutBottomMargin:
-            case PM_LayoutHorizontalSpacing:
-            case PM_LayoutVerticalSpacing:
-                return Times(base, factor_);
-            default:
-                return base;
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        const double factor = w ? w->window()->property(kFactor).toDouble() : 1;
+        if (factor <= 1) return false;
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QString tip = w->toolTip();
+        QRect area = w->rect();
+        if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            const int tab = tabs->tabAt(help->pos());
+            tip = tab >= 0 ? tabs->tabToolTip(tab) : QString();
+            area = tab >= 0 ? tabs->tabRect(tab) : QRect();
         }
+        if (tip.isEmpty()) return false;
+        const int pixels = FontAtScale(QToolTip::font(), factor).pixelSize();
+        QToolTip::showText(help->globalPos(),
+                           QString("<p style=\"font-size:%1px; white-space:pre\">%2</p>")
+                               .arg(pixels)
+                               .arg(tip.toHtmlEscaped()),
+                           w, area);
+        return true;
     }
-
-    // The text is measured in the scaled font already; the room the style adds around it grows.
-    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
-                           const QWidget* widget) const override {
-        const QSize base = QProxyStyle::sizeFromContents(type, option, contents, widget);
-        if (!base.isValid() || !contents.isValid()) return base;
-        return {contents.width() + Times(base.width() - contents.width(), factor_),
-                contents.height() + Times(base.height() - contents.height(), factor_)};
-    }
-
-  private:
-    double factor_;
 };
+
+QObject* Tips() {
+    static QPointer<QObject> tips;
+    if (!tips) tips = new TipsAtScale(qApp);
+    return tips;
+}
 
 // A child whose place its parent sets itself (a scroll area's viewport, a tab bar's buttons, a
 // widget in a layout) keeps being placed by its parent.
@@ -151,6 +116,37 @@ void Remember(QWidget* window) {
     if (window->layout()) window->layout()->setEnabled(false);
 }
 
+// A picture of the game at `factor`: the one painted for that size where there is one (`file`
+// with "@kx" before its ending), else the nearest larger one made smaller, else the largest
+// made larger; a picture without painted sizes is made larger by whole pixels.
+QPixmap PictureAt(const QPixmap& base, const QString& file, double factor) {
+    if (factor == 1) return base;
+    const QSize size(Times(base.width(), factor), Times(base.height(), factor));
+    if (!file.isEmpty()) {
+        const QString stem = file.left(file.lastIndexOf('.'));
+        const QString ending = file.mid(stem.size());
+        const auto painted = [&](int k) {
+            QPixmap p(QString("%1@%2x%3").arg(stem).arg(k).arg(ending));
+            p.setDevicePixelRatio(1);  // shown at its own size in the scaled window
+            return p;
+        };
+        const int first = std::max(2, static_cast<int>(std::ceil(factor - 1e-9)));
+        for (int k = first; k <= kLargestPaintedScale; ++k) {
+            const QPixmap p = painted(k);
+            if (p.isNull()) continue;
+            return p.size() == size ? p
+                                    : p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        for (int k = std::min(first, kLargestPaintedScale); k >= 2; --k) {
+            const QPixmap p = painted(k);
+            if (!p.isNull()) return p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+    }
+    const bool whole = factor == std::floor(factor);
+    return base.scaled(size, Qt::KeepAspectRatio,
+                       whole ? Qt::FastTransformation : Qt::SmoothTransformation);
+}
+
 void ApplyTo(QWidget* w, double factor, bool isWindow) {
     QStyle* style = factor == 1 ? qobject_cast<QStyle*>(w->property(kBaseStyle).value<QObject*>())
                                 : StyleAtScale(factor);
@@ -167,15 +163,9 @@ void ApplyTo(QWidget* w, double factor, bool isWindow) {
     }
     const QVariant picture = w->property(kBasePixmap);
     if (picture.isValid()) {
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            const QPixmap p = picture.value<QPixmap>();
-            const bool whole = factor == std::floor(factor);
-            label->setPixmap(
-                factor == 1 ? p
-                            : p.scaled(Times(p.width(), factor), Times(p.height(), factor),
-                                       Qt::KeepAspectRatio,
-                                       whole ? Qt::FastTransformation : Qt::SmoothTransformation));
-        }
+        if (auto* label = qobject_cast<QLabel*>(w))
+            label->setPixmap(PictureAt(picture.value<QPixmap>(),
+                                       label->property(kPictureFile).toString(), factor));
     }
     const QVariant cursor = w->property(kBaseCursor);
     if (cursor.isValid())
@@ -183,6 +173,9 @@ void ApplyTo(QWidget* w, double factor, bool isWindow) {
             ScaledCursor(cursor.value<QPixmap>(), w->property(kBaseHotSpot).toPoint(), factor));
 }
 
+// A window's place beside the machine: its frame at its offset from the main window's frame
+// (the offset at the machine's scale), or the least distance from there that keeps it wholly in
+// the free area of the machine's screen.
 void PlaceBeside(QWidget* window, QWidget* mainWindow) {
     const QVariant offset = window->property(kOffset);
     if (!offset.isValid() || !mainWindow) return;
@@ -192,8 +185,25 @@ void PlaceBeside(QWidget* window, QWidget* mainWindow) {
     const auto pixels = [factor](int t) {
         return static_cast<int>(std::floor(t * factor / 15 + 1e-9));
     };
-    window->move(mainWindow->frameGeometry().topLeft() +
-                 QPoint(pixels(twips.x()), pixels(twips.y())));
+    const QPoint wanted =
+        mainWindow->frameGeometry().topLeft() + QPoint(pixels(twips.x()), pixels(twips.y()));
+    window->move(NearestInside(RoomOnScreen(mainWindow), wanted,
+                               window->size().grownBy(FrameMargins(mainWindow))));
+}
+
+// A window of the game at the machine's scale, or at the largest whole scale below it at which
+// its frame fits the free area of the machine's screen (at least 1).
+void ScaleToFit(QWidget* window, QWidget* mainWindow) {
+    const double factor = UiScaleOf(mainWindow);
+    const QSize room = RoomOnScreen(mainWindow).size();
+    const QMargins frame = FrameMargins(mainWindow);
+    const auto fits = [&] {
+        const QSize size = window->size().grownBy(frame);
+        return size.width() <= room.width() && size.height() <= room.height();
+    };
+    ScaleWindow(window, factor);
+    for (int k = static_cast<int>(std::ceil(factor - 1e-9)) - 1; k >= 1 && !fits(); --k)
+        ScaleWindow(window, k);
 }
 
 // How many rows, from the first to the last, a caption with its access key's underline inks;
@@ -297,7 +307,7 @@ QStyle* StyleAtScale(double factor) {
     static std::map<double, QPointer<QStyle>> styles;
     QPointer<QStyle>& style = styles[factor];
     if (!style) {
-        style = new ScaledStyle(factor);
+        style = NewScaledStyle(factor);
         style->setParent(qApp);
     }
     return style;
@@ -310,9 +320,13 @@ void ScaleWindow(QWidget* window, double factor) {
         Remember(window);
     }
     const QSize base = window->property(kBaseSize).toSize();
+    window->setProperty(kFactor, factor);
     ApplyTo(window, factor, true);
-    for (QWidget* w : window->findChildren<QWidget*>())
-        if (!w->isWindow()) ApplyTo(w, factor, false);
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow()) continue;
+        ApplyTo(w, factor, false);
+        if (!w->toolTip().isEmpty() || qobject_cast<QTabBar*>(w)) w->installEventFilter(Tips());
+    }
     QSize size(Times(base.width(), factor), Times(base.height(), factor));
     // A title bar of the game's own (Wayland) added after the 1x layout was taken: it stays on
     // top at the height of the new font, and everything else stands below it.
@@ -331,19 +345,37 @@ void ScaleWindow(QWidget* window, double factor) {
 
 void AttachBeside(QWidget* window, QWidget* mainWindow, QPoint twips) {
     window->setProperty(kOffset, twips);
-    ScaleWindow(window, UiScaleOf(mainWindow));
+    ScaleToFit(window, mainWindow);
     PlaceBeside(window, mainWindow);
 }
 
 void FollowMainWindow(QWidget* mainWindow) {
-    const double factor = UiScaleOf(mainWindow);
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == mainWindow || w->parentWidget() != mainWindow) continue;
         // Only the windows laid out at 1x and scaled here; others lay themselves out.
         if (!w->property(kOffset).isValid() && !w->property(kBaseSize).isValid()) continue;
-        ScaleWindow(w, factor);
+        ScaleToFit(w, mainWindow);
         PlaceBeside(w, mainWindow);
     }
+}
+
+QRect RoomOnScreen(const QWidget* mainWindow) {
+    const QScreen* screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QMargins FrameMargins(const QWidget* mainWindow) {
+    if (!mainWindow || !mainWindow->isVisible() || !mainWindow->windowHandle()) return {};
+    return mainWindow->windowHandle()->frameMargins();
+}
+
+QPoint NearestInside(const QRect& room, QPoint wanted, QSize size) {
+    if (room.isEmpty()) return wanted;
+    const auto nearest = [](int at, int first, int length, int room) {
+        return std::max(first, std::min(at, first + room - length));
+    };
+    return {nearest(wanted.x(), room.left(), size.width(), room.width()),
+            nearest(wanted.y(), room.top(), size.height(), room.height())};
 }
 
 QCursor ScaledCursor(const QPixmap& picture, QPoint hotSpot, double factor) {
@@ -353,6 +385,13 @@ QCursor ScaledCursor(const QPixmap& picture, QPoint hotSpot, double factor) {
                                        Times(picture.height(), factor), Qt::KeepAspectRatio,
                                        whole ? Qt::FastTransformation : Qt::SmoothTransformation);
     return QCursor(big, Times(hotSpot.x(), factor), Times(hotSpot.y(), factor));
+}
+
+void SetBasePicture(QLabel* label, const QString& file) {
+    const QPixmap picture(file);
+    if (picture.isNull()) return;
+    label->setPixmap(picture);
+    label->setProperty(kPictureFile, file);
 }
 
 void SetBaseCursor(QWidget* widget, const QPixmap& picture, QPoint hotSpot) {

@@ -5,9 +5,12 @@
 
 #include <QCursor>
 #include <QFont>
+#include <QMargins>
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 
+class QLabel;
 class QStyle;
 class QWidget;
 
@@ -32,12 +35,28 @@ QStyle* StyleAtScale(double factor);
 // can go to any factor and back; at 1 a window never scaled is left alone.
 void ScaleWindow(QWidget* window, double factor);
 
-// A window of the game beside the machine: its frame at `twips` (15 to a pixel of the 1x layout)
-// from the main window's frame, scaled and placed now and again whenever the machine's scale
-// changes.
+// A window of the game beside the machine: its frame at `twips` (15 to a pixel of the 1x layout,
+// times the machine's scale) from the main window's frame, scaled and placed now and again
+// whenever the machine's scale changes. It lies wholly on the machine's screen: where it does
+// not fit at the machine's scale it is shown at the largest whole scale at which it does (never
+// below 1), and where it does not fit at its offset it moves the least distance that puts it
+// inside the screen's free area.
 void AttachBeside(QWidget* window, QWidget* mainWindow, QPoint twips);
 // Every window attached to the main window follows its factor and stays at its offset.
 void FollowMainWindow(QWidget* mainWindow);
+
+// The free area of the screen the machine is on (without the desktop's panels).
+QRect RoomOnScreen(const QWidget* mainWindow);
+// The margins the window system's frame puts around the game's windows: the machine's own once
+// it is on the screen (the others have the same title bar and border), none before.
+QMargins FrameMargins(const QWidget* mainWindow);
+// The top-left corner nearest `wanted` at which a frame of `size` lies wholly in `room`; a frame
+// larger than the room starts at the room's top-left corner.
+QPoint NearestInside(const QRect& room, QPoint wanted, QSize size);
+
+// A picture of a window at 1x from the program's resources: at a larger scale the window shows
+// the same picture painted for that size (the resource with "@2x" .. "@8x" before its ending).
+void SetBasePicture(QLabel* label, const QString& file);
 
 // A pointer picture made `factor` times bigger by whole pixels, its hot spot with it.
 QCursor ScaledCursor(const QPixmap& picture, QPoint hotSpot, double factor);

@@ -37,22 +37,9 @@ using testing::GuiGame;
 
 struct DialogGame : GuiGame {
     explicit DialogGame(int scale = 0) : GuiGame(scale) { Start(); }
-    void Command(Menu item) {
-        game->Post(Event::MenuCommand({item}));
-        RunUntilIdle();
-    }
-    template <class T = QWidget>
-    T* Find(const char* name) {
-        return window.findChild<T*>(QString::fromLatin1(name));
-    }
     QDialog* OpenConfig() {
         Command(Menu::mnuConfig);
         return Find<QDialog>("frmConfig");
-    }
-    // Deleted windows are gone once the deferred deletions have run.
-    void Settle() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RunUntilIdle();
     }
 };
 

@@ -65,6 +65,23 @@ struct GuiGame {
         RunUntilIdle();
     }
 
+    // A menu command of the game, run to rest.
+    void Command(MenuRef item) {
+        game->Post(Event::MenuCommand(item));
+        RunUntilIdle();
+    }
+    void Command(Menu item) { Command(MenuRef{item}); }
+    // A window or control of the game's by its name.
+    template <class T = QWidget>
+    T* Find(const char* name) {
+        return window.findChild<T*>(QString::fromLatin1(name));
+    }
+    // Deleted windows are gone once the deferred deletions have run.
+    void Settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RunUntilIdle();
+    }
+
     // Virtual time runs on until no action runs and no event waits.
     void RunUntilIdle() {
         QApplication::processEvents();

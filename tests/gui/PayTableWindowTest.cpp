@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <cmath>
 
@@ -144,6 +145,59 @@ TEST(PayTableWindow, AtScaleThreeItsPicturesAreTheThemesCellsThreeTimesAsLarge) 
     ASSERT_TRUE(sheet && scroll);
     EXPECT_GE(g.Find("frmPayTable")->width(), sheet->width()) << "no line cut off at the side";
     g.Find("frmPayTable")->close();
+    g.Settle();
+}
+
+// The window wholly on the screen: its frame inside the free area, its title above the lines
+// that scroll and its Close button under them, both inside the window.
+void ExpectWhollyOnTheScreen(PayTableGame& g) {
+    QWidget* w = g.Find("frmPayTable");
+    const QRect room = g.window.screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(w->frameGeometry())) << "the window leaves the screen";
+    auto* scroll = g.Find<QScrollArea>("payTableScroll");
+    QWidget* title = g.Find("lblTitle");
+    QWidget* close = g.Find("cmdClose");
+    ASSERT_TRUE(scroll && title && close);
+    EXPECT_EQ(title->parentWidget(), w) << "the title does not scroll away";
+    EXPECT_LE(title->geometry().bottom(), scroll->geometry().top());
+    EXPECT_GE(close->geometry().top(), scroll->geometry().bottom());
+    EXPECT_TRUE(w->rect().contains(close->geometry()));
+    EXPECT_TRUE(w->rect().contains(scroll->geometry()));
+}
+
+TEST(PayTableWindow, WhereTwoColumnsDoNotFitTheScreenItsLinesStandInOne) {
+    // At scale 7 two columns are wider than the 3840 pixels of the screen; one is not.
+    PayTableGame g(7);
+    g.Command({Menu::mnuPayTable});
+    ASSERT_NE(g.Find("frmPayTable"), nullptr);
+    EXPECT_EQ(g.Find("cell39_0")->x(), g.Find("cell0_0")->x()) << "one column";
+    EXPECT_GT(g.Find("cell39_0")->y(), g.Find("cell19_0")->y());
+    EXPECT_GT(g.Find("lblMania")->y(), g.Find("lblTotals")->y()) << "the Mania rule under";
+    ExpectTheThemesPictures(g, 7);
+    ExpectWhollyOnTheScreen(g);
+    g.Find("frmPayTable")->close();
+    g.Settle();
+
+    PayTableGame two(3);
+    two.Command({Menu::mnuPayTable});
+    EXPECT_GT(two.Find("cell39_0")->x(), two.Find("cell0_0")->x()) << "two columns where they fit";
+    ExpectWhollyOnTheScreen(two);
+    two.Find("frmPayTable")->close();
+    two.Settle();
+}
+
+TEST(PayTableWindow, WhereNotEvenOneColumnFitsItComesAtTheLargestScaleThatDoes) {
+    PayTableGame g(12);
+    g.Command({Menu::mnuPayTable});
+    QWidget* w = g.Find("frmPayTable");
+    ASSERT_NE(w, nullptr);
+    const int k = g.Find("cell0_0")->width() / 29;
+    EXPECT_LT(k, 12);
+    EXPECT_GT(k, 6);
+    EXPECT_EQ(g.Find("cell39_0")->x(), g.Find("cell0_0")->x()) << "one column";
+    ExpectTheThemesPictures(g, k);
+    ExpectWhollyOnTheScreen(g);
+    w->close();
     g.Settle();
 }
 

@@ -193,9 +193,9 @@ def test_play_menus_dialogs_and_quit_through_the_window(args):
 
 
 def test_full_screen_on_weston(args):
-    # F11: the compositor gives the window the whole output; the machine stands in the middle at
-    # the largest whole scale, on black, under the menu bar, with no title bar. Escape gives the
-    # window back with its title bar.
+    # F11: the compositor gives the window the whole output; the machine stands in the middle of
+    # it at the largest whole scale of the whole output, on black, the menu bar out of sight, with
+    # no title bar. Escape gives the window back with its title bar.
     with Game(args) as g:
         m, s = g.machine, g.session
         s.start_program()
@@ -207,12 +207,13 @@ def test_full_screen_on_weston(args):
             check(time.monotonic() < deadline,
                   "F11: the window is %s, not the output" % (s.window_named("Tumblor"),))
             time.sleep(0.2)
-        big = max(k for k in range(1, 9) if 320 * k <= sw and 256 * k + 21 * k <= sh)
+        big = max(k for k in range(1, 9) if 320 * k <= sw and 256 * k <= sh)
         s.scale, s.origin = big, None
         pic = g.wait_counter("  20", "the machine at scale %d full screen" % big)
         check(m.wheels(pic) == START_WHEELS, "wheels full screen: %s" % m.wheels(pic))
         ox, oy = s.find_origin()
-        check(ox == (sw - 320 * big) // 2, "full screen: the machine starts at x %d" % ox)
+        check((ox, oy) == ((sw - 320 * big) // 2, (sh - 256 * big) // 2),
+              "full screen: the machine starts at %d,%d" % (ox, oy))
         shot = s.screenshot()
         check(shot.pixel(ox // 2, sh - 1) == (0, 0, 0), "full screen: not black beside the machine")
         s.keys("escape")

@@ -9,6 +9,10 @@
 // Only those rectangles are touched.
 void DrawPanelsAndFont(QImage& sheet);
 
+// The About window's pictures come painted at 1 to this many times their size.
+inline constexpr int kLargestAboutScale = 8;
+
 // Writes face.png, web.png, mail.png and hand.png (the About window's pictures and its
-// pointing-hand pointer) into dir.
+// pointing-hand pointer) into dir, and the three pictures at k times their size as
+// face@kx.png, web@kx.png and mail@kx.png for k = 2 .. kLargestAboutScale.
 void WritePanelIcons(const QString& dir);

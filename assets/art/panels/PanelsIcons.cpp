@@ -12,16 +12,18 @@
 
 namespace {
 
-QImage Blank(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+// A transparent picture of w x h pixels of the 1x layout, `scale` screen pixels to each.
+QImage Blank(int w, int h, int scale) {
+    QImage img(w * scale, h * scale, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
 }
 
-QImage Face() {
-    QImage img = Blank(32, 32);
+QImage Face(int scale) {
+    QImage img = Blank(32, 32, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(scale, scale);
     QRadialGradient skin(QPointF(12, 10), 20);
     skin.setColorAt(0, QColor(0xff, 0xfc, 0xb0));
     skin.setColorAt(0.45, QColor(0xff, 0xe8, 0x20));
@@ -52,10 +54,11 @@ QImage Face() {
     return img;
 }
 
-QImage Web() {
-    QImage img = Blank(29, 26);
+QImage Web(int scale) {
+    QImage img = Blank(29, 26, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(scale, scale);
     const QRectF globe(2.5, 0.5, 24, 24);
     QRadialGradient sea(QPointF(10, 7), 22);
     sea.setColorAt(0, QColor(0x9c, 0xdc, 0xff));
@@ -101,10 +104,11 @@ QImage Web() {
     return img;
 }
 
-QImage Mail() {
-    QImage img = Blank(27, 24);
+QImage Mail(int scale) {
+    QImage img = Blank(27, 24, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(scale, scale);
     const QRectF env(1.5, 4.5, 24, 16);
     QLinearGradient paper(0, 4, 0, 21);
     paper.setColorAt(0, QColor(0xff, 0xff, 0xf8));
@@ -171,8 +175,12 @@ QImage Hand() {
 void WritePanelIcons(const QString& dir) {
     QDir().mkpath(dir);
     const QDir d(dir);
-    Face().convertToFormat(QImage::Format_ARGB32).save(d.filePath("face.png"));
-    Web().convertToFormat(QImage::Format_ARGB32).save(d.filePath("web.png"));
-    Mail().convertToFormat(QImage::Format_ARGB32).save(d.filePath("mail.png"));
+    // Each picture also painted at 2 to 8 times its size, for the window at the machine's scale.
+    for (int k = 1; k <= kLargestAboutScale; ++k) {
+        const QString at = k == 1 ? QString() : QString("@%1x").arg(k);
+        Face(k).convertToFormat(QImage::Format_ARGB32).save(d.filePath("face" + at + ".png"));
+        Web(k).convertToFormat(QImage::Format_ARGB32).save(d.filePath("web" + at + ".png"));
+        Mail(k).convertToFormat(QImage::Format_ARGB32).save(d.filePath("mail" + at + ".png"));
+    }
     Hand().save(d.filePath("hand.png"));
 }
