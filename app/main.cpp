@@ -1,11 +1,17 @@
 // Tumblor: builds the platform objects and the game, shows the machine and runs the event loop.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QSessionManager>
+#include <QSocketNotifier>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "app/ModuleSound.h"
 #include "app/ProgramFolder.h"
@@ -39,10 +45,35 @@ int AlreadyRunning(QApplication& app, const std::string& store) {
     return app.exec();
 }
 
+// The game while its event loop runs, and its lock: should the program end in the middle of it
+// (the window system's connection broke, and the toolkit ends the program), what a quit saves is
+// saved first, and the lock goes as at a quit.
+tumblor::frmTumblor* g_playing = nullptr;
+tumblor::ini::RunLock* g_lock = nullptr;
+
+void SaveWhatIsPlayed() {
+    if (tumblor::frmTumblor* game = std::exchange(g_playing, nullptr)) {
+        game->SaveBeforeExit();
+        if (g_lock) g_lock->Release();
+    }
+}
+
+// The toolkit's X11 platform calls exit() when its connection breaks, which SaveWhatIsPlayed sees
+// as an exit handler; its Wayland platform calls _exit() right after saying so, which no exit
+// handler sees, so the game is saved as that is said.
+QtMessageHandler g_toolkitSays = nullptr;
+
+void HearTheToolkit(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith("The Wayland connection")) SaveWhatIsPlayed();
+    if (g_toolkitSays) g_toolkitSays(type, context, text);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // First of all: a signal from here on ends the program at once.
+    // First of all: nothing the program opens takes the place of a closed standard stream, and a
+    // signal from here on ends the program at once.
+    tumblor::app::OpenStandardStreams();
     tumblor::app::EndAtOnceOnTerminationSignals();
 
     QApplication app(argc, argv);
@@ -62,8 +93,11 @@ int main(int argc, char* argv[]) {
     const std::string folder = app::FindProgramFolder(programDir);
 
     const std::string storePath = ini::DefaultStorePath();
-    const ini::RunLock lock(storePath);
+    ini::RunLock lock(storePath);
     if (lock.state() == ini::RunLock::State::Elsewhere) return AlreadyRunning(app, storePath);
+    // Holding the store, this game knows that no other is writing it: what earlier games' writes
+    // left beside it goes.
+    if (lock.state() == ini::RunLock::State::Mine) ini::RemoveLeftoverWrites(storePath);
 
     qt::QtClock clock;
     qt::QtWake wake(clock);
@@ -86,7 +120,30 @@ int main(int argc, char* argv[]) {
     window.show();
     game->Start();
 
+    // From here on the game is ended from outside as a quit: SIGTERM and SIGHUP, and the desktop's
+    // session ending. Whatever dialog is open is answered as its Cancel or close box would, so
+    // the quit is not held up by it.
+    const auto endFromOutside = [&](int status) {
+        game->Post(Event::End(status));
+        windowing.AnswerDialogs();
+    };
+    std::unique_ptr<QSocketNotifier> handedOver;
+    if (const int fd = app::HandOverTerminationSignals(); fd >= 0) {
+        handedOver = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        QObject::connect(handedOver.get(), &QSocketNotifier::activated, [&, fd] {
+            char number = 0;
+            if (::read(fd, &number, 1) == 1) endFromOutside(128 + number);
+        });
+    }
+    QObject::connect(&app, &QGuiApplication::commitDataRequest,
+                     [&](QSessionManager&) { endFromOutside(0); });
+    g_playing = game.get();
+    g_lock = &lock;
+    std::atexit(SaveWhatIsPlayed);
+    g_toolkitSays = qInstallMessageHandler(HearTheToolkit);
+
     const int status = app.exec();
+    g_playing = nullptr;
     // The game is not called again: no events, no wakes, then it goes before its services.
     window.EndEvents();
     wake.Stop();

@@ -74,10 +74,15 @@ RunLock::RunLock(const std::string& storePath) {
 }
 
 RunLock::~RunLock() {
+    Release();
+}
+
+void RunLock::Release() {
     if (fd_ < 0) return;
     // Removed while it is still held, so no other game takes a file about to go.
     ::unlink(path_.c_str());
     ::close(fd_);
+    fd_ = -1;
 }
 
 }  // namespace tumblor::ini

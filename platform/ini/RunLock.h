@@ -30,6 +30,8 @@ class RunLock {
     RunLock& operator=(const RunLock&) = delete;
 
     State state() const { return state_; }
+    // Gives the store up now, as the end of the game does.
+    void Release();
     // The lock file ("" when there is none).
     const std::string& path() const { return path_; }
 

@@ -2,7 +2,7 @@
 # The settings store against what a player's machine may hold, on the real program under Xvfb with
 # real input: a serialized value nested deep, a pipe, a sparse 100 GB store and manual, a full
 # temporary folder, folders whose names are not UTF-8, a relative XDG_CONFIG_HOME, two games at
-# once, a save that fails, and SIGINT and SIGTERM at any moment of the start. Each game starts,
+# once, a save that fails, and SIGINT, SIGTERM and SIGHUP at any moment of the start. Each game starts,
 # plays a coin and a spin, quits, and leaves a valid store with nothing lost.
 #   e2e-store.sh PROGRAM DATA_FOLDER
 set -u
@@ -133,8 +133,10 @@ play message
 grep -q '^Version=5.1$' "$STORE" || fail "no new store"
 echo "started at once, told once, quit with 0; the pipe kept aside"
 
-# --- SIGTERM and SIGINT at any moment of the start, also with a pipe for a store: the program
-# ends at once with 143 or 130, and nothing is written ---
+# --- SIGINT, SIGTERM and SIGHUP at any moment of the start, also with a pipe for a store:
+# SIGINT ends the program at once with 130 and writes nothing; SIGTERM and SIGHUP do so before the
+# game's event loop runs, and afterwards quit as Game > Quit does (143, 129): either way the store
+# is the old one or a whole new one with the old one's name, and nothing is left beside it ---
 new_case SignalsDuringTheStart
 mkfifo "$STORE.pipe"
 printf '[GameCfg]\nName=Ann\n' >"$STORE"
@@ -142,29 +144,44 @@ printf '[GameCfg]\nName=Ann\n' >"$STORE"
 # with SIGINT ignored.
 set -m
 for delay in 0 0.05 0.2 0.5 1 2 4; do
-    for sig in TERM INT; do
+    for sig in TERM INT HUP; do
         for store in file pipe; do
             if [ "$store" = pipe ]; then mv "$STORE" "$STORE.file"; mv "$STORE.pipe" "$STORE"; fi
             "$PROG" >"$WORK/app.log" 2>&1 &
             APP=$!
             sleep "$delay"
             kill -"$sig" "$APP"
-            wait_for "$APP" 50
+            wait_for "$APP" 100
             APP=""
-            want=$([ "$sig" = TERM ] && echo 143 || echo 130)
+            want=$(case $sig in TERM) echo 143 ;; INT) echo 130 ;; HUP) echo 129 ;; esac)
             [ "$STATUS" -eq "$want" ] || fail "SIG$sig after ${delay} s ($store): status $STATUS, not $want"
+            left=$(ls -A "$XDG_CONFIG_HOME/Tumblor" | sort | tr '\n' ' ')
             if [ "$store" = pipe ]; then
-                [ -p "$STORE" ] || fail "the pipe was touched"
+                if [ -p "$STORE" ]; then
+                    [ "$left" = "Tumblor.conf " ] || fail "files were left: $left"
+                else
+                    # Quit: the pipe kept aside, a new store in its place.
+                    [ "$sig" != INT ] || fail "SIGINT quit the game"
+                    [ -p "$STORE.unreadable" ] || fail "the pipe was not kept aside"
+                    grep -q '^Version=5.1$' "$STORE" || fail "no whole new store"
+                    [ "$left" = "Tumblor.conf Tumblor.conf.unreadable " ] || fail "files were left: $left"
+                    mv "$STORE.unreadable" "$STORE"
+                fi
                 mv "$STORE" "$STORE.pipe"; mv "$STORE.file" "$STORE"
+            else
+                [ "$left" = "Tumblor.conf Tumblor.conf.pipe " ] || fail "files were left: $left"
+                if [ "$(cat "$STORE")" != "$(printf '[GameCfg]\nName=Ann')" ]; then
+                    [ "$sig" != INT ] || fail "SIGINT wrote the store"
+                    grep -q '^Version=5.1$' "$STORE" || fail "the store was not written whole"
+                    grep -qx 'Name=Ann' "$STORE" || fail "the name was lost"
+                    printf '[GameCfg]\nName=Ann\n' >"$STORE"
+                fi
             fi
-            [ "$(cat "$STORE")" = "$(printf '[GameCfg]\nName=Ann')" ] || fail "the store was written"
-            [ "$(ls -A "$XDG_CONFIG_HOME/Tumblor" | sort | tr '\n' ' ')" = "Tumblor.conf Tumblor.conf.pipe " ] ||
-                fail "files were left: $(ls -A "$XDG_CONFIG_HOME/Tumblor")"
         done
     done
 done
 set +m
-echo "SIGTERM 143 and SIGINT 130 at 0 .. 4 s, with a file or a pipe for a store; nothing written"
+echo "SIGINT 130 at once; SIGTERM 143 and SIGHUP 129 at once or as a quit, at 0 .. 4 s, with a file or a pipe for a store"
 
 # --- A store of 100 GB (sparse): refused unread, kept aside ---
 new_case StoreOfAHundredGigabytes
