@@ -1,6 +1,6 @@
 // SIGINT, SIGTERM and SIGHUP: the handler does only what is safe in a signal handler: it writes
 // the signal's number into a pipe that the event loop reads, or it removes an unfinished settings
-// file and calls _exit().
+// file and the store's lock file and calls _exit().
 #include "app/SignalExit.h"
 
 #include <fcntl.h>
@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include "platform/ini/FileStore.h"
+#include "platform/ini/RunLock.h"
 
 namespace tumblor::app {
 
@@ -30,6 +31,7 @@ void OnSignal(int sig) {
         }
     }
     ini::RemoveUnfinishedWrite();
+    ini::RemoveHeldLock();
     ::_exit(128 + sig);
 }
 

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
-#include <QMessageBox>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <cstdio>
@@ -36,12 +35,7 @@ int AlreadyRunning(QApplication& app, const std::string& store) {
                              ". One game at a time keeps its settings and high scores there, so " +
                              "this one ends now.";
     std::fprintf(stderr, "tumblor: %s\n", text.c_str());
-    auto* box = new QMessageBox(QMessageBox::Critical, "Tumblor", QString::fromStdString(text),
-                                QMessageBox::Ok);
-    box->setObjectName("criticalMessage");
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(box, &QMessageBox::finished, &app, [] { QCoreApplication::exit(1); });
-    box->open();
+    tumblor::qt::ShowProgramMessage(text, [] { QCoreApplication::exit(1); });
     return app.exec();
 }
 

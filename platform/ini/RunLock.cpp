@@ -10,12 +10,19 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
 
 #include "platform/ini/FileStore.h"
 
 namespace tumblor::ini {
 
 namespace {
+
+// The lock file this game holds, for a signal handler to remove.
+char g_held[PATH_MAX];
+volatile std::sig_atomic_t g_holds = 0;
 
 bool MakeFolders(const std::string& folder) {
     struct stat st {};
@@ -67,6 +74,10 @@ RunLock::RunLock(const std::string& storePath) {
             fd_ = fd;
             path_ = lockPath;
             state_ = State::Mine;
+            if (path_.size() < sizeof g_held) {
+                std::memcpy(g_held, path_.c_str(), path_.size() + 1);
+                g_holds = 1;
+            }
             return;
         }
         ::close(fd);
@@ -79,10 +90,15 @@ RunLock::~RunLock() {
 
 void RunLock::Release() {
     if (fd_ < 0) return;
+    g_holds = 0;
     // Removed while it is still held, so no other game takes a file about to go.
     ::unlink(path_.c_str());
     ::close(fd_);
     fd_ = -1;
+}
+
+void RemoveHeldLock() noexcept {
+    if (g_holds) ::unlink(g_held);
 }
 
 }  // namespace tumblor::ini

@@ -41,4 +41,8 @@ class RunLock {
     std::string path_;
 };
 
+// Removes the lock file this game holds, if it holds one. Safe in a signal handler: a game ended
+// at once by a signal leaves no lock file (the system drops the lock itself).
+void RemoveHeldLock() noexcept;
+
 }  // namespace tumblor::ini

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QUrl>
 #include <QWindow>
 
@@ -31,9 +32,11 @@ class ScaledMessageBox : public QMessageBox {
 
   protected:
     bool event(QEvent* event) override {
+        // A box that closes deletes itself in its own event handler (its deferred delete).
+        const QPointer<ScaledMessageBox> alive(this);
         const bool done = QMessageBox::event(event);
         // The box sizes itself again on a change of font or style: it keeps the scaled size.
-        if (scaled_.isValid() && size() != scaled_) setFixedSize(scaled_);
+        if (alive && scaled_.isValid() && size() != scaled_) setFixedSize(scaled_);
         return done;
     }
     void showEvent(QShowEvent* event) override {
@@ -177,6 +180,17 @@ void QtWindowing::ShowCriticalMessage(const std::string& caption, const std::str
     box->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(box, &QMessageBox::finished, box, [this, done = std::move(done)](int) {
         if (!ended_ && done) done();
+    });
+    box->open();
+}
+
+void ShowProgramMessage(const std::string& text, std::function<void()> done) {
+    auto* box = new ScaledMessageBox(QMessageBox::Critical, "Tumblor", QString::fromStdString(text),
+                                     QMessageBox::Ok);
+    box->setObjectName("criticalMessage");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::finished, box, [done = std::move(done)](int) {
+        if (done) done();
     });
     box->open();
 }

@@ -61,4 +61,8 @@ class QtWindowing : public Windowing {
     bool answering_ = false;
 };
 
+// A message box of the program's own, before there is a game (another game holds the store):
+// the critical-error icon, one OK button and the caption "Tumblor"; done runs when it closes.
+void ShowProgramMessage(const std::string& text, std::function<void()> done);
+
 }  // namespace tumblor::qt

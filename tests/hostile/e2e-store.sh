@@ -158,13 +158,14 @@ for delay in 0 0.05 0.2 0.5 1 2 4; do
             left=$(ls -A "$XDG_CONFIG_HOME/Tumblor" | sort | tr '\n' ' ')
             if [ "$store" = pipe ]; then
                 if [ -p "$STORE" ]; then
-                    [ "$left" = "Tumblor.conf " ] || fail "files were left: $left"
+                    [ "$left" = "Tumblor.conf Tumblor.conf.file " ] || fail "files were left: $left"
                 else
                     # Quit: the pipe kept aside, a new store in its place.
                     [ "$sig" != INT ] || fail "SIGINT quit the game"
                     [ -p "$STORE.unreadable" ] || fail "the pipe was not kept aside"
                     grep -q '^Version=5.1$' "$STORE" || fail "no whole new store"
-                    [ "$left" = "Tumblor.conf Tumblor.conf.unreadable " ] || fail "files were left: $left"
+                    [ "$left" = "Tumblor.conf Tumblor.conf.file Tumblor.conf.unreadable " ] ||
+                        fail "files were left: $left"
                     mv "$STORE.unreadable" "$STORE"
                 fi
                 mv "$STORE" "$STORE.pipe"; mv "$STORE.file" "$STORE"
