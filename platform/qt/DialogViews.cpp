@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/qt/ManualText.h"
 #include "platform/qt/WindowScale.h"
 
 namespace tumblor::qt {
@@ -294,10 +295,7 @@ class ManualWindow : public QWidget {
         connect(quit, &QPushButton::clicked, this, &QWidget::close);
         AttachBeside(this, mainWindow, {1300, 1300});
     }
-    void SetText(QString text) {
-        text.replace("\r\n", "\n");
-        text_->setPlainText(text);
-    }
+    void SetText(const QString& text) { text_->setPlainText(ManualDisplayText(text)); }
 
   private:
     QPlainTextEdit* text_ = nullptr;
