@@ -49,7 +49,10 @@ bool BmpCutShort(const Bytes& b) {
         return false;
     }
     height = std::llabs(height);
-    if (width <= 0 || height == 0 || bits == 0) return false;
+    // Sizes no reader takes are refused by the reader (or for their size) in any case.
+    if (width <= 0 || height == 0 || bits == 0 || width > (1 << 20) || height > (1 << 20) ||
+        bits > 64)
+        return false;
     if (compression == 0 || compression == 3 || compression == 6) {
         const std::int64_t row = (width * bits + 31) / 32 * 4;
         return static_cast<std::int64_t>(b.size()) <
@@ -168,7 +171,9 @@ bool XbmCutShort(const QByteArray& d) {
     };
     const std::optional<long> width = number("_width"), height = number("_height");
     const qsizetype open = d.indexOf('{');
-    if (!width || !height || *width <= 0 || *height <= 0 || open < 0) return false;
+    if (!width || !height || *width <= 0 || *height <= 0 || *width > (1 << 20) ||
+        *height > (1 << 20) || open < 0)
+        return false;
     const qsizetype close = d.indexOf('}', open);
     if (close < 0) return true;
     const QByteArray pixels = d.mid(open, close - open).toLower();
