@@ -104,17 +104,6 @@ window_named() {
 rows_free() {
     for n in 06 07 08 09 10; do printf '[High-%s]\\nName=Free\\nScore=0\\n\\n' "$n"; done
 }
-# Closes the first message box the game shows, with Return, and sees it go (another may follow).
-close_one_message() {
-    local box
-    box=$(messages_of "$APP" "$WIN" | head -n1)
-    [ -n "$box" ] || fail "no message was shown"
-    xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
-    sleep 0.3
-    xdotool key Return
-    sleep 0.5
-    ! messages_of "$APP" "$WIN" | grep -qx "$box" || fail "the message did not close"
-}
 # The lines of the store that are the game's list entries with one spin.
 entries_of_one_spin() { grep -c '^Played=1$' "${1:-$STORE}"; }
 # A second game on the same store while the first runs: it says so and ends with 1.
@@ -477,30 +466,30 @@ case_MessageBoxesClosing() {
     echo "two message boxes and a dialog closed; the program ran clean"
 }
 
+# A game started with standard error as `how` says (closed, or a pipe whose reader has gone),
+# played and quit.
+play_with_standard_error() {
+    last_row_free
+    if [ "$1" = closed ]; then
+        "$PROGDIR/tumblor" >"$WORK/app.log" 2>&- &
+    else
+        "$PROGDIR/tumblor" >"$WORK/app.log" 2> >(exit 0) &
+    fi
+    APP=$!
+    WIN=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$APP" --name '^Tumblor$' | head -n1)
+    [ -n "$WIN" ] || fail "no window with standard error $1"
+    sleep 4
+    spin
+    quit
+    ended_with 0
+    store_has_the_game
+}
+
 case_StandardErrorClosed() {
     own_program silent  # without its sound module the game says so on standard error
-    last_row_free
-    "$PROGDIR/tumblor" >"$WORK/app.log" 2>&- &
-    APP=$!
-    WIN=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$APP" --name '^Tumblor$' | head -n1)
-    [ -n "$WIN" ] || fail "no window with standard error closed"
-    sleep 4
-    spin
-    quit
-    ended_with 0
-    store_has_the_game
-    # Standard error a pipe whose reader has gone.
+    play_with_standard_error closed
     new_case StandardErrorAPipeWithoutReader
-    last_row_free
-    "$PROGDIR/tumblor" >"$WORK/app.log" 2> >(exit 0) &
-    APP=$!
-    WIN=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$APP" --name '^Tumblor$' | head -n1)
-    [ -n "$WIN" ] || fail "no window with standard error a broken pipe"
-    sleep 4
-    spin
-    quit
-    ended_with 0
-    store_has_the_game
+    play_with_standard_error "a pipe without a reader"
     echo "played and saved with standard error closed, and with its reader gone"
 }
 

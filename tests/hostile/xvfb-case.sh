@@ -38,8 +38,8 @@ start() {
 messages_of() {
     xdotool search --all --onlyvisible --pid "$1" --name '^Tumblor$' 2>/dev/null | grep -vx "${2:-none}"
 }
-# Closes the one message box the game shows, with Return.
-close_message() {
+# Closes the first message box the game shows, with Return, and sees it go (another may follow).
+close_one_message() {
     local box
     box=$(messages_of "$APP" "$WIN" | head -n1)
     [ -n "$box" ] || fail "no message was shown"
@@ -47,7 +47,12 @@ close_message() {
     sleep 0.3
     xdotool key Return
     sleep 0.5
-    [ -z "$(messages_of "$APP" "$WIN")" ] || fail "the message did not close"
+    ! messages_of "$APP" "$WIN" | grep -qx "$box" || fail "the message did not close"
+}
+# Closes the one message box the game shows, with Return.
+close_message() {
+    close_one_message
+    [ -z "$(messages_of "$APP" "$WIN")" ] || fail "another message was shown"
 }
 no_message() { [ -z "$(messages_of "$APP" "$WIN")" ] || fail "a message was shown"; }
 # A machine pixel in window coordinates: the picture fills the window under the menu bar.
@@ -70,9 +75,15 @@ wait_for() {
     wait "$1"
     STATUS=$?
 }
+# Game > Quit Tumblor from the keyboard. Should the menu not have taken the keys (the focus
+# elsewhere a moment), they are pressed again: a second quit of a game already quitting is none.
 quit() {
-    xdotool windowfocus --sync "$WIN"; xdotool key alt+g; sleep 0.5; xdotool key q
-    sleep 2
+    for _ in 1 2 3; do
+        xdotool windowfocus --sync "$WIN"; xdotool key alt+g; sleep 0.5; xdotool key q
+        sleep 2
+        kill -0 "$APP" 2>/dev/null || return 0
+        [ -z "$(messages_of "$APP" "$WIN")" ] || return 0
+    done
 }
 ended_with() {
     wait_for "$APP" 150
