@@ -6,9 +6,14 @@
 #include <QFontDatabase>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QThread>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -41,24 +46,44 @@ int AlreadyRunning(QApplication& app, const std::string& store) {
 
 // The game while its event loop runs, and its lock: should the program end in the middle of it
 // (the window system's connection broke, and the toolkit ends the program), what a quit saves is
-// saved first, and the lock goes as at a quit.
-tumblor::frmTumblor* g_playing = nullptr;
+// saved first, and the lock goes as at a quit. Only the window's thread touches the game.
+std::atomic<tumblor::frmTumblor*> g_playing = nullptr;
 tumblor::ini::RunLock* g_lock = nullptr;
+std::mutex g_saving;
+std::condition_variable g_saved;
+bool g_done = false;
 
 void SaveWhatIsPlayed() {
-    if (tumblor::frmTumblor* game = std::exchange(g_playing, nullptr)) {
+    if (tumblor::frmTumblor* game = g_playing.exchange(nullptr)) {
         game->SaveBeforeExit();
         if (g_lock) g_lock->Release();
     }
+    const std::lock_guard<std::mutex> hold(g_saving);
+    g_done = true;
+    g_saved.notify_all();
 }
 
 // The toolkit's X11 platform calls exit() when its connection breaks, which SaveWhatIsPlayed sees
-// as an exit handler; its Wayland platform calls _exit() right after saying so, which no exit
-// handler sees, so the game is saved as that is said.
+// as an exit handler. Its Wayland platform says so and calls _exit() at once, which no exit
+// handler sees, and it may say so on a thread of its own: the game is saved on the window's
+// thread then, while that thread waits (a few seconds at most, should the window's thread be held
+// up in the toolkit itself).
 QtMessageHandler g_toolkitSays = nullptr;
 
 void HearTheToolkit(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtWarningMsg && text.startsWith("The Wayland connection")) SaveWhatIsPlayed();
+    static std::atomic<bool> asked = false;
+    if (type == QtWarningMsg && text.startsWith("The Wayland connection") && (g_playing || asked)) {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+            asked = true;
+            SaveWhatIsPlayed();
+        } else {
+            if (!asked.exchange(true))
+                QMetaObject::invokeMethod(QCoreApplication::instance(), SaveWhatIsPlayed,
+                                          Qt::QueuedConnection);
+            std::unique_lock<std::mutex> wait(g_saving);
+            g_saved.wait_for(wait, std::chrono::seconds(3), [] { return g_done; });
+        }
+    }
     if (g_toolkitSays) g_toolkitSays(type, context, text);
 }
 

@@ -536,6 +536,28 @@ case_DisplayConnectionBreaking() {
     store_has_the_game
     grep -q 'connection broke' "$WORK/app.log" || fail "the program did not say the connection broke"
     echo "the display went: the game saved and ended with 1"
+    # The same on a Wayland compositor, which ends the program its own way (no input there: the
+    # game that has just started is the one saved).
+    command -v weston >/dev/null || { echo "(no weston here: the Wayland half skipped)"; return; }
+    new_case DisplayConnectionBreakingOnWayland
+    last_row_free
+    weston --backend=headless-backend.so --use-pixman --socket=tumblor-faults --idle-time=0 \
+        >"$WORK/$CASE/weston.log" 2>&1 &
+    own=$!
+    HELPERS+=("$own")
+    for _ in $(seq 1 100); do [ -S "$XDG_RUNTIME_DIR/tumblor-faults" ] && break; sleep 0.1; done
+    [ -S "$XDG_RUNTIME_DIR/tumblor-faults" ] || fail "weston did not start"
+    WAYLAND_DISPLAY=tumblor-faults QT_QPA_PLATFORM=wayland "$PROG" >"$WORK/app.log" 2>&1 &
+    APP=$!
+    sleep 5
+    kill -0 "$APP" 2>/dev/null || fail "the game did not start on weston"
+    kill "$own"
+    wait "$own" 2>/dev/null
+    ended_with 1
+    grep -q '^Version=5.1$' "$STORE" || fail "the store was not written whole"
+    ! grep -q '^Name=Last$' "$STORE" || fail "the game did not enter the list (row 10 is still Last)"
+    [ "$(ls -A "$XDG_CONFIG_HOME/Tumblor")" = Tumblor.conf ] || fail "files were left: $(ls -A "$XDG_CONFIG_HOME/Tumblor")"
+    echo "the compositor went: the game saved and ended with 1"
 }
 
 chosen=("$@")
