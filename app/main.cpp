@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
-#include <QSessionManager>
 #include <QSocketNotifier>
 #include <QThread>
 #include <atomic>
@@ -12,6 +11,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -87,6 +87,22 @@ void HearTheToolkit(QtMsgType type, const QMessageLogContext& context, const QSt
     if (g_toolkitSays) g_toolkitSays(type, context, text);
 }
 
+// The application's Quit event, taken as the end of the desktop's session.
+class SessionEnd : public QObject {
+  public:
+    explicit SessionEnd(std::function<void()> end) : end_(std::move(end)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != QCoreApplication::instance() || event->type() != QEvent::Quit) return false;
+        end_();
+        return true;
+    }
+
+  private:
+    std::function<void()> end_;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -154,8 +170,12 @@ int main(int argc, char* argv[]) {
             if (::read(fd, &number, 1) == 1) endFromOutside(128 + number);
         });
     }
-    QObject::connect(&app, &QGuiApplication::commitDataRequest,
-                     [&](QSessionManager&) { endFromOutside(0); });
+    // The desktop's session ends with its manager's last word to the program, which the toolkit
+    // hands on as the application's Quit event. (Its earlier request to commit data comes at
+    // every save of the session too, also one the player goes on playing after, and before a
+    // logout the player may still call off: it ends nothing.)
+    SessionEnd sessionEnd([&] { endFromOutside(0); });
+    app.installEventFilter(&sessionEnd);
     g_playing = game.get();
     g_lock = &lock;
     std::atexit(SaveWhatIsPlayed);

@@ -52,6 +52,7 @@ TABLE=(
     "StandardErrorClosed|standard error closed, or a pipe whose reader has gone"
     "SignalsDuringPlay|SIGTERM with the Configuration dialog open, SIGHUP during play"
     "DisplayConnectionBreaking|the display's connection breaking during play"
+    "SessionEnding|the desktop saves its session, then the player logs out"
 )
 
 # A copy of the program and its data of the case's own, in PROGDIR (with the sound module unless
@@ -558,6 +559,31 @@ case_DisplayConnectionBreaking() {
     ! grep -q '^Name=Last$' "$STORE" || fail "the game did not enter the list (row 10 is still Last)"
     [ "$(ls -A "$XDG_CONFIG_HOME/Tumblor")" = Tumblor.conf ] || fail "files were left: $(ls -A "$XDG_CONFIG_HOME/Tumblor")"
     echo "the compositor went: the game saved and ended with 1"
+}
+
+case_SessionEnding() {
+    [ -n "${TUMBLOR_SESSION_MANAGER:-}" ] || { echo "(no session manager built: skipped)"; return; }
+    last_row_free
+    "$TUMBLOR_SESSION_MANAGER" "$PROG" >"$WORK/$CASE/manager.out" 2>"$WORK/app.log" &
+    OTHER=$!
+    for _ in $(seq 1 100); do [ -s "$WORK/$CASE/manager.out" ] && break; sleep 0.1; done
+    APP=$(head -n1 "$WORK/$CASE/manager.out")
+    WIN=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$APP" --name '^Tumblor$' | head -n1)
+    [ -n "$WIN" ] || fail "no window under the session manager"
+    sleep 4
+    grep -q 'registered' "$WORK/app.log" || fail "the game did not register with the session manager"
+    spin
+    kill -USR2 "$OTHER"  # the session saved while the player goes on
+    sleep 3
+    kill -0 "$APP" 2>/dev/null || fail "a save of the session ended the game"
+    grep -c 'the program saved' "$WORK/app.log" | grep -qx 2 || fail "the game did not answer the session's save"
+    kill -USR1 "$OTHER"  # the player logs out
+    wait_for "$OTHER" 150
+    OTHER="" APP=""
+    [ "$STATUS" -eq 0 ] || fail "the game ended the session with $STATUS, not 0"
+    grep -q '^die$\|: die$' "$WORK/app.log" || fail "the session manager did not end the game"
+    store_has_the_game
+    echo "a save of the session left the game playing; the logout quit it with 0, the game in the list"
 }
 
 chosen=("$@")
