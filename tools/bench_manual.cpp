@@ -3,8 +3,9 @@
 // scrolling it takes. Each file is written to a temporary folder, read as the game reads it, given
 // to the real window and shown until its first picture is painted; then the window is scrolled a
 // line at a time, a page at a time and to its end, each step painted.
-//   bench-manual [--runs N] [--only KIND]
-// Prints, for each kind, the least, middle and most of N runs (default 3), in milliseconds.
+//   bench-manual [--runs N] [--only KIND] [--pictures FOLDER]
+// Prints, for each kind, the least, middle and most of N runs (default 3), in milliseconds; with
+// --pictures, the window as it opened for each kind is kept there as manual-<n>.png.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -79,7 +80,8 @@ void Paint(QWidget* w) {
     QApplication::processEvents();
 }
 
-Timing OneRun(qt::MainWindow& window, qt::QtWindowing& windowing, const std::string& path) {
+Timing OneRun(qt::MainWindow& window, qt::QtWindowing& windowing, const std::string& path,
+              const QString& picture) {
     Timing t;
     qt::QtFiles files;
     QElapsedTimer clock;
@@ -89,6 +91,7 @@ Timing OneRun(qt::MainWindow& window, qt::QtWindowing& windowing, const std::str
     auto* manual = window.findChild<QWidget*>("frmManual");
     Paint(manual);
     t.open = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    if (!picture.isEmpty()) manual->grab().save(picture);
     auto* text = window.findChild<QPlainTextEdit*>("txtManual");
     QScrollBar* bar = text->verticalScrollBar();
     const auto step = [&](QAbstractSlider::SliderAction action, double& slowest) {
@@ -121,10 +124,13 @@ int main(int argc, char** argv) {
     g_fallback = qInstallMessageHandler(Quiet);
     int runs = 3;
     std::string only;
+    QString pictures;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--only") == 0) only = argv[i + 1];
+        if (std::strcmp(argv[i], "--pictures") == 0) pictures = QString::fromLocal8Bit(argv[i + 1]);
     }
+    int kind = 0;
     qt::MainWindow window(1);
     qt::QtWindowing windowing(window);
     window.show();
@@ -141,8 +147,13 @@ int main(int argc, char** argv) {
             k.write(f);
         }
         const std::string path = QFile::encodeName(file).toStdString();
+        ++kind;
+        const QString picture = pictures.isEmpty()
+                                    ? QString()
+                                    : QDir(pictures).filePath(QString("manual-%1.png").arg(kind));
         std::vector<Timing> all;
-        for (int r = 0; r < runs; ++r) all.push_back(OneRun(window, windowing, path));
+        for (int r = 0; r < runs; ++r)
+            all.push_back(OneRun(window, windowing, path, r == 0 ? picture : QString()));
         const auto figures = [&all](double Timing::*field) {
             std::vector<double> v;
             for (const Timing& t : all) v.push_back(t.*field);
