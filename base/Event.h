@@ -53,7 +53,9 @@ enum class Key {
 };
 
 struct Event {
-    enum class Kind { MouseDown, DragEnd, Menu, Close, Activate, Paint, Key };
+    // End: the program is ended from outside (a signal, the desktop's session ending); the game
+    // quits as Game > Quit does, without the wipe, and the program ends with `status`.
+    enum class Kind { MouseDown, DragEnd, Menu, Close, Activate, Paint, Key, End };
     Kind kind = Kind::Paint;
     int button = 0;  // 1 left, 2 right, 4 middle
     int x = 0;       // pixels of the 320 x 256 picture
@@ -61,7 +63,8 @@ struct Event {
     bool inWindow = true;  // DragEnd: released over the window's client area
     MenuRef menu{Menu::mnuGame, 0};
     Key key = Key::Go;
-    int digit = 0;  // Key::Digit: 1 .. 9, or 0
+    int digit = 0;   // Key::Digit: 1 .. 9, or 0
+    int status = 0;  // End: the program's exit status
 
     static Event MouseDown(int button, int x, int y) { return {Kind::MouseDown, button, x, y}; }
     static Event DragEnd(int x, int y, bool inWindow = true) {
@@ -71,6 +74,11 @@ struct Event {
     static Event Close() { return {Kind::Close}; }
     static Event Activate() { return {Kind::Activate}; }
     static Event Paint() { return {Kind::Paint}; }
+    static Event End(int status) {
+        Event e{Kind::End};
+        e.status = status;
+        return e;
+    }
     static Event KeyPress(Key key, int digit = 0) {
         Event e{Kind::Key};
         e.key = key;

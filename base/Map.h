@@ -98,7 +98,8 @@ constexpr int HighScoreTextY(int k) {
 inline constexpr int kHighScoreRankOffset = -65;  // rank centred this far left of the middle
 inline constexpr int kHighScoreNameX = 110;
 inline constexpr int kHighScoreScoreRight = 216;  // scores end here
-inline constexpr int kHighScoreNameCells = 10;    // a new name is padded to this many cells
+inline constexpr int kHighScoreNameCells =
+    10;  // a name shows at most (and a new one is padded to) this many cells
 // The row that blinks when pressed: a strip of the row's text.
 constexpr Rect HighScoreBlink(int k) {
     return {86, HighScoreTextY(k), 131, 7};

@@ -124,6 +124,8 @@ Task frmTumblor::HandleEvent(const Event& e) {
             return MenuCommand(e.menu);
         case Event::Kind::Close:
             return QuitGame();
+        case Event::Kind::End:
+            return QuitGame(e.status);
         case Event::Kind::Activate:
             FirstActivation();
             return Nothing();

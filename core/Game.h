@@ -68,6 +68,9 @@ class frmTumblor {
     void Start();                   // runs the load sequence
     void Post(const Event& event);  // presses, drag ends, menu commands, close, activation, paint
     void OnWake();                  // the moment asked for with Wake::RequestWake
+    // The program ends now, whatever runs (the window system's connection is gone): the game is
+    // saved as a quit saves it, and nothing else happens. False when it could not be saved.
+    bool SaveBeforeExit();
 
     // --- State out: read only ---
     const Machine& State() const { return m_; }
@@ -92,7 +95,9 @@ class frmTumblor {
 
     Task LoadSequence();
     void FirstActivation();
-    Task QuitGame();
+    // endStatus: the program is ended from outside, and ends with this status, after the save
+    // but without the wipe (and without a message when the save fails).
+    Task QuitGame(std::optional<int> endStatus = std::nullopt);
     Task HandleEvent(const Event& event);
     Task MenuCommand(MenuRef item);
     Task KeyPress(const Event& event);

@@ -74,8 +74,22 @@ std::string ActionName(const Event& e) {
             return "the repaint";
         case Event::Kind::Key:
             return std::string("the key ") + KeyName(e);
+        case Event::Kind::End:
+            return "the end from outside";
     }
     return "an event";
+}
+
+// The close box, Game > Quit and an end from outside: a quit does not wait behind presses.
+bool IsQuit(const Event& e) {
+    return e.kind == Event::Kind::Close || e.kind == Event::Kind::End ||
+           (e.kind == Event::Kind::Menu && e.menu.menu == Menu::mnuQuit);
+}
+
+// What the player pressed: the presses a quit makes pointless.
+bool IsPress(const Event& e) {
+    return e.kind == Event::Kind::MouseDown || e.kind == Event::Kind::Key ||
+           e.kind == Event::Kind::Menu;
 }
 
 std::string Why(const std::exception_ptr& error) {
@@ -107,7 +121,20 @@ void Scheduler::Run(Task action, std::string name) {
 
 void Scheduler::Post(const Event& event) {
     if (halted_) return;
-    queue_.push_back(event);
+    if (IsQuit(event)) {
+        // The quit comes right after the running action; the presses queued before it go.
+        std::erase_if(queue_, IsPress);
+        queue_.push_front(event);
+    } else if (event.kind == Event::Kind::Key &&
+               std::any_of(queue_.begin(), queue_.end(), [&event](const Event& q) {
+                   return q.kind == Event::Kind::Key && q.key == event.key &&
+                          q.digit == event.digit;
+               })) {
+        // A key pressed again while its last press still waits: that press stands for both.
+        return;
+    } else {
+        queue_.push_back(event);
+    }
     Pump();
 }
 

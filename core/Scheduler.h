@@ -42,6 +42,8 @@ class Scheduler {
     // what it is, should it fail.
     void Run(Task action, std::string name = "the load sequence");
     // Queue an event; it is handled when no action runs, in order, against the state then current.
+    // A quit (the close box, Game > Quit, an end from outside) goes first, and the presses queued
+    // before it are dropped; a key whose earlier press still waits is dropped.
     void Post(const Event& event);
     // The platform's call at (or after) the moment last asked for with Wake::RequestWake.
     void OnWake();

@@ -1,7 +1,8 @@
 // The settings and statistics store: read once at start, written once at quit.
 //
 // A stored value that is not a whole number, or is out of range for its variable, falls back to
-// that key's default; a name is taken as it stands.
+// that key's default; a name is taken as it stands, up to its tenth character (as the
+// Configuration dialog takes it), its bytes kept whatever their encoding.
 #include <algorithm>
 #include <cstdio>
 
@@ -35,7 +36,9 @@ void Settings::LoadSettings() {
     m.SoundSetting = static_cast<int16>(number("GameCfg", "Sound", 1, -kInt16Max - 1, kInt16Max));
     m.ThemeIndex = static_cast<int16>(number("GameCfg", "Theme", 1, -kInt16Max - 1, kInt16Max));
     const auto savedCount = number("GameCfg", "ThmNr", 1, -kInt16Max - 1, kInt16Max);
-    m.Player[0].Name = store_.ReadText(app, "GameCfg", "Name", "NoName");
+    // A name is as long as the Configuration dialog lets it be.
+    m.Player[0].Name =
+        FirstCharacters(store_.ReadText(app, "GameCfg", "Name", "NoName"), kNameCharacters);
     // The dialog's slider spans 0 .. 500; an edited store may hold anything else. A speed far
     // outside would make a spin last for hours, so it is brought into the slider's range.
     m.Speed = static_cast<int32>(std::clamp<std::int64_t>(
@@ -46,7 +49,8 @@ void Settings::LoadSettings() {
         const auto builtInScore = static_cast<std::int64_t>(data_.GetDataItem("HighScoreData"));
         const std::string section = "High-" + TwoDigits(n);
         PlayerRecord& r = m.Player[static_cast<size_t>(n)];
-        r.Name = store_.ReadText(app, section, "Name", builtInName);
+        r.Name =
+            FirstCharacters(store_.ReadText(app, section, "Name", builtInName), kNameCharacters);
         // Scores and counters are never negative in play.
         r.Score = static_cast<int16>(number(section, "Score", builtInScore, 0, kInt16Max));
         r.ETime = static_cast<int32>(number(section, "ETime", 0, 0, kInt32Max));
@@ -61,6 +65,7 @@ void Settings::LoadSettings() {
         m.ThemeIndex = 1;
     menus_.SetChecked({Menu::MnuWheelTheme, m.ThemeIndex}, true);
     LoadOptions();
+    loaded_ = true;
 }
 
 void Settings::LoadOptions() {

@@ -20,6 +20,8 @@ class Settings {
         : m(m), data_(data), highScores_(highScores), menus_(menus), store_(store) {}
 
     void LoadSettings();
+    // The store has been read into the machine.
+    bool Loaded() const { return loaded_; }
     bool SaveSettings();  // false when the store could not be written
     // What the player is told when the store could not be written.
     std::string SaveFailure();
@@ -37,6 +39,7 @@ class Settings {
     HighScores& highScores_;
     Menus& menus_;
     SettingsStore& store_;
+    bool loaded_ = false;
 };
 
 }  // namespace tumblor

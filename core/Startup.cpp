@@ -1,4 +1,6 @@
 // The load sequence, the first activation, the quit sequence and the menu commands.
+#include <cstdio>
+
 #include "assets/art/BuiltinArt.h"
 #include "core/Game.h"
 #include "core/Messages.h"
@@ -45,17 +47,35 @@ void frmTumblor::FirstActivation() {
     firstActivationDone_ = true;
 }
 
-Task frmTumblor::QuitGame() {
-    co_await scheduler_.Pause(100);
-    co_await canvas_.BlindWipe(Wipe::ToBlack);
-    co_await scheduler_.Pause(300);
+Task frmTumblor::QuitGame(std::optional<int> endStatus) {
+    if (!endStatus) {
+        co_await scheduler_.Pause(100);
+        co_await canvas_.BlindWipe(Wipe::ToBlack);
+        co_await scheduler_.Pause(300);
+    }
     const bool saved = settings_.SaveSettings();
-    if (!saved) co_await TellPlayer(scheduler_, sv_.windowing, settings_.SaveFailure());
+    if (!saved && !endStatus)
+        co_await TellPlayer(scheduler_, sv_.windowing, settings_.SaveFailure());
+    // Ended from outside, nobody may be there to close a message: the reason goes to standard
+    // error.
+    if (!saved && endStatus) std::fprintf(stderr, "tumblor: %s\n", settings_.SaveFailure().c_str());
     sound_.SoundShutdown();
-    // A game whose result could not be kept ends with status 1, so whoever started it can tell.
-    sv_.windowing.EndProgram(saved ? 0 : 1);
+    // A game whose result could not be kept ends with status 1, so whoever started it can tell;
+    // a signal's end keeps the signal's status.
+    const int status = endStatus && *endStatus != 0 ? *endStatus : saved ? 0 : 1;
+    sv_.windowing.EndProgram(status);
     scheduler_.Halt();
     co_await Scheduler::Never();
+}
+
+bool frmTumblor::SaveBeforeExit() {
+    // A quit that has run leaves nothing more to save, and a game that has not read the store
+    // yet has nothing to save.
+    if (scheduler_.Halted() || !settings_.Loaded()) return true;
+    scheduler_.Halt();
+    const bool saved = settings_.SaveSettings();
+    if (!saved) std::fprintf(stderr, "tumblor: %s\n", settings_.SaveFailure().c_str());
+    return saved;
 }
 
 Task frmTumblor::MenuCommand(MenuRef item) {

@@ -57,7 +57,9 @@ void Themes::LoadThemePicture(const std::string& path) {
                    std::to_string(claimed->second) + " pixels; at most " + most + " x " + most +
                    "." + kStandsIn;
     } else if (!picture) {
-        problem_ = "The theme file " + path + " is not a picture Tumblor can read." + kStandsIn;
+        const std::string why = files_.PictureRefusal(path);
+        problem_ = "The theme file " + path + " is not a picture Tumblor can read" +
+                   (why.empty() ? "" : ": " + why) + "." + kStandsIn;
     } else if (picture->width < theme::kWidth || picture->height < theme::kHeight) {
         problem_ = "The theme picture " + path + " is " + std::to_string(picture->width) + " x " +
                    std::to_string(picture->height) + " pixels, smaller than the " +

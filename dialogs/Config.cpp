@@ -7,6 +7,7 @@
 #include "dialogs/Config.h"
 
 #include "base/Map.h"
+#include "core/SettingsValues.h"
 #include "screen/BitmapText.h"
 
 namespace tumblor {
@@ -25,7 +26,7 @@ ConfigDialogState ConfigDialog::ConfigOpening() const {
 }
 
 void ConfigDialog::ApplyConfigOk(const ConfigDialogResult& result) {
-    records_.Player[0].Name = result.name;
+    records_.Player[0].Name = FirstCharacters(result.name, kNameCharacters);
     // Without a sound device the box and the volume cannot be changed: the player's choices stay
     // as they were for the next start, which looks for a device again.
     if (sound_.SoundAvailable) {
@@ -52,17 +53,19 @@ Task ConfigDialog::ConfigCommand() {
     const std::string& name = records_.Player[0].Name;
     if (name != oldName && glass_.ScreenMode == Glass::HighScores && glass_.PlayerRank < 11) {
         // The spaces cover what is left of a longer old name.
+        const std::string shown = FirstCells(name, place::kHighScoreNameCells);
         const std::string padded =
-            name + std::string(static_cast<size_t>(
-                                   std::max(0, place::kHighScoreNameCells - TextCells(name))),
-                               ' ');
+            shown + std::string(static_cast<size_t>(
+                                    std::max(0, place::kHighScoreNameCells - TextCells(shown))),
+                                ' ');
         canvas_.DrawBitmapText(place::kHighScoreNameX, place::HighScoreTextY(glass_.PlayerRank),
                                padded, Ink::Yellow, canvas_.ScreenDC, Backing::Opaque);
         canvas_.SaveScreen();
     } else if (name != oldName && glass_.ScreenMode == Glass::Stats && glass_.InfoRecord == 0) {
         Draw(canvas_.ScreenDC, place::kStatsTitle.At(), canvas_.ItemsDC, sheet::kStatsTitle);
-        const int x = CentredX(TextCells(name), place::kStatsNameOffset);
-        canvas_.DrawBitmapText(x, place::kStatsNameY, name, Ink::Yellow, canvas_.ScreenDC,
+        const std::string shown = FirstCells(name, place::kHighScoreNameCells);
+        const int x = CentredX(TextCells(shown), place::kStatsNameOffset);
+        canvas_.DrawBitmapText(x, place::kStatsNameY, shown, Ink::Yellow, canvas_.ScreenDC,
                                Backing::Transparent);
         canvas_.SaveScreen();
     }

@@ -42,6 +42,12 @@ class Files {
         (void)path;
         return std::nullopt;
     }
+    // Why LoadPicture gives nothing for the file, in words for the player ("its data ends before
+    // all of its pixels"); empty when that is not known.
+    virtual std::string PictureRefusal(const std::string& path) {
+        (void)path;
+        return {};
+    }
 
     // How a person orders two file names in the player's language, letter case aside: negative
     // when a comes first, 0 when they read alike. Without a language of its own, the letters A

@@ -4,6 +4,7 @@
 #include "scoring/HighScores.h"
 
 #include "base/Map.h"
+#include "screen/BitmapText.h"
 
 namespace tumblor {
 
@@ -51,8 +52,10 @@ Task HighScores::ShowHighScores() {
         const std::string score = std::to_string(rows[i].Score);
         const int rankX = CentredX(static_cast<int>(rank.size()), place::kHighScoreRankOffset);
         canvas_.DrawBitmapText(rankX, y, rank, colour, canvas_.BufferDC, Backing::Opaque);
-        canvas_.DrawBitmapText(place::kHighScoreNameX, y, rows[i].Name, colour, canvas_.BufferDC,
-                               Backing::Opaque);
+        // A name stays in its place, left of the score column.
+        canvas_.DrawBitmapText(place::kHighScoreNameX, y,
+                               FirstCells(rows[i].Name, place::kHighScoreNameCells), colour,
+                               canvas_.BufferDC, Backing::Opaque);
         canvas_.DrawBitmapText(
             place::kHighScoreScoreRight - sheet::kCellAdvance * static_cast<int>(score.size()), y,
             score, colour, canvas_.BufferDC, Backing::Opaque);

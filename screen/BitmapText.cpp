@@ -1,6 +1,7 @@
 // Bitmap text from the sprite sheet's font, and the play-time format.
 #include "screen/BitmapText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -155,6 +156,30 @@ std::u32string UpperCaseCells(const std::string& utf8) {
 
 int TextCells(const std::string& utf8) {
     return static_cast<int>(UpperCaseCells(utf8).size());
+}
+
+std::string FirstCells(const std::string& utf8, int cells) {
+    const std::u32string all = UpperCaseCells(utf8);
+    if (static_cast<int>(all.size()) <= cells) return utf8;
+    std::string out;
+    for (char32_t c : all.substr(0, static_cast<size_t>(std::max(cells, 0)))) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
 }
 
 void Canvas::DrawBitmapText(int x, int y, const std::string& text, Ink colour, Surface& surface,

@@ -13,4 +13,8 @@ std::u32string UpperCaseCells(const std::string& utf8);
 // The number of 7-pixel cells the text takes on the machine.
 int TextCells(const std::string& utf8);
 
+// The text's first `cells` cells (UTF-8, in upper case): what of a name fits its place on the
+// list or the statistics panel. A text of no more cells draws the same as the text itself.
+std::string FirstCells(const std::string& utf8, int cells);
+
 }  // namespace tumblor

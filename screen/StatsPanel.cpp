@@ -48,7 +48,9 @@ Task StatsPanel::ShowStatsPanel(int row) {
     if (glass_.InfoRecord < 0 || glass_.InfoRecord > 10) glass_.InfoRecord = 0;
     const PlayerRecord& r = records_.Player[glass_.InfoRecord];
 
-    canvas_.DrawBitmapText(Centred(r.Name, place::kStatsNameOffset), place::kStatsNameY, r.Name,
+    // A name stays on the panel's name bar.
+    const std::string name = FirstCells(r.Name, place::kHighScoreNameCells);
+    canvas_.DrawBitmapText(Centred(name, place::kStatsNameOffset), place::kStatsNameY, name,
                            Ink::Yellow, canvas_.BufferDC, Backing::Transparent);
     const auto count = [this](int value, double offset, int y) {
         const std::string text = std::to_string(value);

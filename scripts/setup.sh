@@ -9,7 +9,7 @@ packages=(
   libinih-dev
   libebur128-dev libfftw3-dev libsndfile1-dev
   libgtest-dev
-  xvfb xauth xdotool imagemagick x11-apps
+  xvfb xauth xdotool imagemagick x11-apps libsm-dev
   dbus at-spi2-core python3-pyatspi
   weston libweston-10-dev qt6-wayland xkb-data
   desktop-file-utils appstream

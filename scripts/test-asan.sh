@@ -13,12 +13,13 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake --preset asan >/dev/null
 
 # The test programs of the engine, the simulator and the settings store, the soak, whichever
-# window tests exist, and the sound tools that the recorded play runs.
+# window tests exist, the sound tools that the recorded play runs, and the program itself, whose
+# message boxes a window test shows on a display of its own.
 targets=(test_engine test_sim test_store)
 available=$(cmake --build --preset asan --target help | sed -n 's/^\.\.\. //p')
 for t in $available; do
   case "$t" in
-    test_gui*|test_qt*|test_soak*|test_sdl_sound|record-play|sound-meter) targets+=("$t") ;;
+    test_gui*|test_qt*|test_soak*|test_sdl_sound|record-play|sound-meter|tumblor) targets+=("$t") ;;
   esac
 done
 cmake --build --preset asan -j"$(nproc)" --target "${targets[@]}"

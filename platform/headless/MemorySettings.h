@@ -18,6 +18,7 @@ class MemorySettings : public SettingsStore {
     int reads = 0;
     int commits = 0;
     std::string describe = "the test store";  // where the store says it lives
+    std::string notice;                       // what the player is told at start
 
     std::string ReadText(const std::string& app, const std::string& section, const std::string& key,
                          const std::string& fallback) override {
@@ -40,6 +41,7 @@ class MemorySettings : public SettingsStore {
         return true;
     }
     std::string Describe() override { return describe; }
+    std::string StartNotice() override { return notice; }
 
     void Set(const std::string& section, const std::string& key, const std::string& value) {
         values[{"Tumblor", section, key}] = value;

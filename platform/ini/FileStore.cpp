@@ -2,6 +2,7 @@
 // path's bytes are used as they are and every failure has the system's reason.
 #include "platform/ini/FileStore.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -34,8 +36,8 @@ void ForgetUnfinished() {
     g_hasUnfinished = 0;
 }
 
-// Holds off SIGINT and SIGTERM while the new file is made and noted, so that a signal cannot end
-// the program between the two and leave the file behind.
+// Holds off SIGINT, SIGTERM and SIGHUP while the new file is made and noted, so that a signal
+// cannot end the program between the two and leave the file behind.
 class SignalsHeld {
   public:
     SignalsHeld() {
@@ -43,6 +45,7 @@ class SignalsHeld {
         sigemptyset(&held);
         sigaddset(&held, SIGINT);
         sigaddset(&held, SIGTERM);
+        sigaddset(&held, SIGHUP);
         ::pthread_sigmask(SIG_BLOCK, &held, &before_);
     }
     ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
@@ -74,7 +77,13 @@ std::string KindOf(mode_t mode) {
 
 std::string TooLarge(std::uintmax_t bytes) {
     return "it is " + std::to_string(bytes) + " bytes long, and a settings file of Tumblor is " +
-           "never more than 1 MiB (" + std::to_string(FileStore::kMostBytes) + " bytes)";
+           "never more than " + std::to_string(FileStore::kMostBytes / 1024) + " KiB (" +
+           std::to_string(FileStore::kMostBytes) + " bytes)";
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 struct Contents {
@@ -198,7 +207,58 @@ bool MoveAside(const std::string& from, std::string& to, int& error) {
     return false;
 }
 
+bool Letter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
 }  // namespace
+
+Target ResolveLinks(const std::string& path) {
+    Target t{path, false, 0};
+    // As many links in a row as the system itself follows.
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(t.path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return t;
+        std::string to(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX), '\0');
+        const ssize_t n = ::readlink(t.path.c_str(), to.data(), to.size());
+        if (n < 0) {
+            t.error = errno;
+            return t;
+        }
+        to.resize(static_cast<std::size_t>(n));
+        t.link = true;
+        t.path = !to.empty() && to[0] == '/' ? to : FolderOf(t.path) + "/" + to;
+    }
+    t.error = ELOOP;
+    return t;
+}
+
+bool WriteUnderWay() noexcept {
+    return g_hasUnfinished != 0;
+}
+
+void RemoveLeftoverWrites(const std::string& storePath) {
+    const Target t = ResolveLinks(storePath);
+    if (t.error != 0) return;
+    const std::string folder = FolderOf(t.path);
+    const std::size_t slash = t.path.rfind('/');
+    const std::string prefix =
+        (slash == std::string::npos ? t.path : t.path.substr(slash + 1)) + ".new-";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;  // a folder that may not be listed keeps what it holds
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        // Exactly the new files of a write: the store's name, ".new-" and eight letters.
+        if (name.size() != prefix.size() + 8 || name.compare(0, prefix.size(), prefix) != 0 ||
+            !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                         Letter))
+            continue;
+        const std::string path = folder + "/" + name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+    }
+    ::closedir(dir);
+}
 
 std::string SetAsideName(const std::string& path) {
     std::string name = path + ".unreadable";
@@ -240,12 +300,41 @@ void FileStore::WriteText(const std::string&, const std::string& section, const 
 }
 
 bool FileStore::Commit() {
-    IniDocument next = doc_;
-    for (const auto& [name, value] : written_) next.Set(name.first, name.second, value);
-    written_.clear();
-    std::string content = next.Text();
     why_.clear();
-    if (!Write(content)) return false;
+    setAsideAs_.clear();
+    // The file as it is now: what another program or the player changed during the game is
+    // kept, and only the game's own keys are the game's. One that could not be read at start
+    // is set aside as the player was told; one that can no longer be read is set aside too.
+    bool setAside = found_ == Found::Unreadable;
+    IniDocument now;
+    std::string changed;
+    if (!setAside) {
+        Contents c = ReadStore(path_);
+        if (c.found == Found::Store) now = IniDocument(std::move(c.bytes));
+        if (c.found == Found::Unreadable) {
+            setAside = true;
+            changed = "can no longer be read (" + c.because + ")";
+        }
+    }
+    const auto withOurs = [this](IniDocument doc) {
+        for (const auto& [name, value] : written_) doc.Set(name.first, name.second, value);
+        return doc.Text();
+    };
+    std::string content = withOurs(std::move(now));
+    if (content.size() > kMostBytes) {
+        // Other lines and the game's together would be more than the game reads: the file is
+        // kept as it is beside a new one with the game's own settings.
+        changed = "holds more lines of others than fit beside the game's own (" +
+                  std::to_string(content.size()) + " bytes together, at most " +
+                  std::to_string(kMostBytes) + ")";
+        setAside = true;
+        content = withOurs(IniDocument());
+    }
+    written_.clear();
+    if (!Write(content, setAside)) return false;
+    if (!changed.empty() && !setAsideAs_.empty())
+        std::fprintf(stderr, "tumblor: the settings file %s %s; it is kept as %s.\n", path_.c_str(),
+                     changed.c_str(), setAsideAs_.c_str());
     doc_ = IniDocument(std::move(content));
     found_ = Found::Store;
     because_.clear();
@@ -253,22 +342,27 @@ bool FileStore::Commit() {
     return true;
 }
 
-bool FileStore::Write(const std::string& content) {
+bool FileStore::Write(const std::string& content, bool setAside) {
     const auto fail = [this](int error) {
         why_ = Reason(error);
         return false;
     };
     // A store that is a link to a file of the player's elsewhere stays one: the file it points
-    // to is replaced. An unreadable store is set aside as it is, link or not.
+    // to is written, also when the link is dangling, provided the folder it points into is
+    // there. A store set aside is moved as it is, link or not.
+    setAside = setAside && Exists(path_);
     std::string target = path_;
-    struct stat st {};
-    if (found_ != Found::Unreadable && ::lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = ::realpath(path_.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
+    bool link = false;
+    if (!setAside) {
+        const Target t = ResolveLinks(path_);
+        if (t.error != 0) return fail(t.error);
+        target = t.path;
+        link = t.link;
+        if (link && !IsFolder(FolderOf(target))) {
+            why_ = "it is a symbolic link to " + target + ", whose folder does not exist";
+            return false;
         }
     }
-    const bool setAside = found_ == Found::Unreadable && Exists(path_);
     bool replacing = false;
     struct stat old {};
     if (!setAside && ::stat(target.c_str(), &old) == 0) {
@@ -318,10 +412,11 @@ bool FileStore::Write(const std::string& content) {
     if (setAside && !MoveAside(path_, aside, error)) return abandon(error);
     if (::rename(scratch.c_str(), target.c_str()) != 0) {
         const int err = errno;
-        // The unreadable file goes back where it was: nothing is changed.
+        // The file set aside goes back where it was: nothing is changed.
         if (setAside) ::rename(aside.c_str(), path_.c_str());
         return abandon(err);
     }
+    setAsideAs_ = aside;
     ForgetUnfinished();
     // The rename itself reaches the disk with the folder.
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/qt/ManualText.h"
 #include "platform/qt/WindowScale.h"
 
 namespace tumblor::qt {
@@ -188,6 +189,8 @@ class ConfigDialog : public QDialog {
         auto* lblName = Make<QLabel>(page[1], "lblName", {37, 19, 114, 14});
         lblName->setText("Enter Your Name Here:");
         const QString name = QString::fromStdString(state.name);
+        openedName_ = state.name;
+        shownName_ = name;
         name_ = new NameBox(page[1], static_cast<int>(name.size()));
         name_->setObjectName("txtYourName");
         name_->setGeometry(37, 38, 146, 19);
@@ -254,8 +257,11 @@ class ConfigDialog : public QDialog {
 
   private:
     ConfigDialogResult Result() const {
-        return {name_->text().toStdString(), sound_->isChecked(), speed_->value(),
-                reset_->isChecked(), volume_->value()};
+        // A name the player did not change keeps its bytes, also those that are not UTF-8 and
+        // show as replacement characters in the box.
+        const std::string name =
+            name_->text() == shownName_ ? openedName_ : name_->text().toStdString();
+        return {name, sound_->isChecked(), speed_->value(), reset_->isChecked(), volume_->value()};
     }
     void Finish(std::optional<ConfigDialogResult> result) {
         if (!done_) return;  // answered once
@@ -266,6 +272,8 @@ class ConfigDialog : public QDialog {
     }
 
     std::function<void(std::optional<ConfigDialogResult>)> done_;
+    std::string openedName_;  // the name's bytes as the dialog was opened with them
+    QString shownName_;       // and as the box showed them
     QTabBar* tabs_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QSlider* speed_ = nullptr;
@@ -298,10 +306,7 @@ class ManualWindow : public QWidget {
         connect(escape, &QShortcut::activated, this, &QWidget::close);
         AttachBeside(this, mainWindow, {1300, 1300});
     }
-    void SetText(QString text) {
-        text.replace("\r\n", "\n");
-        text_->setPlainText(text);
-    }
+    void SetText(const QString& text) { text_->setPlainText(ManualDisplayText(text)); }
 
   private:
     QPlainTextEdit* text_ = nullptr;

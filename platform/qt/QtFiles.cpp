@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -15,8 +16,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <limits>
 #include <memory>
+
+#include "platform/qt/PictureChecks.h"
 
 namespace tumblor::qt {
 
@@ -82,11 +86,70 @@ struct PictureFile {
         reader = std::make_unique<QImageReader>(&file);
         // Theme files end in ".Thm": the format is told by the content, never by the name.
         reader->setDecideFormatFromContent(true);
-        // A picture within the size limit needs at most 64 MiB decoded; this also guards the
-        // formats that cannot say their size before decoding.
-        reader->setAllocationLimit(64);
     }
 };
+
+// A picture file's bytes, read whole when it is a regular file of at most kMostPictureBytes, and
+// what is wrong with them before any decoding.
+struct PictureBytes {
+    bool read = false;
+    QByteArray bytes;
+    QByteArray format;  // the toolkit's name for the kind, from the content
+    std::string problem;
+    explicit PictureBytes(const std::string& path) {
+        const int fd = OpenRegular(path);
+        if (fd < 0) return;
+        struct stat st {};
+        const bool fits =
+            ::fstat(fd, &st) == 0 && static_cast<std::uintmax_t>(st.st_size) <= kMostPictureBytes;
+        ::close(fd);
+        if (!fits) {
+            problem = "it is " + std::to_string(st.st_size) +
+                      " bytes long, and a theme picture is at most " +
+                      std::to_string(kMostPictureBytes) + " bytes";
+            return;
+        }
+        // A byte more than allowed tells a file that grew meanwhile.
+        std::optional<std::string> all = ReadAtMost(path, kMostPictureBytes + 1);
+        if (!all) return;
+        if (all->size() > kMostPictureBytes) {
+            problem = "it is more than " + std::to_string(kMostPictureBytes) + " bytes long";
+            return;
+        }
+        read = true;
+        bytes = QByteArray::fromStdString(*all);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        format = QImageReader::imageFormat(&buffer);
+        problem = PictureDataProblem(bytes, format);
+    }
+};
+
+// A reader of the picture in those bytes.
+std::unique_ptr<QImageReader> ReaderOf(QBuffer& buffer) {
+    buffer.open(QIODevice::ReadOnly);
+    auto reader = std::make_unique<QImageReader>(&buffer);
+    reader->setDecideFormatFromContent(true);
+    // A picture within the size limit needs at most 64 MiB decoded; this also guards the formats
+    // that cannot say their size before decoding.
+    reader->setAllocationLimit(64);
+    return reader;
+}
+
+// The picture decoded, or a null picture.
+QImage Decode(PictureBytes& picture) {
+    if (!picture.read || !picture.problem.empty()) return {};
+    QBuffer buffer(&picture.bytes);
+    const std::unique_ptr<QImageReader> reader = ReaderOf(buffer);
+    const QSize size = reader->size();
+    if (size.isValid() &&
+        (size.width() > QtFiles::kMaxPictureSide || size.height() > QtFiles::kMaxPictureSide))
+        return {};
+    QImage image = reader->read();
+    if (image.width() > QtFiles::kMaxPictureSide || image.height() > QtFiles::kMaxPictureSide)
+        return {};
+    return image;
+}
 
 }  // namespace
 
@@ -134,15 +197,9 @@ std::optional<std::string> QtFiles::ReadStart(const std::string& path, std::size
 }
 
 std::optional<Surface> QtFiles::LoadPicture(const std::string& path) {
-    PictureFile picture(path);
-    if (!picture.reader) return std::nullopt;
-    QImageReader& reader = *picture.reader;
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide))
-        return std::nullopt;
-    QImage image = reader.read();
-    if (image.isNull() || image.width() > kMaxPictureSide || image.height() > kMaxPictureSide)
-        return std::nullopt;
+    PictureBytes picture(path);
+    QImage image = Decode(picture);
+    if (image.isNull()) return std::nullopt;
     image = image.convertToFormat(QImage::Format_RGB32);
     Surface surface(image.width(), image.height());
     for (int y = 0; y < image.height(); ++y) {
@@ -150,6 +207,16 @@ std::optional<Surface> QtFiles::LoadPicture(const std::string& path) {
         for (int x = 0; x < image.width(); ++x) surface.At(x, y) = row[x] & 0x00FFFFFFu;
     }
     return surface;
+}
+
+std::string QtFiles::PictureRefusal(const std::string& path) {
+    PictureBytes picture(path);
+    if (!picture.problem.empty()) return picture.problem;
+    // A PNG the toolkit could not read because it ends early says so.
+    if (picture.read && picture.format == "png" && Decode(picture).isNull() &&
+        PngCutShort(picture.bytes))
+        return kCutShort;
+    return {};
 }
 
 std::optional<std::pair<int, int>> QtFiles::PictureSize(const std::string& path) {

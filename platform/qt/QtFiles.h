@@ -23,6 +23,9 @@ class QtFiles : public Files {
     std::optional<std::string> ReadStart(const std::string& path, std::size_t most) override;
     std::optional<Surface> LoadPicture(const std::string& path) override;
     std::optional<std::pair<int, int>> PictureSize(const std::string& path) override;
+    // A picture cut short, of a kind themes are not, too long, or of too many scans to decode in
+    // a bounded time.
+    std::string PictureRefusal(const std::string& path) override;
     // The order of the player's language (English where the system names none), accents in
     // their letters' places and letter case aside.
     int CompareNames(const std::string& a, const std::string& b) const override;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
@@ -223,6 +224,10 @@ void QtWindowing::BeginCoinDrag(int coins) {
 
 void QtWindowing::ShowCriticalMessage(const std::string& caption, const std::string& text,
                                       std::function<void()> done) {
+    if (answering_) {
+        if (done) done();
+        return;
+    }
     auto* box = new ScaledMessageBox(QMessageBox::Critical, QString::fromStdString(caption),
                                      QString::fromStdString(text), QMessageBox::Ok, &window_);
     box->setObjectName("criticalMessage");
@@ -233,8 +238,23 @@ void QtWindowing::ShowCriticalMessage(const std::string& caption, const std::str
     box->open();
 }
 
+void ShowProgramMessage(const std::string& text, std::function<void()> done) {
+    auto* box = new ScaledMessageBox(QMessageBox::Critical, "Tumblor", QString::fromStdString(text),
+                                     QMessageBox::Ok);
+    box->setObjectName("criticalMessage");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::finished, box, [done = std::move(done)](int) {
+        if (done) done();
+    });
+    box->open();
+}
+
 void QtWindowing::OpenConfigDialog(const ConfigDialogState& state,
                                    std::function<void(std::optional<ConfigDialogResult>)> done) {
+    if (answering_) {
+        if (done) done(std::nullopt);
+        return;
+    }
     qt::OpenConfigDialog(&window_, state,
                          [this, done = std::move(done)](std::optional<ConfigDialogResult> r) {
                              if (!ended_ && done) done(std::move(r));
@@ -258,6 +278,10 @@ void QtWindowing::ShowTip(const MachineTip& tip) {
 }
 
 void QtWindowing::OpenAbout(const AboutContent& content, std::function<void()> done) {
+    if (answering_) {
+        if (done) done();
+        return;
+    }
     qt::OpenAbout(&window_, content, [this, done = std::move(done)] {
         if (!ended_ && done) done();
     });
@@ -265,6 +289,13 @@ void QtWindowing::OpenAbout(const AboutContent& content, std::function<void()> d
 
 void QtWindowing::OpenLink(const std::string& address) {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+void QtWindowing::AnswerDialogs() {
+    answering_ = true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible())
+            dialog->reject();
 }
 
 void QtWindowing::EndProgram(int status) {

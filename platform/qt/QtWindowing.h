@@ -44,6 +44,11 @@ class QtWindowing : public Windowing {
     void OpenLink(const std::string& address) override;
     void EndProgram(int status) override;
 
+    // The program is being ended from outside: every dialog and message box open now is answered
+    // as its Cancel or close box would answer it, and any opened from now on is answered so at
+    // once, without being shown.
+    void AnswerDialogs();
+
     // The pointer shown while coins are carried: the built-in pictures, or a coin drawn here,
     // `factor` times their 32 x 32 by whole pixels.
     static QCursor CoinCursor(int coins, double factor = 1);
@@ -53,6 +58,11 @@ class QtWindowing : public Windowing {
     MainWindow& window_;
     std::function<void()> onEnd_;
     bool ended_ = false;
+    bool answering_ = false;
 };
+
+// A message box of the program's own, before there is a game (another game holds the store):
+// the critical-error icon, one OK button and the caption "Tumblor"; done runs when it closes.
+void ShowProgramMessage(const std::string& text, std::function<void()> done);
 
 }  // namespace tumblor::qt

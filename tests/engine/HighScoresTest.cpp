@@ -116,5 +116,47 @@ TEST(HighScores, GameBelowTheTenthHighlightsNoRow) {
     }
 }
 
+// Plays H, a row's statistics, Escape twice and a spin, with this name in the store for the game
+// and for row 1; the pictures of the window after each step.
+std::vector<Surface> PlayWithTheName(const std::string& name) {
+    Harness h;
+    h.settings.Set("GameCfg", "Name", name);
+    h.settings.Set("High-01", "Name", name);
+    h.StartGame();
+    std::vector<Surface> shots;
+    const auto step = [&](const Event& e) {
+        h.Post(e);
+        shots.push_back(h.seam().ScreenDC);
+    };
+    step(Event::KeyPress(Key::HighScores));
+    step(Event::KeyPress(Key::Digit, 1));
+    step(Event::KeyPress(Key::Escape));
+    step(Event::KeyPress(Key::OwnStats));
+    step(Event::KeyPress(Key::Escape));
+    step(Event::KeyPress(Key::Coin));
+    step(Event::KeyPress(Key::Go));
+    return shots;
+}
+
+TEST(HighScores, ANameShowsOnlyInItsPlaceOnTheListAndThePanelAndLeavesNothingBehind) {
+    struct Case {
+        std::string stored, shown;  // a name from the store, and one that draws as it should
+    };
+    const Case cases[] = {
+        // Forty characters: the first ten are taken.
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD", "ABCDEFGHIJ"},
+        // Ten characters of twenty capitals: the first ten cells show.
+        {"\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF\u00DF", "SSSSSSSSSS"},
+        {"\uFB03\uFB03\uFB03\uFB03ab", "FFIFFIFFIF"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Surface> stored = PlayWithTheName(c.stored);
+        const std::vector<Surface> shown = PlayWithTheName(c.shown);
+        ASSERT_EQ(stored.size(), shown.size());
+        for (std::size_t i = 0; i < stored.size(); ++i)
+            EXPECT_EQ(stored[i], shown[i]) << c.shown << ", step " << i;
+    }
+}
+
 }  // namespace
 }  // namespace tumblor

@@ -184,13 +184,38 @@ TEST(Keys, KeysWaitForTheRunningActionAndAreHandledInOrder) {
     h.StartGame();
     h.game->Post(KeyOf(Key::FiveCoins));
     h.game->Post(KeyOf(Key::Go));  // while the coins go in
-    h.game->Post(KeyOf(Key::Go));  // while they go in or the first spin runs
-    h.game->Post(KeyOf(Key::HighScores));
+    h.game->Post(KeyOf(Key::Go));  // again, while that Go still waits: the same press
     EXPECT_TRUE(h.game->Busy());
+    while (h.m().Player[0].Played == 0) h.RunFor(10);
+    h.game->Post(KeyOf(Key::Go));  // while the first spin runs
+    h.game->Post(KeyOf(Key::HighScores));
     h.RunUntilIdle();
     EXPECT_EQ(h.m().Player[0].Played, 2);
     EXPECT_EQ(h.m().Credits, 3);
     EXPECT_EQ(h.m().ScreenMode, Glass::HighScores);
+}
+
+TEST(Keys, SixtyPressesOfCAndSpaceThenTheCloseBoxQuitAfterTheRunningAction) {
+    Harness h;
+    h.settings.Set("High-10", "Score", "0");
+    h.StartGame();
+    h.DropOnSlot(2);
+    h.game->Post(KeyOf(Key::Go));
+    h.RunFor(10);  // the spin runs
+    for (int i = 0; i < 30; ++i) {
+        h.game->Post(KeyOf(Key::Coin));
+        h.game->Post(KeyOf(Key::Go));
+        h.RunFor(33);
+    }
+    const std::int64_t closed = h.NowMs();
+    h.game->Post(Event::Close());
+    h.RunUntilIdle();
+    ASSERT_TRUE(h.game->Ended());
+    // The coin and the spin that were under way when the box was pressed, then the quit.
+    EXPECT_LE(h.NowMs() - closed, 10'000);
+    EXPECT_LE(h.m().Player[0].Played, 2);
+    EXPECT_EQ(h.settings.Get("High-10", "Played"), std::to_string(h.m().Player[0].Played));
+    EXPECT_EQ(h.windowing.endedWith, 0);
 }
 
 TEST(Keys, CoinKeysDoNothingWhileCoinsAreInTheHand) {

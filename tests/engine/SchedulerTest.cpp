@@ -185,5 +185,78 @@ TEST(Scheduler, NothingRunsAfterTheProgramHasEnded) {
     EXPECT_FALSE(r.s.NextWakeNs().has_value());
 }
 
+// What each event of the log stands for: "press 3", "key Go", "quit", ...
+std::string Name(const Event& e) {
+    switch (e.kind) {
+        case Event::Kind::MouseDown:
+            return "press " + std::to_string(e.x);
+        case Event::Kind::Key:
+            return "key " + std::to_string(static_cast<int>(e.key)) + "." + std::to_string(e.digit);
+        case Event::Kind::Menu:
+            return e.menu.menu == Menu::mnuQuit ? "quit" : "menu";
+        case Event::Kind::Close:
+            return "close";
+        case Event::Kind::End:
+            return "end " + std::to_string(e.status);
+        case Event::Kind::DragEnd:
+            return "drag end";
+        default:
+            return "other";
+    }
+}
+
+// Every event takes 100 ms, and is logged when it starts.
+void HandleSlowly(Rig& r) {
+    r.s.SetEventHandler([&r](const Event& e) -> Task {
+        return [](Rig& r, std::string name) -> Task {
+            r.log.push_back(r.At(name));
+            co_await r.s.Wait(100 * kMs);
+        }(r, Name(e));
+    });
+}
+
+TEST(Scheduler, AQuitComesRightAfterTheRunningActionAndThePressesBeforeItGo) {
+    for (const Event& quit :
+         {Event::Close(), Event::MenuCommand({Menu::mnuQuit}), Event::End(143)}) {
+        Rig r;
+        HandleSlowly(r);
+        r.s.Post(Event::MouseDown(1, 1, 0));  // runs
+        for (int x = 2; x <= 40; ++x) r.s.Post(Event::MouseDown(1, x, 0));
+        r.s.Post(Event::KeyPress(Key::Go));
+        r.s.Post(Event::MenuCommand({Menu::mnuConfig}));
+        r.s.Post(Event::DragEnd(5, 5));
+        r.s.Post(quit);
+        r.RunUntilIdle();
+        // The drag's end is no press: it stays, behind the quit (which would have ended it all).
+        EXPECT_EQ(r.log,
+                  (std::vector<std::string>{"press 1@0", Name(quit) + "@100", "drag end@200"}));
+    }
+}
+
+TEST(Scheduler, AKeyPressedAgainWhileItsPressStillWaitsIsDroppedAPressIsNot) {
+    Rig r;
+    HandleSlowly(r);
+    const Event coin = Event::KeyPress(Key::Coin);
+    const Event go = Event::KeyPress(Key::Go);
+    r.s.Post(go);  // runs
+    for (int i = 0; i < 30; ++i) {
+        r.s.Post(coin);
+        r.s.Post(go);
+        r.s.Post(Event::KeyPress(Key::Digit, 1 + i % 2));
+    }
+    r.s.Post(Event::MouseDown(1, 7, 0));
+    r.s.Post(Event::MouseDown(1, 7, 0));
+    r.RunUntilIdle();
+    EXPECT_EQ(r.log,
+              (std::vector<std::string>{"key 2.0@0", "key 0.0@100", "key 2.0@200", "key 3.1@300",
+                                        "key 3.2@400", "press 7@500", "press 7@600"}));
+    // A key pressed again once its earlier press has been handled counts again.
+    r.s.Post(go);
+    r.RunFor(50);
+    r.s.Post(go);
+    r.RunUntilIdle();
+    EXPECT_EQ(r.log.size(), 9u);
+}
+
 }  // namespace
 }  // namespace tumblor

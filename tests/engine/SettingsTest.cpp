@@ -151,15 +151,47 @@ TEST(Settings, StoredValuesWithinRangeAreTakenAndANameAsItStands) {
     Harness h;
     h.settings.Set("GameCfg", "Sound", "2");
     h.settings.Set("GameCfg", "Speed", " 0 ");
-    h.settings.Set("GameCfg", "Name", "  Zoë & Co, a name far longer than ten  ");
+    h.settings.Set("GameCfg", "Name", "  Zoë & Co");
     h.settings.Set("High-03", "Score", "32767");
     h.settings.Set("High-03", "ETime", "2147483647");
     h.StartGame();
     EXPECT_EQ(h.m().SoundSetting, 2);
     EXPECT_EQ(h.m().Speed, 0);
-    EXPECT_EQ(h.m().Player[0].Name, "  Zoë & Co, a name far longer than ten  ");
+    EXPECT_EQ(h.m().Player[0].Name, "  Zoë & Co");
     EXPECT_EQ(h.m().Player[3].Score, 32767);
     EXPECT_EQ(h.m().Player[3].ETime, 2147483647);
+}
+
+TEST(Settings, ANameIsTakenUpToItsTenthCharacterWithItsBytesAsTheyStand) {
+    struct Case {
+        std::string stored, taken;
+    };
+    const Case cases[] = {
+        {"Ann", "Ann"},
+        {"0123456789", "0123456789"},
+        {"0123456789X", "0123456789"},
+        {std::string(600'000, 'N'), std::string(10, 'N')},
+        {"Zoë Ørsted-Åström", "Zoë Ørsted"},  // characters of two bytes count once
+        {"\xF0\x9F\x8E\xB0 Jackpot Joe", "\xF0\x9F\x8E\xB0 Jackpot "},  // and of four
+        {"\xff\xfe"
+         "Ann\xc3",
+         "\xff\xfe"
+         "Ann\xc3"},  // a broken byte is a character of its own
+        {"\xff\xfe\xfd\xfc\xfb\xfa\xf9\xf8\xf7\xf6\xf5",
+         "\xff\xfe\xfd\xfc\xfb\xfa\xf9\xf8\xf7\xf6"},
+        {"abcdefghi\xC3\xA9xyz", "abcdefghi\xC3\xA9"},  // not cut inside the é
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        h.settings.Set("GameCfg", "Name", c.stored);
+        h.settings.Set("High-04", "Name", c.stored);
+        h.StartGame();
+        EXPECT_EQ(h.m().Player[0].Name, c.taken) << c.stored.substr(0, 40);
+        EXPECT_EQ(h.m().Player[4].Name, c.taken) << c.stored.substr(0, 40);
+        Quit(h);
+        EXPECT_EQ(h.settings.Get("GameCfg", "Name"), c.taken);
+        EXPECT_EQ(h.settings.Get("High-04", "Name"), c.taken);
+    }
 }
 
 TEST(Settings, ASpeedOutsideTheSlidersRangeIsBroughtIntoIt) {

@@ -170,6 +170,66 @@ TEST(Quit, TheQuitBlacksOutRowByRowSavesAndEndsWithStatusZero) {
     }
 }
 
+TEST(Quit, AnEndFromOutsideSavesWithoutTheWipeAndEndsWithItsStatus) {
+    for (int status : {143, 129, 0}) {
+        Harness h;
+        h.settings.Set("High-10", "Score", "0");
+        h.StartGame();
+        h.DropOnSlot(1);
+        h.game->Post(Event::KeyPress(Key::Go));
+        h.RunFor(10);
+        h.game->Post(Event::End(status));  // during the spin
+        h.RunUntilIdle();
+        EXPECT_EQ(h.windowing.endedWith, status);
+        EXPECT_TRUE(h.game->Ended());
+        EXPECT_NE(h.seam().ScreenDC, Surface(320, 256)) << "no wipe to black";
+        EXPECT_EQ(h.settings.Get("High-10", "Played"), "1")
+            << "the spin ran to its end, then the game entered the list";
+        EXPECT_TRUE(h.windowing.messages.empty());
+    }
+}
+
+TEST(Quit, AnEndFromOutsideWhoseSaveFailsSaysSoOnStandardErrorOnly) {
+    for (auto [status, ends] : {std::pair{143, 143}, {0, 1}}) {
+        Harness h;
+        h.StartGame();
+        h.settings.failCommit = true;
+        ::testing::internal::CaptureStderr();
+        h.Post(Event::End(status));
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("could not save"), std::string::npos) << said;
+        EXPECT_TRUE(h.windowing.messages.empty());
+        EXPECT_EQ(h.windowing.endedWith, ends);
+    }
+}
+
+TEST(Quit, SavingBeforeAnExitMidActionEntersTheGameAndStopsEverything) {
+    Harness h;
+    h.settings.Set("High-10", "Score", "0");
+    h.StartGame();
+    h.DropOnSlot(1);
+    h.game->Post(Event::KeyPress(Key::Go));
+    h.RunFor(10);  // the spin runs
+    EXPECT_TRUE(h.game->SaveBeforeExit());
+    EXPECT_EQ(h.settings.commits, 1);
+    EXPECT_EQ(h.settings.Get("High-10", "Name"), "NoName");
+    EXPECT_EQ(h.settings.Get("High-10", "Score"), std::to_string(h.m().Player[0].Score));
+    EXPECT_TRUE(h.game->Ended());
+    EXPECT_TRUE(h.game->SaveBeforeExit()) << "once";
+    EXPECT_EQ(h.settings.commits, 1);
+
+    // A game that has not read its store yet writes nothing.
+    Harness early;
+    early.settings.Set("GameCfg", "Name", "Kept");
+    for (int i = 1; i <= 11; ++i) early.AddTheme("Theme" + std::to_string(i));
+    early.windowing.answerMessagesAtOnce = false;
+    early.game->Start();
+    early.RunUntilIdle();
+    ASSERT_EQ(early.windowing.messages.size(), 1u) << "too many themes";
+    EXPECT_TRUE(early.game->SaveBeforeExit());
+    EXPECT_EQ(early.settings.commits, 0);
+}
+
 TEST(Quit, WithoutSoundTheQuitStillSavesAndClosesNoDevice) {
     Harness h;
     h.sound.openResult = 3;

@@ -173,6 +173,27 @@ TEST(ConfigWindow, TheNameBoxTakesTenCharactersAndSelectsTheOpeningNameOnFocus) 
     EXPECT_EQ(g.m().Player[0].Name, "x");
 }
 
+TEST(ConfigWindow, ANameThePlayerDidNotTouchKeepsItsBytesAndAnEditedOneIsTheBoxs) {
+    const std::string broken =
+        "\xff\xfe"
+        "Ann\xc3";  // shows as replacement characters
+    for (bool edited : {false, true}) {
+        DialogGame g;
+        g.m().Player[0].Name = broken;
+        ASSERT_NE(g.OpenConfig(), nullptr);
+        auto* box = g.Find<QLineEdit>("txtYourName");
+        EXPECT_EQ(box->text(), QString::fromStdString(broken));
+        if (edited) {
+            box->end(false);
+            Type(box, "!");
+        }
+        g.Find<QPushButton>("cmdButton0")->click();
+        g.Settle();
+        EXPECT_EQ(g.m().Player[0].Name,
+                  edited ? (QString::fromStdString(broken) + "!").toStdString() : broken);
+    }
+}
+
 TEST(ConfigWindow, WithoutSoundTheTabSaysWhyAndOkKeepsTheSetting) {
     struct Case {
         bool available;

@@ -1,7 +1,7 @@
 // Commits a large settings store again and again through the real store, each time as the next
 // generation: every key of generation g holds a text made from g. The fault test kills it at
-// random moments and checks the file holds one whole generation. SIGINT and SIGTERM end it as they
-// end the game.
+// random moments and checks the file holds one whole generation. SIGINT, SIGTERM and SIGHUP end it
+// as they end the game before its event loop runs (or during its write).
 //   commit-loop FILE KEYS
 #include <string>
 

@@ -14,6 +14,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/ini/FileStore.h"
 #include "tests/hostile/Generation.h"
 #include "tests/hostile/HostileGame.h"
 
@@ -70,12 +71,17 @@ TEST(QuitWrite, AKillAtAnyMomentLeavesTheOldOrTheNewStore) {
         last = g;
     }
     EXPECT_GT(last, 5) << "the kills should come after some commits, and between others";
-    // What a killed write leaves beside the file, for the record.
+    // What a killed write leaves beside the file, for the record: the next game removes it at
+    // its start, as the holder of the lock.
     const QStringList left = QDir(temp.filePath("Tumblor")).entryList(QDir::Files | QDir::Hidden);
     RecordProperty("files_beside_the_store", static_cast<int>(left.size()));
+    ini::RemoveLeftoverWrites(QFile::encodeName(path).toStdString());
+    EXPECT_EQ(QDir(temp.filePath("Tumblor")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{"Tumblor.conf"});
+    EXPECT_EQ(WholeGeneration(path), last);
 }
 
-TEST(QuitWrite, SigtermAtAnyMomentEndsWith143AndLeavesOneWholeStoreAndNothingBeside) {
+TEST(QuitWrite, SigtermSigintOrSighupAtAnyMomentEndAtOnceAndLeaveOneWholeStoreAndNothingBeside) {
     QTemporaryDir temp;
     const QString path = temp.filePath("Tumblor/Tumblor.conf");
     std::mt19937 gen(20000221);
@@ -90,11 +96,12 @@ TEST(QuitWrite, SigtermAtAnyMomentEndsWith143AndLeavesOneWholeStoreAndNothingBes
             _exit(127);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(30000 + delayUs(gen)));
-        kill(child, round % 2 ? SIGINT : SIGTERM);
+        const int sig = round % 3 == 0 ? SIGTERM : round % 3 == 1 ? SIGINT : SIGHUP;
+        kill(child, sig);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status)) << "the signal's handler ends the program itself";
-        EXPECT_EQ(WEXITSTATUS(status), round % 2 ? 130 : 143);
+        EXPECT_EQ(WEXITSTATUS(status), 128 + sig);
         const long g = WholeGeneration(path);
         ASSERT_GE(g, 0) << "after signal " << round + 1 << " the file holds no whole generation";
         ASSERT_GE(g, last);

@@ -18,10 +18,15 @@
 
 #include "core/SettingsValues.h"
 #include "dialogs/Help.h"
+#include "tests/fakes/ThemePictures.h"
 #include "tests/hostile/HostileGame.h"
 
 using namespace tumblor;
 using namespace tumblor::hostile;
+using tumblor::testing::BmpHeader;
+using tumblor::testing::Encoded;
+using tumblor::testing::JpegWithEmptyScans;
+using tumblor::testing::Pattern;
 
 namespace {
 
@@ -326,7 +331,24 @@ std::vector<Case> Cases() {
         {"ThemeFileOfZeroBytes", Keep, [](Install& in) { ChosenTheme(in, QByteArray()); },
          Store::Saved, ".Thm"},
         {"ThemeFileTruncatedPng", Keep,
-         [](Install& in) { ChosenTheme(in, PngOf(435, 37).left(70)); }, Store::Saved, ".Thm"},
+         [](Install& in) { ChosenTheme(in, PngOf(435, 37).left(70)); }, Store::Saved,
+         ".Thm is not a picture Tumblor can read: its data ends before all of its pixels."},
+        {"ThemeBmpHeaderForFourThousandSquareAndAHundredBytes", Keep,
+         [](Install& in) {
+             ChosenTheme(in, BmpHeader(4096, 4096, false, 4096 * 4096) + QByteArray(100, 'x'));
+         },
+         Store::Saved,
+         ".Thm is not a picture Tumblor can read: its data ends before all of its pixels."},
+        {"ThemeBmpCutToHalf", Keep,
+         [](Install& in) {
+             const QByteArray bmp = Encoded(Pattern(), "bmp");
+             ChosenTheme(in, bmp.left(bmp.size() / 2));
+         },
+         Store::Saved,
+         ".Thm is not a picture Tumblor can read: its data ends before all of its pixels."},
+        {"ThemeProgressiveJpegOfTwentyThousandEmptyScans", Keep,
+         [](Install& in) { ChosenTheme(in, JpegWithEmptyScans(Pattern(4096, 4096), 20000)); },
+         Store::Saved, "its JPEG data comes in more than 100 scans"},
         {"ThemePictureOneByOne", Keep, [](Install& in) { ChosenTheme(in, PngOf(1, 1)); },
          Store::Saved, "1 x 1"},
         {"ThemePictureClaimingTenThousandSquare", Keep,

@@ -22,9 +22,6 @@ start_display
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# A machine pixel in window coordinates: the picture fills the window under the menu bar.
-at() { echo "$1 $((HEIGHT - 256 + $2))"; }
-
 play_case() {
     CASE=$1
     local dir="$WORK/$CASE"
@@ -40,25 +37,10 @@ play_case() {
     { printf '[High-10]\nName=Last\nScore=0\n\n'; cat "$STORE" 2>/dev/null; } >"$STORE.new"
     mv "$STORE.new" "$STORE"
 
-    "$dir/prog/tumblor" >"$WORK/app.log" 2>&1 &
-    APP=$!
-    WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tumblor$' | head -n1)
-    [ -n "$WIN" ] || fail "no window named Tumblor appeared"
-    sleep 4  # the wipe and the starting coins, with room for a busy machine
-    eval "$(xdotool getwindowgeometry --shell "$WIN")"
-    xdotool mousemove --window "$WIN" $(at 300 180); sleep 0.2
-    xdotool mousedown 1; sleep 0.3
-    for s in 1 2 3 4 5 6 7 8; do
-        xdotool mousemove --window "$WIN" $(at $((300 - 65 * s / 8)) $((180 - 100 * s / 8))); sleep 0.05
-    done
-    sleep 0.2; xdotool mouseup 1; sleep 1.5
-    xdotool mousemove --window "$WIN" $(at 270 40); sleep 0.2
-    xdotool click 1; sleep 6   # the spin and its win show
-    xdotool windowfocus --sync "$WIN"; xdotool key alt+g; sleep 0.5; xdotool key q
-    for _ in $(seq 1 150); do kill -0 "$APP" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$APP" 2>/dev/null && fail "the program did not end after Quit"
-    wait "$APP"; local status=$?; APP=""
-    [ "$status" -eq 0 ] || fail "ended with status $status"
+    start "$dir/prog/tumblor"
+    spin
+    quit
+    ended_with 0
     # The store's lines as the game reads them: a lone "\r" ends a line too, and the game's
     # lines among junk lines that end so end the same way.
     tr '\r' '\n' <"$STORE" >"$dir/lines"

@@ -2,7 +2,7 @@
 # The settings store against what a player's machine may hold, on the real program under Xvfb with
 # real input: a serialized value nested deep, a pipe, a sparse 100 GB store and manual, a full
 # temporary folder, folders whose names are not UTF-8, a relative XDG_CONFIG_HOME, two games at
-# once, a save that fails, and SIGINT and SIGTERM at any moment of the start. Each game starts,
+# once, a save that fails, and SIGINT, SIGTERM and SIGHUP at any moment of the start. Each game starts,
 # plays a coin and a spin, quits, and leaves a valid store with nothing lost.
 #   e2e-store.sh PROGRAM DATA_FOLDER
 set -u
@@ -29,86 +29,6 @@ export XDG_RUNTIME_DIR="$WORK/runtime" HOME="$WORK/home"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$HOME"
 
-# A fresh configuration folder for the case; STORE is its settings file.
-new_case() {
-    CASE=$1
-    export XDG_CONFIG_HOME="$WORK/$CASE/config"
-    mkdir -p "$XDG_CONFIG_HOME/Tumblor"
-    STORE="$XDG_CONFIG_HOME/Tumblor/Tumblor.conf"
-    echo "--- $CASE"
-}
-# A store whose row 10 is worth nothing, so any game enters the list.
-last_row_free() { printf '[High-10]\nName=Last\nScore=0\n' >"$STORE"; }
-
-# start [PROGRAM]: the game's window comes up; WIN is its main window.
-start() {
-    "${1:-$PROG}" >"$WORK/app.log" 2>&1 &
-    APP=$!
-    WIN=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$APP" --name '^Tumblor$' | head -n1)
-    [ -n "$WIN" ] || fail "no window named Tumblor appeared"
-    sleep 4  # the wipe and the starting coins, with room for a busy machine
-}
-# The windows named Tumblor of a program other than its main window: its message boxes.
-messages_of() {
-    xdotool search --all --onlyvisible --pid "$1" --name '^Tumblor$' 2>/dev/null | grep -vx "${2:-none}"
-}
-# Closes the one message box the game shows, with Return.
-close_message() {
-    local box
-    box=$(messages_of "$APP" "$WIN" | head -n1)
-    [ -n "$box" ] || fail "no message was shown"
-    xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
-    sleep 0.3
-    xdotool key Return
-    sleep 0.5
-    [ -z "$(messages_of "$APP" "$WIN")" ] || fail "the message did not close"
-}
-no_message() { [ -z "$(messages_of "$APP" "$WIN")" ] || fail "a message was shown"; }
-# A machine pixel in window coordinates: the picture fills the window under the menu bar.
-at() { echo "$1 $((HEIGHT - 256 + $2))"; }
-spin() {
-    eval "$(xdotool getwindowgeometry --shell "$WIN")"
-    xdotool mousemove --window "$WIN" $(at 300 180); sleep 0.2
-    xdotool mousedown 1; sleep 0.3
-    for s in 1 2 3 4 5 6 7 8; do
-        xdotool mousemove --window "$WIN" $(at $((300 - 65 * s / 8)) $((180 - 100 * s / 8))); sleep 0.05
-    done
-    sleep 0.2; xdotool mouseup 1; sleep 1.5
-    xdotool mousemove --window "$WIN" $(at 270 40); sleep 0.2
-    xdotool click 1; sleep 6   # the spin and its win show
-}
-# Waits up to $2 tenths of a second for process $1; its status goes into STATUS.
-wait_for() {
-    for _ in $(seq 1 "$2"); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$1" 2>/dev/null && fail "the program did not end"
-    wait "$1"
-    STATUS=$?
-}
-quit() {
-    xdotool windowfocus --sync "$WIN"; xdotool key alt+g; sleep 0.5; xdotool key q
-    sleep 2
-}
-ended_with() {
-    wait_for "$APP" 150
-    APP=""
-    [ "$STATUS" -eq "$1" ] || fail "ended with status $STATUS, not $1"
-}
-# The store is a valid file of the game's with this game's spin in the list.
-store_has_the_game() {
-    [ -f "$STORE" ] || fail "no settings file"
-    grep -q '^Version=5.1$' "$STORE" || fail "the store was not written whole"
-    grep -q '^ThmNr=4$' "$STORE" || fail "the four themes were not found"
-    grep -q '^Played=1$' "$STORE" || fail "no list entry with the one spin"
-}
-# A whole game: start, the expected message closed (or none), a coin, a spin, quit with 0.
-play() {
-    start "${2:-}"
-    if [ "$1" = message ]; then close_message; else no_message; fi
-    spin
-    quit
-    ended_with 0
-}
-
 # --- A value nested 30000 lists deep under a key of someone else's, a name "a,b" (the store
 # reader before this one crashed on it at every start with status 139) ---
 new_case NestedVariantAndACommaName
@@ -133,8 +53,10 @@ play message
 grep -q '^Version=5.1$' "$STORE" || fail "no new store"
 echo "started at once, told once, quit with 0; the pipe kept aside"
 
-# --- SIGTERM and SIGINT at any moment of the start, also with a pipe for a store: the program
-# ends at once with 143 or 130, and nothing is written ---
+# --- SIGINT, SIGTERM and SIGHUP at any moment of the start, also with a pipe for a store:
+# SIGINT ends the program at once with 130 and writes nothing; SIGTERM and SIGHUP do so before the
+# game's event loop runs, and afterwards quit as Game > Quit does (143, 129): either way the store
+# is the old one or a whole new one with the old one's name, and nothing is left beside it ---
 new_case SignalsDuringTheStart
 mkfifo "$STORE.pipe"
 printf '[GameCfg]\nName=Ann\n' >"$STORE"
@@ -142,29 +64,45 @@ printf '[GameCfg]\nName=Ann\n' >"$STORE"
 # with SIGINT ignored.
 set -m
 for delay in 0 0.05 0.2 0.5 1 2 4; do
-    for sig in TERM INT; do
+    for sig in TERM INT HUP; do
         for store in file pipe; do
             if [ "$store" = pipe ]; then mv "$STORE" "$STORE.file"; mv "$STORE.pipe" "$STORE"; fi
             "$PROG" >"$WORK/app.log" 2>&1 &
             APP=$!
             sleep "$delay"
             kill -"$sig" "$APP"
-            wait_for "$APP" 50
+            wait_for "$APP" 100
             APP=""
-            want=$([ "$sig" = TERM ] && echo 143 || echo 130)
+            want=$(case $sig in TERM) echo 143 ;; INT) echo 130 ;; HUP) echo 129 ;; esac)
             [ "$STATUS" -eq "$want" ] || fail "SIG$sig after ${delay} s ($store): status $STATUS, not $want"
+            left=$(ls -A "$XDG_CONFIG_HOME/Tumblor" | sort | tr '\n' ' ')
             if [ "$store" = pipe ]; then
-                [ -p "$STORE" ] || fail "the pipe was touched"
+                if [ -p "$STORE" ]; then
+                    [ "$left" = "Tumblor.conf Tumblor.conf.file " ] || fail "files were left: $left"
+                else
+                    # Quit: the pipe kept aside, a new store in its place.
+                    [ "$sig" != INT ] || fail "SIGINT quit the game"
+                    [ -p "$STORE.unreadable" ] || fail "the pipe was not kept aside"
+                    grep -q '^Version=5.1$' "$STORE" || fail "no whole new store"
+                    [ "$left" = "Tumblor.conf Tumblor.conf.file Tumblor.conf.unreadable " ] ||
+                        fail "files were left: $left"
+                    mv "$STORE.unreadable" "$STORE"
+                fi
                 mv "$STORE" "$STORE.pipe"; mv "$STORE.file" "$STORE"
+            else
+                [ "$left" = "Tumblor.conf Tumblor.conf.pipe " ] || fail "files were left: $left"
+                if [ "$(cat "$STORE")" != "$(printf '[GameCfg]\nName=Ann')" ]; then
+                    [ "$sig" != INT ] || fail "SIGINT wrote the store"
+                    grep -q '^Version=5.1$' "$STORE" || fail "the store was not written whole"
+                    grep -qx 'Name=Ann' "$STORE" || fail "the name was lost"
+                    printf '[GameCfg]\nName=Ann\n' >"$STORE"
+                fi
             fi
-            [ "$(cat "$STORE")" = "$(printf '[GameCfg]\nName=Ann')" ] || fail "the store was written"
-            [ "$(ls -A "$XDG_CONFIG_HOME/Tumblor" | sort | tr '\n' ' ')" = "Tumblor.conf Tumblor.conf.pipe " ] ||
-                fail "files were left: $(ls -A "$XDG_CONFIG_HOME/Tumblor")"
         done
     done
 done
 set +m
-echo "SIGTERM 143 and SIGINT 130 at 0 .. 4 s, with a file or a pipe for a store; nothing written"
+echo "SIGINT 130 at once; SIGTERM 143 and SIGHUP 129 at once or as a quit, at 0 .. 4 s, with a file or a pipe for a store"
 
 # --- A store of 100 GB (sparse): refused unread, kept aside ---
 new_case StoreOfAHundredGigabytes

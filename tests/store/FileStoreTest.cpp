@@ -329,14 +329,14 @@ INSTANTIATE_TEST_SUITE_P(
                        ASSERT_EQ(::truncate(h.File().c_str(), 100LL << 30), 0);
                    },
                    "it is 107374182400 bytes long, and a settings file of Tumblor is never more "
-                   "than 1 MiB (1048576 bytes)"},
+                   "than 1088 KiB (1114112 bytes)"},
         Unreadable{"OneByteOverTheLimit",
                    [](const ConfigHome& h) {
                        const std::string head = "[GameCfg]\nName=Big\n";
                        WriteBytes(h.File(),
                                   head + std::string(FileStore::kMostBytes + 1 - head.size(), ';'));
                    },
-                   "it is 1048577 bytes long"},
+                   "it is 1114113 bytes long"},
         Unreadable{
             "LinkLoop",
             [](const ConfigHome& h) { ASSERT_EQ(::symlink("Tumblor.conf", h.File().c_str()), 0); },
@@ -433,7 +433,12 @@ TEST(FileStore, ACommitReplacesTheFileWholeAndLeavesNothingBeside) {
     ASSERT_EQ(::stat(home.File().c_str(), &before), 0);
     FileStore store(home.File());
     EXPECT_EQ(store.ReadText("Tumblor", "GameCfg", "Name", "?"), "Old");
-    home.Write("[GameCfg]\nName=Edited meanwhile\n");
+    // Edited in place by another program during the game.
+    {
+        std::ofstream out(home.File(), std::ios::binary | std::ios::trunc);
+        out << "[GameCfg]\nName=Edited meanwhile\n[Other]\nKept=yes\n";
+    }
+    ASSERT_EQ(::stat(home.File().c_str(), &before), 0);
     EXPECT_EQ(store.ReadText("Tumblor", "GameCfg", "Name", "?"), "Old") << "read once, at start";
 
     store.WriteText("Tumblor", "GameCfg", "Name", "New");
@@ -478,6 +483,168 @@ TEST(FileStore, NothingOfTheWriteGoesThroughTheTemporaryFolder) {
         ::unsetenv("TMPDIR");
     EXPECT_TRUE(committed) << store.WhyNotSaved();
     EXPECT_EQ(home.Read(), "[GameCfg]\nName=Ann\n");
+}
+
+// Every value of the game's own at its longest: names of ten characters that are written four
+// bytes each, numbers at the far end of their ranges.
+void EveryValueAtItsLongest(Machine& m) {
+    // A control character and a hex digit after it, each written "\x..", and the quotes a ';'
+    // brings.
+    const std::string longest = std::string(
+        "\x01"
+        "A\x02"
+        "B\x03"
+        "C\x04"
+        "D\x05;",
+        10);
+    for (PlayerRecord& r : m.Player) {
+        r.Name = longest;
+        r.Score = r.Played = r.Wun = 32767;
+        r.ETime = 2147483647;
+        r.Stat.fill(32767);
+    }
+    m.SoundSetting = -32768;
+    m.Speed = 500;
+    m.Volume = 100;
+    m.Scale = kMaxScale;
+}
+
+TEST(FileStore, TheLargestStoreTheGameWritesFromAFileItReadIsReadBackWhole) {
+    // The others' lines the game keeps whole: a note of 1 MiB under a section of the player's,
+    // with the file's own line ends.
+    ConfigHome home;
+    std::string others = "[Notes]\r\n;";
+    others += std::string(FileStore::kOthersBytes - others.size() - 2, 'n') + "\r\n";
+    ASSERT_EQ(others.size(), FileStore::kOthersBytes);
+    home.Write(others);
+    StoreGame g;
+    EveryValueAtItsLongest(g.m());
+    g.Quit();
+    ASSERT_EQ(g.windowing.endedWith, 0) << g.windowing.messages.size();
+    const std::string written = home.Read();
+    EXPECT_LE(written.size(), FileStore::kMostBytes);
+    EXPECT_LT(written.size() - others.size(), FileStore::kOwnRoom / 4)
+        << "the game's own keys at their longest leave the room for them well free";
+    EXPECT_TRUE(Contains(written, others)) << "the note kept byte for byte";
+
+    FileStore again(home.File());
+    ASSERT_EQ(again.found(), FileStore::Found::Store) << again.unreadableBecause();
+    StoreGame next;
+    const Machine& a = g.m();
+    const Machine& b = next.m();
+    for (int n = 0; n <= 10; ++n) EXPECT_EQ(b.Player[n].Name, a.Player[n].Name) << n;
+    for (int n = 1; n <= 10; ++n) EXPECT_EQ(b.Player[n], a.Player[n]) << n;
+    EXPECT_EQ(b.SoundSetting, a.SoundSetting);
+    EXPECT_EQ(b.Volume, a.Volume);
+    next.Quit();
+    EXPECT_TRUE(home.Read() == written) << "and written again as it was";
+}
+
+TEST(FileStore, AStoreOfTheGamesOwnNearTheOldLimitComesBackAtTheNextStart) {
+    // A store the game wrote, with a long note under a section of the player's: 1,048,376 bytes.
+    ConfigHome home;
+    {
+        StoreGame first;
+        first.m().Player[0].Name = "Ann";
+        first.Quit();
+    }
+    const std::string store = home.Read();
+    std::string note = "[Mine]\n;";
+    note += std::string(1'048'376 - store.size() - note.size() - 1, 'x') + "\n";
+    home.Write(note + store);
+    ASSERT_EQ(home.Read().size(), 1'048'376u);
+    {
+        StoreGame g;
+        EXPECT_TRUE(g.windowing.messages.empty());
+        g.m().Player[0].Score = 5000;  // enters the list
+        g.Quit();
+    }
+    StoreGame next;
+    EXPECT_TRUE(next.windowing.messages.empty()) << next.windowing.messages[0].text;
+    EXPECT_EQ(next.m().Player[0].Name, "Ann");
+    EXPECT_EQ(next.m().Player[1].Score, 5000);
+    EXPECT_EQ(next.m().Player[1].Name, "Ann");
+    EXPECT_TRUE(home.Read().compare(0, note.size(), note) == 0) << "the note kept";
+}
+
+TEST(FileStore, WhatAnotherProgramWritesDuringTheGameIsKeptAndTheGamesOwnKeysAreTheGames) {
+    ConfigHome home;
+    home.Write("[GameCfg]\nName=Ann\nSpeed=80\n");
+    StoreGame g;
+    // During the game: a section and a key of someone else's, and the game's own speed changed.
+    home.Write("[Backup]\nwhen=today\n\n[GameCfg]\nName=Ann\nSpeed=300\nColour=red\n");
+    g.Quit();
+    const std::string after = home.Read();
+    EXPECT_TRUE(Contains(after, "[Backup]\nwhen=today\n")) << after;
+    EXPECT_TRUE(Contains(after, "\nColour=red\n")) << after;
+    EXPECT_EQ(Values(after)["GameCfg/Speed"], "80") << "the game's value, as it played";
+}
+
+TEST(FileStore, AStoreThatGrowsPastTheLimitDuringTheGameIsSetAsideAtQuit) {
+    for (bool tooLarge : {true, false}) {
+        ConfigHome home;
+        home.Write("[GameCfg]\nName=Ann\n");
+        StoreGame g;
+        const std::string grown =
+            tooLarge ? "[GameCfg]\nName=Ann\n;" + std::string(FileStore::kMostBytes, 'x')
+                     // Others' lines that fit, but not together with the game's own.
+                     : "[Big]\n;" + std::string(FileStore::kMostBytes - 100, 'x') + "\n";
+        home.Write(grown);
+        ::testing::internal::CaptureStderr();
+        g.Quit();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(g.windowing.endedWith, 0);
+        EXPECT_TRUE(ReadBytes(home.File() + ".unreadable") == grown) << "kept as it was";
+        EXPECT_TRUE(Contains(said, "it is kept as " + home.File() + ".unreadable")) << said;
+        EXPECT_EQ(Values(home.Read())["GameCfg/Name"], "Ann");
+        EXPECT_LE(home.Read().size(), FileStore::kMostBytes);
+    }
+}
+
+TEST(FileStore, ADanglingLinkIsFollowedWhenItsFolderIsThereAndNothingIsReplacedOtherwise) {
+    for (bool folderThere : {true, false}) {
+        ConfigHome home;
+        ASSERT_EQ(::mkdir(home.Folder().c_str(), 0700), 0);
+        if (folderThere) ASSERT_EQ(::mkdir((home.dir / "dotfiles").c_str(), 0700), 0);
+        ASSERT_EQ(::symlink("../dotfiles/tumblor.conf", home.File().c_str()), 0);
+        StoreGame g;
+        EXPECT_TRUE(g.windowing.messages.empty()) << "nothing there yet: a first run";
+        g.m().Player[0].Name = "Ann";
+        g.Quit();
+        EXPECT_EQ(TypeOf(home.File()), S_IFLNK) << "the link stays a link";
+        if (folderThere) {
+            EXPECT_EQ(g.windowing.endedWith, 0);
+            EXPECT_EQ(Values(ReadBytes(home.dir / "dotfiles/tumblor.conf"))["GameCfg/Name"], "Ann");
+        } else {
+            EXPECT_EQ(g.windowing.endedWith, 1);
+            ASSERT_EQ(g.windowing.messages.size(), 1u);
+            EXPECT_TRUE(Contains(g.windowing.messages[0].text,
+                                 "(it is a symbolic link to " + home.Folder() +
+                                     "/../dotfiles/tumblor.conf, whose folder does not exist)"))
+                << g.windowing.messages[0].text;
+            EXPECT_EQ(TypeOf(home.dir / "dotfiles"), 0u) << "no folder made for it";
+        }
+        EXPECT_EQ(TempFolder::Names(home.Folder()), std::vector<std::string>{"Tumblor.conf"});
+    }
+}
+
+TEST(FileStore, NewFilesOfEarlierWritesGoAtStartAndNothingElse) {
+    ConfigHome home;
+    ASSERT_EQ(::mkdir(home.Folder().c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir((home.dir / "real").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink("../real/game.conf", home.File().c_str()), 0);
+    const std::string real = home.dir / "real";
+    for (const char* name :
+         {"game.conf.new-abcdEF12", "game.conf.new-00000000", "Tumblor.conf.new-abcdEF12",
+          "game.conf.new-abc", "game.conf.new-abcdEF12.txt", "game.conf.new-abcd-F12"})
+        WriteBytes(real + "/" + name, "half a store");
+    ASSERT_EQ(::mkdir((real + "/game.conf.new-folder12").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink("elsewhere", (real + "/game.conf.new-linkLink").c_str()), 0);
+    RemoveLeftoverWrites(home.File());
+    EXPECT_EQ(TempFolder::Names(real),
+              (std::vector<std::string>{"Tumblor.conf.new-abcdEF12", "game.conf.new-abc",
+                                        "game.conf.new-abcd-F12", "game.conf.new-abcdEF12.txt",
+                                        "game.conf.new-folder12", "game.conf.new-linkLink"}));
 }
 
 TEST(StorePath, TheConfigurationFolderIsTakenAsTheEnvironmentGivesItWhenItIsAbsolute) {

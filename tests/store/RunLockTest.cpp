@@ -1,9 +1,13 @@
 // One game at a time on one store, between real processes: a second one sees the first's lock,
 // and the lock goes with the process that held it, however that process ends.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include "platform/ini/RunLock.h"
 #include "tests/store/StoreTestSupport.h"
@@ -27,11 +31,13 @@ struct LockingProcess {
         if (pid == 0) {
             ::close(said[0]);
             ::close(hold[1]);
-            const RunLock lock(store);
-            const char c = static_cast<char>(lock.state());
-            [[maybe_unused]] ssize_t n = ::write(said[1], &c, 1);
-            char ignored;
-            n = ::read(hold[0], &ignored, 1);  // until the other end is closed
+            {
+                const RunLock lock(store);
+                const char c = static_cast<char>(lock.state());
+                [[maybe_unused]] ssize_t n = ::write(said[1], &c, 1);
+                char ignored;
+                n = ::read(hold[0], &ignored, 1);  // until the other end is closed
+            }                                      // the game's end: its lock goes
             ::_exit(0);
         }
         ::close(said[1]);
@@ -66,9 +72,10 @@ TEST(RunLock, ASecondGameSeesTheFirstAndGetsTheStoreWhenTheFirstHasEnded) {
         first.End(killed);
         LockingProcess third(store);
         EXPECT_EQ(third.state, RunLock::State::Mine) << (killed ? "after a kill" : "after an end");
+        third.End();
+        EXPECT_EQ(TempFolder::Names(home / "Tumblor"), std::vector<std::string>{})
+            << "the lock file goes with the game that held it last";
     }
-    EXPECT_EQ(TempFolder::Names(home / "Tumblor"), std::vector<std::string>{})
-        << "the lock touches no file in the folder";
 }
 
 TEST(RunLock, AFolderThatCannotBeMadeLeavesTheGameUnlocked) {
@@ -76,6 +83,93 @@ TEST(RunLock, AFolderThatCannotBeMadeLeavesTheGameUnlocked) {
     WriteBytes(home / "Tumblor", "a file where the folder should be");
     LockingProcess first(home / "Tumblor/Tumblor.conf");
     EXPECT_EQ(first.state, RunLock::State::Unusable);
+}
+
+// Two stores, each a game's, on the same machine: which of them are one store.
+struct TwoStores {
+    const char* name;
+    std::function<void(const TempFolder&)> make;  // makes a/Tumblor.conf and b/Tumblor.conf
+    bool oneStore;
+};
+
+void PrintTo(const TwoStores& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TwoGames : public ::testing::TestWithParam<TwoStores> {};
+
+TEST_P(TwoGames, OneStoreIsOneGameAtATimeTwoStoresAreTwo) {
+    const TwoStores& c = GetParam();
+    TempFolder home;
+    ASSERT_EQ(::mkdir((home / "a").c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir((home / "b").c_str(), 0700), 0);
+    c.make(home);
+    LockingProcess first(home / "a/Tumblor.conf");
+    EXPECT_EQ(first.state, RunLock::State::Mine);
+    LockingProcess second(home / "b/Tumblor.conf");
+    EXPECT_EQ(second.state, c.oneStore ? RunLock::State::Elsewhere : RunLock::State::Mine);
+    second.End();
+    first.End();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TwoGames,
+    ::testing::Values(
+        TwoStores{"TwoFolders", [](const TempFolder&) {}, false},
+        TwoStores{"TwoLinksToOneSharedFile",
+                  [](const TempFolder& h) {
+                      WriteBytes(h / "shared.conf", "[GameCfg]\nName=Us\n");
+                      ASSERT_EQ(::symlink("../shared.conf", (h / "a/Tumblor.conf").c_str()), 0);
+                      ASSERT_EQ(
+                          ::symlink((h / "shared.conf").c_str(), (h / "b/Tumblor.conf").c_str()),
+                          0);
+                  },
+                  true},
+        TwoStores{"ALinkToTheOthersStore",
+                  [](const TempFolder& h) {
+                      ASSERT_EQ(::symlink("../a/Tumblor.conf", (h / "b/Tumblor.conf").c_str()), 0);
+                  },
+                  true},
+        TwoStores{"TwoDanglingLinksToOneFile",
+                  [](const TempFolder& h) {
+                      ASSERT_EQ(::symlink("../new.conf", (h / "a/Tumblor.conf").c_str()), 0);
+                      ASSERT_EQ(::symlink("../b/../new.conf", (h / "b/Tumblor.conf").c_str()), 0);
+                  },
+                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RunLock, AFolderThatMayBeWrittenButNotListedStillLocks) {
+    if (Privileged()) GTEST_SKIP() << "file permissions do not bind the administrator";
+    TempFolder home;
+    ASSERT_EQ(::mkdir((home / "Tumblor").c_str(), 0700), 0);
+    ASSERT_EQ(::chmod((home / "Tumblor").c_str(), 0300), 0);
+    LockingProcess first(home / "Tumblor/Tumblor.conf");
+    EXPECT_EQ(first.state, RunLock::State::Mine);
+    LockingProcess second(home / "Tumblor/Tumblor.conf");
+    EXPECT_EQ(second.state, RunLock::State::Elsewhere);
+}
+
+TEST(RunLock, AnotherProgramsLockOnTheFolderIsNoneOfTheGamesBusiness) {
+    TempFolder home;
+    ASSERT_EQ(::mkdir((home / "Tumblor").c_str(), 0700), 0);
+    // A backup tool holding the folder, as the game itself once did.
+    const int folder = ::open((home / "Tumblor").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX | LOCK_NB), 0);
+    LockingProcess game(home / "Tumblor/Tumblor.conf");
+    EXPECT_EQ(game.state, RunLock::State::Mine);
+    ::close(folder);
+}
+
+TEST(RunLock, ALockFileThatIsALinkIsNotFollowed) {
+    TempFolder home;
+    ASSERT_EQ(::mkdir((home / "Tumblor").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink((home / "victim").c_str(), (home / "Tumblor/Tumblor.conf.lock").c_str()),
+              0);
+    LockingProcess game(home / "Tumblor/Tumblor.conf");
+    EXPECT_EQ(game.state, RunLock::State::Unusable);
+    EXPECT_EQ(TempFolder::Names(home.path), std::vector<std::string>{"Tumblor"})
+        << "nothing made where the link points";
 }
 
 }  // namespace
