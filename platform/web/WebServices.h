@@ -77,9 +77,9 @@ class WebSound : public SoundDevice {
     void Attach(std::uintptr_t) override {}
     int Open() override;
     void Load(int cue, const std::string& path) override;
-    void Play(int cue) override { PlayAt(cue, 0, clock_.NowNs()); }
-    void PlayLoop(int cue) override { PlayAt(cue, 1, clock_.NowNs()); }
-    void StopLoop(int cue) override { PlayAt(cue, 2, clock_.NowNs()); }
+    void Play(int cue, std::int64_t atNs) override { PlayAt(cue, 0, atNs); }
+    void PlayLoop(int cue, std::int64_t atNs) override { PlayAt(cue, 1, atNs); }
+    void StopLoop(int cue, std::int64_t atNs) override { PlayAt(cue, 2, atNs); }
     void SetVolume(int volume) override;
     void Close() override;
     // mode 0 once, 1 repeating, 2 the repeating copy stopped; atNs on the game's clock.
