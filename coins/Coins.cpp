@@ -16,10 +16,10 @@ constexpr int kSlotRestMs = 50;
 constexpr int kSlotPayMs = 205;
 }  // namespace
 
-Task Coins::PileMouseDown(int button) {
+Task Coins::TakeFromPile(int coins) {
     if (glass_.ScreenMode != Glass::Wheels) co_return;
     if (records_.Player[0].Score != 0) {
-        TakeInHand(button);
+        TakeInHand(coins);
         dragActive_ = true;
         windowing_.BeginCoinDrag(coins_.CoinsInHand);
         windowing_.SetPointer(coins_.CoinsInHand == 1 ? Pointer::CoinOne : Pointer::CoinFive);
@@ -30,10 +30,10 @@ Task Coins::PileMouseDown(int button) {
     }
 }
 
-Task Coins::DropFromKey(int button) {
+Task Coins::InsertCoins(int coins) {
     if (glass_.ScreenMode != Glass::Wheels || dragActive_) co_return;
     if (records_.Player[0].Score != 0) {
-        TakeInHand(button);
+        TakeInHand(coins);
         co_await SlotDragDrop();
     } else if (coins_.Credits != 0) {
         sound_.PlaySfx(Wrong, CueMode::Once);
@@ -42,9 +42,9 @@ Task Coins::DropFromKey(int button) {
     }
 }
 
-void Coins::TakeInHand(int button) {
+void Coins::TakeInHand(int coins) {
     sound_.PlaySfx(Pick, CueMode::Once);
-    coins_.CoinsInHand = button == 1 ? 1 : 5;
+    coins_.CoinsInHand = coins == 1 ? 1 : 5;  // one coin, or a handful of five
 }
 
 namespace {

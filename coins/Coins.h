@@ -47,10 +47,12 @@ class Coins {
     static bool OnPile(int x, int y) { return place::kCoinPile.Contains(x, y); }
     static bool OnSlot(int x, int y) { return place::kSlot.Contains(x, y); }
 
-    Task PileMouseDown(int button);
-    // A key's coins: the press on the pile with this button and at once its drop on the slot,
-    // without a drag on the screen.
-    Task DropFromKey(int button);
+    // A press on the pile: one coin or a handful of five taken into the hand, to be carried to
+    // the slot (or the no-money panel, or the refusal, when there is no money).
+    Task TakeFromPile(int coins);
+    // Coins straight into the slot (a key's): taken from the pile as a press takes them and at
+    // once let go over the slot, without a drag on the screen.
+    Task InsertCoins(int coins);
     // The end of a coin drag: over the slot, elsewhere on the machine, or outside the window.
     Task DragEnded(int x, int y, bool inWindow);
     bool Dragging() const { return dragActive_; }
@@ -62,7 +64,7 @@ class Coins {
     Task PanelContinue();
 
   private:
-    void TakeInHand(int button);
+    void TakeInHand(int coins);
     Task SlotDragDrop();
     void FirstCoinLights();
     Task FormDragDrop(int x, int y);

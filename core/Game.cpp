@@ -26,8 +26,7 @@ frmTumblor::frmTumblor(Services services, std::string folder)
              services.windowing, scheduler_, [this] { return QuitGame(); }),
       evaluation_(m_, m_, m_, m_, m_, m_, m_, canvas_, sound_, money_, mania_, coins_, holds_,
                   scheduler_, services.random, m_),
-      dispatch_(m_, m_, m_, m_, m_, canvas_, sound_, menus_, scheduler_, services.windowing,
-                {holds_, spin_, evaluation_, coins_, highScores_, stats_, themes_, hint_}),
+      dispatch_(m_, canvas_, sound_, scheduler_),
       config_(m_, m_, m_, m_, m_, canvas_, sound_, data_, highScores_, scheduler_,
               services.windowing),
       help_(m_, services.files, services.windowing, scheduler_),
@@ -55,6 +54,11 @@ void frmTumblor::Start() {
 }
 
 void frmTumblor::Post(const Event& event) {
+    // A menu command handed in as a command is the menu's own.
+    if (event.kind == Event::Kind::Do && event.command.kind == Command::Kind::MenuItem) {
+        Post(Event::MenuCommand(event.command.menu));
+        return;
+    }
     // The View menu changes nothing of the play: its commands do not wait for a running action.
     if (event.kind == Event::Kind::Menu && ViewMenu::IsViewItem(event.menu.menu)) {
         if (!scheduler_.Halted() && menus_.State(event.menu).enabled) {
@@ -111,17 +115,18 @@ Task Nothing() {
 
 Task frmTumblor::HandleEvent(const Event& e) {
     switch (e.kind) {
-        case Event::Kind::MouseDown:
-            if (Coins::OnPile(e.x, e.y)) return coins_.PileMouseDown(e.button);
-            if (Coins::OnSlot(e.x, e.y)) return Nothing();
-            return dispatch_.FormMouseDown(e.button, e.x, e.y);
+        case Event::Kind::MouseDown: {
+            const ClickDispatch::Press press = dispatch_.PressAt(e.button, e.x, e.y);
+            if (press.onArea) return OnTheMachine(press.command);
+            return press.command ? Carry(*press.command) : Nothing();
+        }
         case Event::Kind::DragEnd:
             // Coins let go on the pile itself: the press was a click, and the pile says how
             // coins go in.
             if (coins_.Dragging() && e.inWindow && Coins::OnPile(e.x, e.y)) tips_.PileClicked();
             return coins_.DragEnded(e.x, e.y, e.inWindow);
         case Event::Kind::Menu:
-            return MenuCommand(e.menu);
+            return Carry(Command::Item(e.menu));
         case Event::Kind::Close:
             return QuitGame();
         case Event::Kind::End:
@@ -134,56 +139,17 @@ Task frmTumblor::HandleEvent(const Event& e) {
             return Nothing();
         case Event::Kind::Key:
             return KeyPress(e);
+        case Event::Kind::Do:
+            return Carry(e.command);
     }
     return Nothing();
 }
 
-// A key is the press it stands for on what the glass shows now, handled by the same doors.
+// A key is the command it stands for on what the glass shows now.
 Task frmTumblor::KeyPress(const Event& e) {
     if (coins_.Dragging()) return Nothing();  // coins in hand: only letting go counts
-    const auto press = [this](int button, Rect area) {
-        const Point p = area.Centre();
-        return HandleEvent(Event::MouseDown(button, p.x, p.y));
-    };
-    const Glass mode = m_.ScreenMode;
-    const bool panel = mode == Glass::NoMoney || mode == Glass::Congrats;
-    switch (e.key) {
-        case Key::Coin:
-            return coins_.DropFromKey(1);
-        case Key::FiveCoins:
-            return coins_.DropFromKey(2);
-        case Key::Go:
-            if (mode == Glass::Wheels) return press(1, place::kLeverKnob);
-            if (panel) return press(1, place::kCoinsButton);
-            break;
-        case Key::Digit: {
-            const int n = e.digit == 0 ? 10 : e.digit;
-            if (mode == Glass::Wheels && n >= 1 && n <= 3)
-                return press(1, place::HoldButtonPress(n - 1));
-            if (mode == Glass::HighScores && n >= 1 && n <= 10)
-                return press(1, place::HighScoreRow(n));
-            break;
-        }
-        case Key::HighScores:
-        case Key::OwnStats:
-            if (mode == Glass::Wheels)
-                return press(e.key == Key::HighScores ? 1 : 2, place::kGlassPress);
-            break;
-        case Key::Back:
-        case Key::Escape:
-            if (mode == Glass::HighScores) return press(2, place::HighScoreRow(1));
-            if (mode == Glass::Stats) return press(1, place::kStatsPress);
-            break;
-        case Key::Door:
-            if (panel) return press(1, place::kDoorButton);
-            break;
-        case Key::SoundFx:
-            m_.SoundSetting = m_.SoundSetting == 1 ? 0 : 1;
-            break;
-        case Key::Manual:
-            return MenuCommand({Menu::mnuManual});
-    }
-    return Nothing();
+    const std::optional<Command> command = dispatch_.CommandOfKey(e.key, e.digit);
+    return command ? Carry(*command) : Nothing();
 }
 
 }  // namespace tumblor

@@ -101,6 +101,19 @@ class frmTumblor {
     Task HandleEvent(const Event& event);
     Task MenuCommand(MenuRef item);
     Task KeyPress(const Event& event);
+
+    // The play cycle: every command, whichever way it came, carried out here against what the
+    // glass shows when its turn comes.
+    Task Carry(Command command);
+    // A press on the machine's face: the window repainted from the backing store, the command (if
+    // the press asked one), the window saved into the backing store.
+    Task OnTheMachine(std::optional<Command> command);
+    Task Play(Command command);
+    // The lever: with a credit in, the pull, the spin, its judgement and payout, and the
+    // congratulations when they are due.
+    Task PlayASpin();
+    // The list or a statistics panel closed: the wheels back on the glass.
+    Task ClosePanel();
     void OnTimer(TimerId id);
     void Narrate();
 

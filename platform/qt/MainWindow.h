@@ -155,7 +155,9 @@ class MainWindow : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
     int MenuBarHeightAt(double factor) const;
     void ShowTitleBar(bool shown);
-    QAction* AddItem(QMenu* menu, const char* objectName, MenuRef item, bool checkable = false);
+    // A menu of the menu bar, and an item of a menu, named as the game names them.
+    QMenu* AddMenu(Menu top);
+    QAction* AddItem(QMenu* menu, MenuRef item, bool checkable = false);
     void Post(const Event& e) {
         if (post_) post_(e);
     }
