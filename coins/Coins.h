@@ -21,12 +21,12 @@ namespace tumblor {
 // win's wheels, the speed setting, whether a Mania period runs (the Theme menu stays off then).
 class Coins {
   public:
-    Coins(CoinsPart& coins, GlassPart& glass, WinPart& win, const RecordsPart& records,
+    Coins(CreditsPart& coins, GlassPart& glass, WinPart& win, const RecordsPart& records,
           const HoldsPart& holds, const PreferencesPart& preferences, const ManiaPart& mania,
           Canvas& canvas, Sound& sound, MoneyCounter& money, HoldButtons& holdButtons,
-          Themes& themes, Menus& menus, Windowing& windowing, Scheduler& pace,
+          Themes& themes, Menus& menus, Windowing& windowing, Scheduler& scheduler,
           std::function<Task()> quit)
-        : coins_(coins),
+        : credits_(coins),
           glass_(glass),
           win_(win),
           records_(records),
@@ -40,7 +40,7 @@ class Coins {
           themes_(themes),
           menus_(menus),
           windowing_(windowing),
-          pace_(pace),
+          scheduler_(scheduler),
           quit_(std::move(quit)) {}
 
     // The two invisible controls over the machine picture that take their own presses and drops.
@@ -69,7 +69,7 @@ class Coins {
     void FirstCoinLights();
     Task FormDragDrop(int x, int y);
 
-    CoinsPart& coins_;
+    CreditsPart& credits_;
     GlassPart& glass_;
     WinPart& win_;
     const RecordsPart& records_;
@@ -83,7 +83,7 @@ class Coins {
     Themes& themes_;
     Menus& menus_;
     Windowing& windowing_;
-    Scheduler& pace_;
+    Scheduler& scheduler_;
     std::function<Task()> quit_;  // the game's quit sequence
     bool dragActive_ = false;
 };

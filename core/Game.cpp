@@ -16,16 +16,16 @@ frmTumblor::frmTumblor(Services services, std::string folder)
       highScores_(m_, m_, canvas_, services.clock),
       settings_(m_, data_, highScores_, menus_, services.settings),
       money_(m_, m_, canvas_, scheduler_),
-      holds_(m_, m_, canvas_, sound_),
+      holdButtons_(m_, m_, canvas_, sound_),
       hint_(m_, m_, m_, m_, m_, m_, m_, canvas_),
       spin_(m_, m_, m_, m_, m_, m_, canvas_, sound_, scheduler_, services.random, services.clock),
       stats_(m_, m_, canvas_, scheduler_, services.clock, m_),
-      mania_(m_, m_, m_, canvas_, sound_, menus_, scheduler_, services.windowing, services.random,
-             services.clock, m_),
-      coins_(m_, m_, m_, m_, m_, m_, m_, canvas_, sound_, money_, holds_, themes_, menus_,
+      maniaPeriod_(m_, m_, m_, canvas_, sound_, menus_, scheduler_, services.windowing,
+                   services.random, services.clock, m_),
+      coins_(m_, m_, m_, m_, m_, m_, m_, canvas_, sound_, money_, holdButtons_, themes_, menus_,
              services.windowing, scheduler_, [this] { return QuitGame(); }),
-      evaluation_(m_, m_, m_, m_, m_, m_, m_, canvas_, sound_, money_, mania_, coins_, holds_,
-                  scheduler_, services.random, m_),
+      evaluation_(m_, m_, m_, m_, m_, m_, m_, canvas_, sound_, money_, maniaPeriod_, coins_,
+                  holdButtons_, scheduler_, services.random, m_),
       dispatch_(m_, canvas_, sound_, scheduler_),
       config_(m_, m_, m_, m_, m_, canvas_, sound_, data_, highScores_, scheduler_,
               services.windowing),
@@ -104,7 +104,7 @@ void frmTumblor::OnWake() {
 
 void frmTumblor::OnTimer(TimerId id) {
     if (id == tmrElapsedTime) stats_.ElapsedTimeTick();
-    if (id == tmrMultiCheck) mania_.MultiCheckTick();
+    if (id == tmrMultiCheck) maniaPeriod_.MultiCheckTick();
 }
 
 namespace {

@@ -128,11 +128,11 @@ class frmTumblor {
     HighScores highScores_;
     Settings settings_;
     MoneyCounter money_;
-    HoldButtons holds_;
+    HoldButtons holdButtons_;
     HoldHint hint_;
     WheelSpin spin_;
     StatsPanel stats_;
-    ManiaPeriod mania_;
+    ManiaPeriod maniaPeriod_;
     Coins coins_;
     WinEvaluation evaluation_;
     ClickDispatch dispatch_;
@@ -166,11 +166,11 @@ struct GameSeam {
           highScores(g.highScores_),
           settings(g.settings_),
           money(g.money_),
-          holds(g.holds_),
+          holds(g.holdButtons_),
           hint(g.hint_),
           spin(g.spin_),
           stats(g.stats_),
-          mania(g.mania_),
+          mania(g.maniaPeriod_),
           coins(g.coins_),
           evaluation(g.evaluation_),
           dispatch(g.dispatch_),

@@ -1,6 +1,8 @@
 // The play cycle: each command of the machine carried out against what the glass shows then.
 #include "core/Game.h"
 
+#include "core/Holds.h"
+
 namespace tumblor {
 
 namespace {
@@ -38,10 +40,10 @@ Task frmTumblor::Play(Command c) {
             co_await PlayASpin();
             break;
         case Command::Kind::Hold:
-            if (m_.HoldAllowed && m_.Credits > 0)
-                holds_.ToggleHold(c.n);
-            else
+            if (Refused(HoldAnswerFor(m_, m_, c.n)))
                 sound_.PlaySfx(Wrong, CueMode::Once);
+            else
+                holdButtons_.ToggleHold(c.n);
             break;
         case Command::Kind::ShowList:
         case Command::Kind::ShowOwnStats:

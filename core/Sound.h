@@ -16,16 +16,16 @@ enum class CueMode { Once = 0, Loop = 1, StopLoop = 2 };
 // Changes: whether a sound device is there. Reads: the sound switch, the volume, the Sfx folder.
 class Sound {
   public:
-    Sound(SoundPart& sound, const PreferencesPart& preferences, const OptionsPart& options,
+    Sound(AudioPart& sound, const PreferencesPart& preferences, const OptionsPart& options,
           const ProgramPart& program, SoundDevice& device, Windowing& windowing,
-          const Scheduler& pace, Clock& clock)
-        : sound_(sound),
+          const Scheduler& scheduler, Clock& clock)
+        : audio_(sound),
           preferences_(preferences),
           options_(options),
           program_(program),
           device_(device),
           windowing_(windowing),
-          pace_(pace),
+          scheduler_(scheduler),
           clock_(clock) {}
 
     void SoundStartup();
@@ -37,13 +37,13 @@ class Sound {
     void SoundShutdown();
 
   private:
-    SoundPart& sound_;
+    AudioPart& audio_;
     const PreferencesPart& preferences_;
     const OptionsPart& options_;
     const ProgramPart& program_;
     SoundDevice& device_;
     Windowing& windowing_;
-    const Scheduler& pace_;
+    const Scheduler& scheduler_;
     Clock& clock_;
 };
 

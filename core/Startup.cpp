@@ -16,7 +16,7 @@ Task frmTumblor::LoadSequence() {
 
     co_await themes_.EnumerateThemes();
     settings_.LoadSettings();
-    view_.ShowStored();
+    view_.Show();
 
     const art::Picture machine = art::MachineArt();
     const art::Picture sheet = art::SpriteSheet();

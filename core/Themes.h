@@ -18,10 +18,10 @@ namespace tumblor {
 // store, the theme menu. Reads: the Gfx folder, the game tables, the wheels' stops.
 class Themes {
   public:
-    Themes(ThemePart& themes, const ProgramPart& program, const TablesPart& tables,
+    Themes(ThemeListPart& themes, const ProgramPart& program, const TablesPart& tables,
            const WheelsPart& wheels, Canvas& canvas, Menus& menus, Files& files,
            Windowing& windowing, Scheduler& scheduler)
-        : themes_(themes),
+        : themeList_(themes),
           program_(program),
           tables_(tables),
           wheels_(wheels),
@@ -46,7 +46,7 @@ class Themes {
     // the reason.
     void LoadThemePicture(const std::string& path);
 
-    ThemePart& themes_;
+    ThemeListPart& themeList_;
     const ProgramPart& program_;
     const TablesPart& tables_;
     const WheelsPart& wheels_;

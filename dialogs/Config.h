@@ -19,15 +19,15 @@ namespace tumblor {
 class ConfigDialog {
   public:
     ConfigDialog(PreferencesPart& preferences, OptionsPart& options, RecordsPart& records,
-                 const SoundPart& sound, const GlassPart& glass, Canvas& canvas, Sound& mix,
+                 const AudioPart& audio, const GlassPart& glass, Canvas& canvas, Sound& sound,
                  GameData& data, HighScores& highScores, Scheduler& scheduler, Windowing& windowing)
         : preferences_(preferences),
           options_(options),
           records_(records),
-          sound_(sound),
+          audio_(audio),
           glass_(glass),
           canvas_(canvas),
-          mix_(mix),
+          sound_(sound),
           data_(data),
           highScores_(highScores),
           scheduler_(scheduler),
@@ -42,10 +42,10 @@ class ConfigDialog {
     PreferencesPart& preferences_;
     OptionsPart& options_;
     RecordsPart& records_;
-    const SoundPart& sound_;
+    const AudioPart& audio_;
     const GlassPart& glass_;
     Canvas& canvas_;
-    Sound& mix_;
+    Sound& sound_;
     GameData& data_;
     HighScores& highScores_;
     Scheduler& scheduler_;

@@ -21,9 +21,9 @@ namespace tumblor {
 class WinEvaluation {
   public:
     WinEvaluation(WinPart& win, HoldsPart& holds, RecordsPart& records, const WheelsPart& wheels,
-                  const TablesPart& tables, const ManiaPart& mania, const CoinsPart& coins,
+                  const TablesPart& tables, const ManiaPart& mania, const CreditsPart& credits,
                   Canvas& canvas, Sound& sound, MoneyCounter& money, ManiaPeriod& maniaPeriod,
-                  Coins& coinRoom, HoldButtons& holdButtons, Scheduler& pace, Random& random,
+                  Coins& coins, HoldButtons& holdButtons, Scheduler& scheduler, Random& random,
                   const OptionsPart& options)
         : win_(win),
           holds_(holds),
@@ -31,14 +31,14 @@ class WinEvaluation {
           wheels_(wheels),
           tables_(tables),
           mania_(mania),
-          coins_(coins),
+          credits_(credits),
           canvas_(canvas),
           sound_(sound),
           money_(money),
           maniaPeriod_(maniaPeriod),
-          coinRoom_(coinRoom),
+          coins_(coins),
           holdButtons_(holdButtons),
-          pace_(pace),
+          scheduler_(scheduler),
           random_(random),
           options_(options) {}
 
@@ -58,14 +58,14 @@ class WinEvaluation {
     const WheelsPart& wheels_;
     const TablesPart& tables_;
     const ManiaPart& mania_;
-    const CoinsPart& coins_;
+    const CreditsPart& credits_;
     Canvas& canvas_;
     Sound& sound_;
     MoneyCounter& money_;
     ManiaPeriod& maniaPeriod_;
-    Coins& coinRoom_;
+    Coins& coins_;
     HoldButtons& holdButtons_;
-    Scheduler& pace_;
+    Scheduler& scheduler_;
     Random& random_;
     const OptionsPart& options_;  // Reduce Flashing: the lamps and the banner lit steadily
 };

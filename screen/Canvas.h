@@ -22,7 +22,7 @@ enum class Backing { Opaque = 0, Transparent = 1 };
 
 class Canvas {
   public:
-    explicit Canvas(Scheduler& pace) : pace_(pace) { ScreenDC.TrackChanges(); }
+    explicit Canvas(Scheduler& scheduler) : scheduler_(scheduler) { ScreenDC.TrackChanges(); }
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
@@ -34,8 +34,7 @@ class Canvas {
     // No window surface and time that does not wait (the simulator): nothing of an animation is
     // seen or waited for, so the rooms go straight through their logic, the time it would have
     // taken passing at once.
-    bool Unseen() const { return ScreenDC.pixels.empty() && pace_.InstantTime(); }
-    Scheduler& Pace() { return pace_; }
+    bool Unseen() const { return ScreenDC.pixels.empty() && scheduler_.InstantTime(); }
 
     // The window into the backing store, and the backing store onto the window.
     void SaveScreen();
@@ -47,7 +46,7 @@ class Canvas {
                         Backing backing);
 
   private:
-    Scheduler& pace_;
+    Scheduler& scheduler_;
 };
 
 // Rounds to the nearest whole number, a half going to the even neighbour.

@@ -153,7 +153,7 @@ bool ClickDispatch::Takes(const Command& c) const {
         case Command::Kind::ShowOwnStats:
             return glass == Glass::Wheels;
         case Command::Kind::Hold:
-            return glass == Glass::Wheels && c.n >= 0 && c.n < 3;
+            return glass == Glass::Wheels && c.n >= 0 && c.n < kWheels;
         case Command::Kind::Row:
             return glass == Glass::HighScores && c.n >= 1 && c.n <= 10;
         case Command::Kind::Close:

@@ -20,12 +20,12 @@ namespace tumblor {
 // stands. Refresh draws what changed and nothing else, so a mark never flickers.
 class HoldHint {
   public:
-    HoldHint(const OptionsPart& options, const HoldsPart& holds, const CoinsPart& coins,
+    HoldHint(const OptionsPart& options, const HoldsPart& holds, const CreditsPart& coins,
              const WheelsPart& wheels, const WinPart& win, const GlassPart& glass,
              const TablesPart& tables, Canvas& canvas)
         : options_(options),
           holds_(holds),
-          coins_(coins),
+          credits_(coins),
           wheels_(wheels),
           win_(win),
           glass_(glass),
@@ -59,7 +59,7 @@ class HoldHint {
 
     const OptionsPart& options_;
     const HoldsPart& holds_;
-    const CoinsPart& coins_;
+    const CreditsPart& credits_;
     const WheelsPart& wheels_;
     const WinPart& win_;
     const GlassPart& glass_;

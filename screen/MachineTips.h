@@ -11,9 +11,9 @@ namespace tumblor {
 // Reads: the holds, the credits, what the glass shows and the Mania period.
 class MachineTips {
   public:
-    MachineTips(const HoldsPart& holds, const CoinsPart& coins, const GlassPart& glass,
+    MachineTips(const HoldsPart& holds, const CreditsPart& coins, const GlassPart& glass,
                 const ManiaPart& mania, Windowing& windowing)
-        : holds_(holds), coins_(coins), glass_(glass), mania_(mania), windowing_(windowing) {}
+        : holds_(holds), credits_(coins), glass_(glass), mania_(mania), windowing_(windowing) {}
 
     // The tip of the place at machine pixel (x, y); no text where the machine has none.
     MachineTip TipAt(int x, int y) const;
@@ -23,7 +23,7 @@ class MachineTips {
 
   private:
     const HoldsPart& holds_;
-    const CoinsPart& coins_;
+    const CreditsPart& credits_;
     const GlassPart& glass_;
     const ManiaPart& mania_;
     Windowing& windowing_;

@@ -13,19 +13,19 @@ namespace tumblor {
 // name and the sound setting.
 class Narrator {
   public:
-    Narrator(const GlassPart& glass, const RecordsPart& records, const CoinsPart& coins,
+    Narrator(const GlassPart& glass, const RecordsPart& records, const CreditsPart& coins,
              const WheelsPart& wheels, const TablesPart& tables, const HoldsPart& holds,
-             const WinPart& win, const ManiaPart& mania, const ThemePart& theme,
+             const WinPart& win, const ManiaPart& mania, const ThemeListPart& theme,
              const PreferencesPart& preferences, Clock& clock)
         : glass_(glass),
           records_(records),
-          coins_(coins),
+          credits_(coins),
           wheels_(wheels),
           tables_(tables),
           holds_(holds),
           win_(win),
           mania_(mania),
-          theme_(theme),
+          themeList_(theme),
           preferences_(preferences),
           clock_(clock) {}
 
@@ -42,13 +42,13 @@ class Narrator {
 
     const GlassPart& glass_;
     const RecordsPart& records_;
-    const CoinsPart& coins_;
+    const CreditsPart& credits_;
     const WheelsPart& wheels_;
     const TablesPart& tables_;
     const HoldsPart& holds_;
     const WinPart& win_;
     const ManiaPart& mania_;
-    const ThemePart& theme_;
+    const ThemeListPart& themeList_;
     const PreferencesPart& preferences_;
     Clock& clock_;
 };

@@ -15,7 +15,7 @@ namespace tumblor {
 
 // The result of a spin's logic, before any drawing.
 struct SpinPlan {
-    std::array<int16, 3> StepCount{};  // 7 .. 25 for each wheel that moves
+    std::array<int16, kWheels> StepCount{};  // 7 .. 25 for each wheel that moves
     bool freeSpin = true;
 };
 
@@ -25,7 +25,7 @@ class WheelSpin {
   public:
     WheelSpin(WheelsPart& wheels, HoldsPart& holds, RecordsPart& records, const TablesPart& tables,
               const WinPart& win, const PreferencesPart& preferences, Canvas& canvas, Sound& sound,
-              Scheduler& pace, Random& random, Clock& clock)
+              Scheduler& scheduler, Random& random, Clock& clock)
         : wheels_(wheels),
           holds_(holds),
           records_(records),
@@ -34,7 +34,7 @@ class WheelSpin {
           preferences_(preferences),
           canvas_(canvas),
           sound_(sound),
-          pace_(pace),
+          scheduler_(scheduler),
           random_(random),
           clock_(clock) {}
 
@@ -44,10 +44,10 @@ class WheelSpin {
     Task SpinWheels();
 
   private:
-    std::array<bool, 3> MovingWheels(const SpinPlan& plan) const;
+    std::array<bool, kWheels> MovingWheels(const SpinPlan& plan) const;
     void WritePayLine();
     void FinishSpin(const SpinPlan& plan);
-    void DrawRow(const SpinPlan& plan, const std::array<bool, 3>& moving, int p, int y);
+    void DrawRow(const SpinPlan& plan, const std::array<bool, kWheels>& moving, int p, int y);
 
     WheelsPart& wheels_;
     HoldsPart& holds_;
@@ -57,7 +57,7 @@ class WheelSpin {
     const PreferencesPart& preferences_;
     Canvas& canvas_;
     Sound& sound_;
-    Scheduler& pace_;
+    Scheduler& scheduler_;
     Random& random_;
     Clock& clock_;
 };

@@ -681,10 +681,7 @@ void MainWindow::ShowMachine(int scale, bool fullScreen) {
     const bool first = !shownMachine_;
     shownMachine_ = true;
     // The scale the environment asks for stands for the window's at start.
-    if (first && forcedScale_ > 0) scale = forcedScale_;
-    const int largest = LargestScale();
-    const int windowed =
-        scale > 0 && (scale <= largest || (first && forcedScale_ > 0)) ? scale : largest;
+    const int windowed = ShownScale(scale, LargestScale(), first ? forcedScale_ : 0);
     if (fullScreen) {
         if (!fullScreen_) normalPlace_ = frameGeometry();
         windowScale_ = windowed;

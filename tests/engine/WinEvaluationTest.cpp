@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-#include "core/GameData.h"
+#include "core/PayLine.h"
 #include "scoring/Judge.h"
 #include "tests/engine/FontPattern.h"
 

@@ -92,8 +92,6 @@ class Answers : public headless::QuietWindowing {
   public:
     bool MachineDescriptionWanted() override { return true; }
     bool SetTopmost(bool) override { return false; }
-    void ShowMachine(int s, bool) override { scale = s; }
-    int MachineScale() override { return scale > 0 ? scale : 1; }
     int LargestScale() override { return 8; }
     void ShowCriticalMessage(const std::string&, const std::string&,
                              std::function<void()> done) override {
@@ -107,7 +105,6 @@ class Answers : public headless::QuietWindowing {
         closed.push_back(std::move(done));
     }
 
-    int scale = 0;
     std::vector<std::function<void()>> closed;
     std::function<void(std::optional<ConfigDialogResult>)> config;
 };

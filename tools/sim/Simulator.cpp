@@ -107,7 +107,9 @@ bool Simulator::PlayOne(SimResult& r) {
 
     ++r.spins;
     r.freeSpins += free;
-    const auto shown = [&m](size_t j) { return int{m.Strip[(m.Stop[j] + 18) % 20][j]}; };
+    const auto shown = [&m](size_t j) {
+        return int{m.PayLineSymbol(static_cast<int>(j), m.Stop[j])};
+    };
     const std::array<int, 3> line{shown(0), shown(1), shown(2)};
     const Judgement base = JudgeSymbols(m, line, false);
     const Judgement full = maniaBefore ? JudgeSymbols(m, line, true) : base;
