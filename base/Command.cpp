@@ -28,6 +28,8 @@ std::string CommandName(const Command& c) {
             return "the door";
         case Command::Kind::Mute:
             return "the sound switch";
+        case Command::Kind::ReloadTheme:
+            return "the theme's picture read again";
         case Command::Kind::MenuItem:
             return "the menu command " + std::string(MenuName(c.menu.menu)) +
                    (c.menu.menu == Menu::MnuWheelTheme ? "(" + std::to_string(c.menu.index) + ")"

@@ -24,6 +24,9 @@ struct Command {
         Door,          // the end panel's door: the game ends
         Mute,          // the sound switched off, or on again
         MenuItem,      // a command of the menu bar
+        // The checked theme's picture read again from its file, where a front end has put a
+        // picture of the player's own in its place (the page's Theme > Open Picture...).
+        ReloadTheme,
     };
     Kind kind = Kind::Lever;
     int n = 0;
@@ -41,6 +44,7 @@ struct Command {
     static constexpr Command Door() { return {Kind::Door}; }
     static constexpr Command Mute() { return {Kind::Mute}; }
     static constexpr Command Item(MenuRef item) { return {Kind::MenuItem, 0, item}; }
+    static constexpr Command ReloadTheme() { return {Kind::ReloadTheme}; }
 
     bool operator==(const Command&) const = default;
 };

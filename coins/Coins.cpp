@@ -2,6 +2,7 @@
 #include "coins/Coins.h"
 
 #include "base/Map.h"
+#include "core/Holds.h"
 
 namespace tumblor {
 
@@ -143,6 +144,17 @@ void Coins::ChangeCredit(bool add) {
         Draw(canvas_.ScreenDC, place::CreditLamp(credits_.Credits).At(), canvas_.ItemsDC,
              sheet::kCreditDark);
     }
+}
+
+void Coins::CreditUsed() {
+    ChangeCredit(false);
+    if (credits_.Credits == 0)
+        Draw(canvas_.ScreenDC, place::kSlotBar.At(), canvas_.ItemsDC, sheet::kSlotBarOff);
+    const bool holdsFree = HoldsOpen(holds_, credits_);
+    for (int w = 0; w < kWheels; ++w)
+        holdButtons_.SetHoldLock(w, holdsFree && win_.WinWheels[static_cast<size_t>(w)] == 0
+                                        ? Lock::Free
+                                        : Lock::Locked);
 }
 
 // The Theme menu is off while an end panel covers the wheels: a theme wipes the glass back to

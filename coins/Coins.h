@@ -7,6 +7,7 @@
 #include "core/Menus.h"
 #include "core/Scheduler.h"
 #include "core/Sound.h"
+#include "core/Spine.h"
 #include "core/Task.h"
 #include "core/Themes.h"
 #include "platform/Windowing.h"
@@ -21,27 +22,43 @@ namespace tumblor {
 // win's wheels, the speed setting, whether a Mania period runs (the Theme menu stays off then).
 class Coins {
   public:
-    Coins(CreditsPart& coins, GlassPart& glass, WinPart& win, const RecordsPart& records,
-          const HoldsPart& holds, const PreferencesPart& preferences, const ManiaPart& mania,
-          Canvas& canvas, Sound& sound, MoneyCounter& money, HoldButtons& holdButtons,
-          Themes& themes, Menus& menus, Windowing& windowing, Scheduler& scheduler,
-          std::function<Task()> quit)
-        : credits_(coins),
-          glass_(glass),
-          win_(win),
-          records_(records),
-          holds_(holds),
-          preferences_(preferences),
-          mania_(mania),
-          canvas_(canvas),
-          sound_(sound),
-          money_(money),
-          holdButtons_(holdButtons),
-          themes_(themes),
+    // The parts of the machine the coins change and read.
+    struct Parts {
+        CreditsPart& credits;
+        GlassPart& glass;
+        WinPart& win;
+        const RecordsPart& records;
+        const HoldsPart& holds;
+        const PreferencesPart& preferences;
+        const ManiaPart& mania;
+        Parts(Machine& m)
+            : credits(m), glass(m), win(m), records(m), holds(m), preferences(m), mania(m) {}
+    };
+    // The rooms the coins call: the money counter, the hold buttons, the themes (the wheels come
+    // back on the glass after an end panel), and the game's quit sequence.
+    struct Calls {
+        MoneyCounter& money;
+        HoldButtons& holdButtons;
+        Themes& themes;
+        std::function<Task()> quit;
+    };
+    Coins(const Parts& parts, const Spine& spine, Calls calls, Menus& menus, Windowing& windowing)
+        : credits_(parts.credits),
+          glass_(parts.glass),
+          win_(parts.win),
+          records_(parts.records),
+          holds_(parts.holds),
+          preferences_(parts.preferences),
+          mania_(parts.mania),
+          canvas_(spine.canvas),
+          sound_(spine.sound),
+          money_(calls.money),
+          holdButtons_(calls.holdButtons),
+          themes_(calls.themes),
           menus_(menus),
           windowing_(windowing),
-          scheduler_(scheduler),
-          quit_(std::move(quit)) {}
+          scheduler_(spine.scheduler),
+          quit_(std::move(calls.quit)) {}
 
     // The two invisible controls over the machine picture that take their own presses and drops.
     static bool OnPile(int x, int y) { return place::kCoinPile.Contains(x, y); }
@@ -58,6 +75,9 @@ class Coins {
     bool Dragging() const { return dragActive_; }
 
     void ChangeCredit(bool add);
+    // The end of a spin: the credit it used (the slot bar goes out with the last), and the hold
+    // buttons' locks for the next spin (the wheels of a marked win cannot be held).
+    void CreditUsed();
     Task ShowNoMoneyPanel();
     Task ShowCongratsPanel();
     Task PanelQuit();

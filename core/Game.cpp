@@ -6,39 +6,19 @@
 
 namespace tumblor {
 
-frmTumblor::frmTumblor(Services services, std::string folder)
+frmTumblor::frmTumblor(Services services, std::string folder, Headless headless)
     : sv_(services),
       scheduler_(services.clock, services.wake),
-      canvas_(scheduler_),
+      canvas_(scheduler_, headless.drawn),
       menus_(services.windowing),
-      sound_(m_, m_, m_, m_, services.sound, services.windowing, scheduler_, services.clock),
-      themes_(m_, m_, m_, m_, canvas_, menus_, services.files, services.windowing, scheduler_),
-      highScores_(m_, m_, canvas_, services.clock),
-      settings_(m_, data_, highScores_, menus_, services.settings),
-      money_(m_, m_, canvas_, scheduler_),
-      holdButtons_(m_, m_, canvas_, sound_),
-      hint_(m_, m_, m_, m_, m_, m_, m_, canvas_),
-      spin_(m_, m_, m_, m_, m_, m_, canvas_, sound_, scheduler_, services.random, services.clock),
-      stats_(m_, m_, canvas_, scheduler_, services.clock, m_),
-      maniaPeriod_(m_, m_, m_, canvas_, sound_, menus_, scheduler_, services.windowing,
-                   services.random, services.clock, m_),
-      coins_(m_, m_, m_, m_, m_, m_, m_, canvas_, sound_, money_, holdButtons_, themes_, menus_,
-             services.windowing, scheduler_, [this] { return QuitGame(); }),
-      evaluation_(m_, m_, m_, m_, m_, m_, m_, canvas_, sound_, money_, maniaPeriod_, coins_,
-                  holdButtons_, scheduler_, services.random, m_),
-      dispatch_(m_, canvas_, sound_, scheduler_),
-      config_(m_, m_, m_, m_, m_, canvas_, sound_, data_, highScores_, scheduler_,
-              services.windowing),
-      help_(m_, services.files, services.windowing, scheduler_),
-      view_(m_, menus_, services.windowing),
-      payTable_(m_, canvas_, services.windowing),
-      tips_(m_, m_, m_, m_, services.windowing),
-      narrator_(m_, m_, m_, m_, m_, m_, m_, m_, m_, m_, services.clock) {
+      sound_(m_, services.sound, services.windowing, scheduler_, services.clock),
+      rooms_(m_, {canvas_, sound_, scheduler_}, menus_, services, [this] { return QuitGame(); }) {
+    if (headless.instantNowNs) scheduler_.SetInstantTime(*headless.instantNowNs);
     m_.ProgramFolder = std::move(folder);
     scheduler_.SetEventHandler([this](const Event& e) { return HandleEvent(e); });
     scheduler_.SetTimerHandler([this](TimerId id) { OnTimer(id); });
     scheduler_.SetBeforeYield([this] {
-        hint_.Refresh();
+        rooms_.hint.Refresh();
         sv_.display.SurfaceChanged(canvas_.ScreenDC);
         canvas_.ScreenDC.changed.clear();
         Narrate();
@@ -62,9 +42,9 @@ void frmTumblor::Post(const Event& event) {
     // The View menu changes nothing of the play: its commands do not wait for a running action.
     if (event.kind == Event::Kind::Menu && ViewMenu::IsViewItem(event.menu.menu)) {
         if (!scheduler_.Halted() && menus_.State(event.menu).enabled) {
-            view_.Command(event.menu);
+            rooms_.view.Command(event.menu);
             // The hint comes and goes with its item at once.
-            if (hint_.Refresh()) {
+            if (rooms_.hint.Refresh()) {
                 sv_.display.SurfaceChanged(canvas_.ScreenDC);
                 canvas_.ScreenDC.changed.clear();
             }
@@ -85,7 +65,7 @@ void frmTumblor::Post(const Event& event) {
 void frmTumblor::Narrate() {
     if (scheduler_.Busy() || scheduler_.Halted() || !sv_.windowing.MachineDescriptionWanted())
         return;
-    std::string now = narrator_.Describe();
+    std::string now = rooms_.narrator.Describe();
     if (now == description_) return;
     description_ = std::move(now);
     sv_.windowing.SetMachineDescription(description_);
@@ -93,9 +73,9 @@ void frmTumblor::Narrate() {
 
 MachineTip frmTumblor::TipAt(int x, int y) const {
     if (scheduler_.Busy() || scheduler_.WaitingExternally() || scheduler_.Halted() ||
-        coins_.Dragging())
+        rooms_.coins.Dragging())
         return {};
-    return tips_.TipAt(x, y);
+    return rooms_.tips.TipAt(x, y);
 }
 
 void frmTumblor::OnWake() {
@@ -103,8 +83,8 @@ void frmTumblor::OnWake() {
 }
 
 void frmTumblor::OnTimer(TimerId id) {
-    if (id == tmrElapsedTime) stats_.ElapsedTimeTick();
-    if (id == tmrMultiCheck) maniaPeriod_.MultiCheckTick();
+    if (id == tmrElapsedTime) rooms_.stats.ElapsedTimeTick();
+    if (id == tmrMultiCheck) rooms_.maniaPeriod.MultiCheckTick();
 }
 
 namespace {
@@ -116,15 +96,16 @@ Task Nothing() {
 Task frmTumblor::HandleEvent(const Event& e) {
     switch (e.kind) {
         case Event::Kind::MouseDown: {
-            const ClickDispatch::Press press = dispatch_.PressAt(e.button, e.x, e.y);
+            const ClickDispatch::Press press = rooms_.dispatch.PressAt(e.button, e.x, e.y);
             if (press.onArea) return OnTheMachine(press.command);
             return press.command ? Carry(*press.command) : Nothing();
         }
         case Event::Kind::DragEnd:
             // Coins let go on the pile itself: the press was a click, and the pile says how
             // coins go in.
-            if (coins_.Dragging() && e.inWindow && Coins::OnPile(e.x, e.y)) tips_.PileClicked();
-            return coins_.DragEnded(e.x, e.y, e.inWindow);
+            if (rooms_.coins.Dragging() && e.inWindow && Coins::OnPile(e.x, e.y))
+                rooms_.tips.PileClicked();
+            return rooms_.coins.DragEnded(e.x, e.y, e.inWindow);
         case Event::Kind::Menu:
             return Carry(Command::Item(e.menu));
         case Event::Kind::Close:
@@ -147,8 +128,8 @@ Task frmTumblor::HandleEvent(const Event& e) {
 
 // A key is the command it stands for on what the glass shows now.
 Task frmTumblor::KeyPress(const Event& e) {
-    if (coins_.Dragging()) return Nothing();  // coins in hand: only letting go counts
-    const std::optional<Command> command = dispatch_.CommandOfKey(e.key, e.digit);
+    if (rooms_.coins.Dragging()) return Nothing();  // coins in hand: only letting go counts
+    const std::optional<Command> command = rooms_.dispatch.CommandOfKey(e.key, e.digit);
     return command ? Carry(*command) : Nothing();
 }
 

@@ -1,76 +1,55 @@
-// The game object: the machine state, the scheduler and the rooms of the machine, wired together.
-// The platform hands it events and wakes; everything else is the rooms' own business.
+// The game object: the machine state, the spine (the scheduler, the canvas, the menu bar and the
+// cues) and the rooms of the machine wired together. The platform hands it events and wakes;
+// everything else is the rooms' own business.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "base/Command.h"
 #include "base/Event.h"
 #include "base/Surface.h"
-#include "coins/Coins.h"
-#include "core/GameData.h"
 #include "core/Machine.h"
 #include "core/Menus.h"
+#include "core/Rooms.h"
 #include "core/Scheduler.h"
-#include "core/Settings.h"
 #include "core/Sound.h"
+#include "core/Spine.h"
 #include "core/Task.h"
-#include "core/Themes.h"
-#include "core/ViewMenu.h"
-#include "dialogs/Config.h"
-#include "dialogs/Help.h"
-#include "dialogs/PayTable.h"
-#include "platform/Clock.h"
-#include "platform/Display.h"
-#include "platform/Files.h"
-#include "platform/Random.h"
-#include "platform/SettingsStore.h"
-#include "platform/SoundDevice.h"
-#include "platform/Wake.h"
-#include "platform/Windowing.h"
-#include "scoring/HighScores.h"
-#include "scoring/Mania.h"
-#include "scoring/MoneyCounter.h"
-#include "scoring/WinEvaluation.h"
+#include "platform/Services.h"
 #include "screen/Canvas.h"
-#include "screen/ClickDispatch.h"
-#include "screen/HoldButtons.h"
-#include "screen/HoldHint.h"
-#include "screen/MachineTips.h"
-#include "screen/Narrator.h"
-#include "screen/StatsPanel.h"
-#include "screen/WheelSpin.h"
 
 namespace tumblor {
 
-// The platform services the game calls.
-struct Services {
-    Clock& clock;
-    Wake& wake;
-    Display& display;
-    SoundDevice& sound;
-    SettingsStore& settings;
-    Files& files;
-    Windowing& windowing;
-    Random& random;
+// How a game runs that nobody watches (the simulator): its time does not wait, every wait moving
+// the virtual clock's reading straight to its deadline; and, where it is not drawn, it has no
+// window surface and no backing store, so no picture is made at all. The play is the same.
+struct Headless {
+    std::int64_t* instantNowNs = nullptr;  // the virtual clock's reading
+    bool drawn = true;
 };
 
 class frmTumblor {
   public:
     // folder: the program's folder (without a trailing separator), where Gfx, Sfx and manual.txt
     // are.
-    frmTumblor(Services services, std::string folder);
+    frmTumblor(Services services, std::string folder, Headless headless = {});
     frmTumblor(const frmTumblor&) = delete;
     frmTumblor& operator=(const frmTumblor&) = delete;
 
     // --- Events in: driven by the platform ---
-    void Start();                   // runs the load sequence
-    void Post(const Event& event);  // presses, drag ends, menu commands, close, activation, paint
-    void OnWake();                  // the moment asked for with Wake::RequestWake
+    void Start();  // runs the load sequence
+    // Presses, drag ends, menu commands, keys, commands, close, activation, paint.
+    void Post(const Event& event);
+    void OnWake();  // the moment asked for with Wake::RequestWake
     // The program ends now, whatever runs (the window system's connection is gone): the game is
     // saved as a quit saves it, and nothing else happens. False when it could not be saved.
     bool SaveBeforeExit();
+    // The settings and the high-score list kept now as a quit would keep them, while the game
+    // goes on (a page that is hidden or closed): the game in play stays out of the game's own
+    // list, so it enters it once, when it ends. False when they could not be kept.
+    bool KeepNow();
 
     // --- State out: read only ---
     const Machine& State() const { return m_; }
@@ -82,6 +61,8 @@ class frmTumblor {
     bool WaitingForPlayer() const { return scheduler_.WaitingExternally(); }
     // The program has ended.
     bool Ended() const { return scheduler_.Halted(); }
+    // Coins taken from the pile are in the hand: only letting them go counts now.
+    bool CarryingCoins() const { return rooms_.coins.Dragging(); }
     // The machine in words, as last handed to the window (after the last action that ended).
     const std::string& Description() const { return description_; }
     // The moment the game next needs OnWake, if any.
@@ -114,6 +95,8 @@ class frmTumblor {
     Task PlayASpin();
     // The list or a statistics panel closed: the wheels back on the glass.
     Task ClosePanel();
+    // The checked theme's picture read again from its file, as the Theme menu reads it.
+    Task ReloadTheme();
     void OnTimer(TimerId id);
     void Narrate();
 
@@ -122,33 +105,16 @@ class frmTumblor {
     Scheduler scheduler_;
     Canvas canvas_;
     Menus menus_;
-    GameData data_;
     Sound sound_;
-    Themes themes_;
-    HighScores highScores_;
-    Settings settings_;
-    MoneyCounter money_;
-    HoldButtons holdButtons_;
-    HoldHint hint_;
-    WheelSpin spin_;
-    StatsPanel stats_;
-    ManiaPeriod maniaPeriod_;
-    Coins coins_;
-    WinEvaluation evaluation_;
-    ClickDispatch dispatch_;
-    ConfigDialog config_;
-    HelpWindows help_;
-    ViewMenu view_;
-    PayTableWindow payTable_;
-    MachineTips tips_;
-    Narrator narrator_;
+    Rooms rooms_;
     std::string description_;
     bool firstActivationDone_ = false;
 };
 
-// The one seam into a game for tests and tools: the machine state to set up, the surfaces and the
-// scheduler, and each room, reached through the doors the game itself uses. The game never uses
-// it.
+// The one seam into a game for tests and tools: the machine state to set up and read, the four
+// surfaces, the scheduler whose clock runs a procedure, and the spine (with the menu bar) that a
+// test or a tool builds the rooms it drives by hand on; and, read only, the marks of the best
+// holds that stand. The game never uses it.
 struct GameSeam {
     // Not explicit: a test hands a game on wherever its seam is wanted.
     GameSeam(frmTumblor& g)
@@ -160,26 +126,10 @@ struct GameSeam {
           ItemsDC(g.canvas_.ItemsDC),
           ThemeDC(g.canvas_.ThemeDC),
           menus(g.menus_),
-          data(g.data_),
           sound(g.sound_),
-          themes(g.themes_),
-          highScores(g.highScores_),
-          settings(g.settings_),
-          money(g.money_),
-          holds(g.holdButtons_),
-          hint(g.hint_),
-          spin(g.spin_),
-          stats(g.stats_),
-          mania(g.maniaPeriod_),
-          coins(g.coins_),
-          evaluation(g.evaluation_),
-          dispatch(g.dispatch_),
-          config(g.config_),
-          help(g.help_),
-          view(g.view_),
-          payTable(g.payTable_),
-          tips(g.tips_),
-          narrator(g.narrator_) {}
+          hint(g.rooms_.hint) {}
+
+    Spine spine() const { return {canvas, sound, scheduler}; }
 
     Machine& m;
     Scheduler& scheduler;
@@ -189,26 +139,8 @@ struct GameSeam {
     Surface& ItemsDC;
     Surface& ThemeDC;
     Menus& menus;
-    GameData& data;
     Sound& sound;
-    Themes& themes;
-    HighScores& highScores;
-    Settings& settings;
-    MoneyCounter& money;
-    HoldButtons& holds;
-    HoldHint& hint;
-    WheelSpin& spin;
-    StatsPanel& stats;
-    ManiaPeriod& mania;
-    Coins& coins;
-    WinEvaluation& evaluation;
-    ClickDispatch& dispatch;
-    ConfigDialog& config;
-    HelpWindows& help;
-    ViewMenu& view;
-    PayTableWindow& payTable;
-    MachineTips& tips;
-    Narrator& narrator;
+    const HoldHint& hint;
 };
 
 }  // namespace tumblor

@@ -14,17 +14,19 @@ Task Nothing() {
 Task frmTumblor::Carry(Command c) {
     switch (c.kind) {
         case Command::Kind::Coins:
-            return coins_.InsertCoins(c.n);
+            return rooms_.coins.InsertCoins(c.n);
         case Command::Kind::TakeCoins:
-            return coins_.TakeFromPile(c.n);
+            return rooms_.coins.TakeFromPile(c.n);
         case Command::Kind::Mute:
             m_.SoundSetting = m_.SoundSetting == 1 ? 0 : 1;
             return Nothing();
         case Command::Kind::MenuItem:
             return MenuCommand(c.menu);
+        case Command::Kind::ReloadTheme:
+            return ReloadTheme();
         default:
             // The commands of the machine's face, as a press there would give them.
-            return dispatch_.Takes(c) ? OnTheMachine(c) : Nothing();
+            return rooms_.dispatch.Takes(c) ? OnTheMachine(c) : Nothing();
     }
 }
 
@@ -43,20 +45,20 @@ Task frmTumblor::Play(Command c) {
             if (Refused(HoldAnswerFor(m_, m_, c.n)))
                 sound_.PlaySfx(Wrong, CueMode::Once);
             else
-                holdButtons_.ToggleHold(c.n);
+                rooms_.holdButtons.ToggleHold(c.n);
             break;
         case Command::Kind::ShowList:
         case Command::Kind::ShowOwnStats:
             menus_.SetEnabled({Menu::mnuTheme}, false);
             sound_.PlaySfx(Click, CueMode::Once);
             if (c.kind == Command::Kind::ShowList)
-                co_await highScores_.ShowHighScores();
+                co_await rooms_.highScores.ShowHighScores();
             else
-                co_await stats_.ShowStatsPanel(0);
+                co_await rooms_.stats.ShowStatsPanel(0);
             break;
         case Command::Kind::Row:
             sound_.PlaySfx(Click, CueMode::Once);
-            co_await stats_.ShowStatsPanel(c.n);
+            co_await rooms_.stats.ShowStatsPanel(c.n);
             break;
         case Command::Kind::Close:
             sound_.PlaySfx(Click, CueMode::Once);
@@ -65,10 +67,10 @@ Task frmTumblor::Play(Command c) {
             co_await ClosePanel();
             break;
         case Command::Kind::PlayOn:
-            co_await coins_.PanelContinue();
+            co_await rooms_.coins.PanelContinue();
             break;
         case Command::Kind::Door:
-            co_await coins_.PanelQuit();
+            co_await rooms_.coins.PanelQuit();
             break;
         default:
             break;
@@ -81,17 +83,24 @@ Task frmTumblor::PlayASpin() {
         co_return;
     }
     sv_.windowing.SetPointer(Pointer::Busy);
-    hint_.LeverPulled();
-    co_await dispatch_.PullLever();
-    co_await spin_.SpinWheels();
-    co_await evaluation_.EvaluateSpin();
-    hint_.SpinEnded();
+    rooms_.hint.LeverPulled();
+    co_await rooms_.dispatch.PullLever();
+    co_await rooms_.spin.SpinWheels();
+    co_await rooms_.evaluation.EvaluateSpin();
+    rooms_.hint.SpinEnded();
     sv_.windowing.SetPointer(Pointer::Default);
-    if (m_.CongratsPending) co_await coins_.ShowCongratsPanel();
+    if (m_.CongratsPending) co_await rooms_.coins.ShowCongratsPanel();
+}
+
+Task frmTumblor::ReloadTheme() {
+    // As a choice of the Theme menu: not while it is off (a panel on the glass, a Mania period).
+    if (!menus_.State({Menu::mnuTheme}).enabled) co_return;
+    co_await rooms_.themes.ReloadTheme();
+    rooms_.payTable.ThemeChanged();
 }
 
 Task frmTumblor::ClosePanel() {
-    co_await themes_.RestoreWheelWindow();
+    co_await rooms_.themes.RestoreWheelWindow();
     if (!m_.ManiaActive) menus_.SetEnabled({Menu::mnuTheme}, true);
     m_.ScreenMode = Glass::Wheels;
 }

@@ -16,13 +16,20 @@ enum class CueMode { Once = 0, Loop = 1, StopLoop = 2 };
 // Changes: whether a sound device is there. Reads: the sound switch, the volume, the Sfx folder.
 class Sound {
   public:
-    Sound(AudioPart& sound, const PreferencesPart& preferences, const OptionsPart& options,
-          const ProgramPart& program, SoundDevice& device, Windowing& windowing,
-          const Scheduler& scheduler, Clock& clock)
-        : audio_(sound),
-          preferences_(preferences),
-          options_(options),
-          program_(program),
+    // The parts of the machine the cues change and read.
+    struct Parts {
+        AudioPart& audio;
+        const PreferencesPart& preferences;
+        const OptionsPart& options;
+        const ProgramPart& program;
+        Parts(Machine& m) : audio(m), preferences(m), options(m), program(m) {}
+    };
+    Sound(const Parts& parts, SoundDevice& device, Windowing& windowing, const Scheduler& scheduler,
+          Clock& clock)
+        : audio_(parts.audio),
+          preferences_(parts.preferences),
+          options_(parts.options),
+          program_(parts.program),
           device_(device),
           windowing_(windowing),
           scheduler_(scheduler),

@@ -172,6 +172,16 @@ Task Themes::MnuWheelThemeClick(int index) {
         if (i != index && menus_.State({Menu::MnuWheelTheme, i}).checked)
             menus_.SetChecked({Menu::MnuWheelTheme, i}, false);
 
+    co_await ShowTheme(index);
+}
+
+Task Themes::ReloadTheme() {
+    const int index = themeList_.ThemeIndex;
+    if (index < 1 || index > std::max<int>(themeList_.ThemeCount, 1)) co_return;
+    co_await ShowTheme(index);
+}
+
+Task Themes::ShowTheme(int index) {
     problem_.clear();
     if (themeList_.ThemeCount == 0)
         LoadTheme("");

@@ -6,6 +6,7 @@
 #include "core/Machine.h"
 #include "core/Scheduler.h"
 #include "core/Sound.h"
+#include "core/Spine.h"
 #include "core/Task.h"
 #include "platform/Windowing.h"
 #include "scoring/HighScores.h"
@@ -18,19 +19,27 @@ namespace tumblor {
 // a new volume.
 class ConfigDialog {
   public:
-    ConfigDialog(PreferencesPart& preferences, OptionsPart& options, RecordsPart& records,
-                 const AudioPart& audio, const GlassPart& glass, Canvas& canvas, Sound& sound,
-                 GameData& data, HighScores& highScores, Scheduler& scheduler, Windowing& windowing)
-        : preferences_(preferences),
-          options_(options),
-          records_(records),
-          audio_(audio),
-          glass_(glass),
-          canvas_(canvas),
-          sound_(sound),
+    // The parts of the machine the dialog changes and reads.
+    struct Parts {
+        PreferencesPart& preferences;
+        OptionsPart& options;
+        RecordsPart& records;
+        const AudioPart& audio;
+        const GlassPart& glass;
+        Parts(Machine& m) : preferences(m), options(m), records(m), audio(m), glass(m) {}
+    };
+    ConfigDialog(const Parts& parts, const Spine& spine, GameData& data, HighScores& highScores,
+                 Windowing& windowing)
+        : preferences_(parts.preferences),
+          options_(parts.options),
+          records_(parts.records),
+          audio_(parts.audio),
+          glass_(parts.glass),
+          canvas_(spine.canvas),
+          sound_(spine.sound),
           data_(data),
           highScores_(highScores),
-          scheduler_(scheduler),
+          scheduler_(spine.scheduler),
           windowing_(windowing) {}
 
     Task ConfigCommand();

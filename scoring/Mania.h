@@ -5,6 +5,7 @@
 #include "core/Menus.h"
 #include "core/Scheduler.h"
 #include "core/Sound.h"
+#include "core/Spine.h"
 #include "core/Task.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -27,20 +28,27 @@ inline constexpr int kManiaTickMs = 10000;
 // at the end of a period only over the wheels).
 class ManiaPeriod {
   public:
-    ManiaPeriod(ManiaPart& mania, WinPart& win, const GlassPart& glass, Canvas& canvas,
-                Sound& sound, Menus& menus, Scheduler& scheduler, Windowing& windowing,
-                Random& random, Clock& clock, const OptionsPart& options)
-        : mania_(mania),
-          win_(win),
-          glass_(glass),
-          canvas_(canvas),
-          sound_(sound),
+    // The parts of the machine the period changes and reads.
+    struct Parts {
+        ManiaPart& mania;
+        WinPart& win;
+        const GlassPart& glass;
+        const OptionsPart& options;
+        Parts(Machine& m) : mania(m), win(m), glass(m), options(m) {}
+    };
+    ManiaPeriod(const Parts& parts, const Spine& spine, Menus& menus, Windowing& windowing,
+                Random& random, Clock& clock)
+        : mania_(parts.mania),
+          win_(parts.win),
+          glass_(parts.glass),
+          canvas_(spine.canvas),
+          sound_(spine.sound),
           menus_(menus),
-          scheduler_(scheduler),
+          scheduler_(spine.scheduler),
           windowing_(windowing),
           random_(random),
           clock_(clock),
-          options_(options) {}
+          options_(parts.options) {}
 
     void StartMania();
     // The tmrMultiCheck tick: the thermometer rises, and after 140 seconds the period ends.

@@ -4,7 +4,6 @@
 #include "scoring/WinEvaluation.h"
 
 #include "base/Map.h"
-#include "core/Holds.h"
 #include "core/Limits.h"
 #include "scoring/Judge.h"
 
@@ -51,19 +50,6 @@ Judgement WinEvaluation::JudgeSpin() {
         win_.WinWheels = judged.winWheels;
     }
     return judged;
-}
-
-void WinEvaluation::CreditUsed() {
-    // 11., 12. The credit this spin used.
-    coins_.ChangeCredit(false);
-    if (credits_.Credits == 0)
-        Draw(canvas_.ScreenDC, place::kSlotBar.At(), canvas_.ItemsDC, sheet::kSlotBarOff);
-
-    // 13. The hold buttons for the next spin: the wheels of a marked win cannot be held.
-    const bool holdsFree = HoldsOpen(holds_, credits_);
-    for (int w = 0; w < kWheels; ++w)
-        holdButtons_.SetHoldLock(w,
-                                 holdsFree && win_.WinWheels[w] == 0 ? Lock::Free : Lock::Locked);
 }
 
 Task WinEvaluation::EvaluateSpin() {
@@ -132,7 +118,8 @@ Task WinEvaluation::EvaluateSpin() {
     // 9. The jackpot starts the Mania period, or starts it again.
     if (BigLamp == 2) maniaPeriod_.StartMania();
     if (Won) co_await scheduler_.Pause(150);
-    CreditUsed();
+    // 11. to 13. The credit this spin used, and the hold buttons for the next spin.
+    creditUsed_();
 }
 
 Task WinEvaluation::RunSiren(int cycles) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "base/Map.h"
 #include "base/Surface.h"
@@ -22,7 +23,16 @@ enum class Backing { Opaque = 0, Transparent = 1 };
 
 class Canvas {
   public:
-    explicit Canvas(Scheduler& scheduler) : scheduler_(scheduler) { ScreenDC.TrackChanges(); }
+    // drawn false: a canvas nobody watches (the simulator's), with no window surface and no
+    // backing store, so no copy onto them is any call at all.
+    explicit Canvas(Scheduler& scheduler, bool drawn = true) : scheduler_(scheduler) {
+        if (drawn) {
+            ScreenDC.TrackChanges();
+        } else {
+            ScreenDC = Surface();
+            BufferDC = Surface();
+        }
+    }
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
@@ -36,6 +46,10 @@ class Canvas {
     // taken passing at once.
     bool Unseen() const { return ScreenDC.pixels.empty() && scheduler_.InstantTime(); }
 
+    // The machine's artwork as the backing store (a canvas nobody watches keeps none).
+    void SetMachineArt(Surface machine) {
+        if (!BufferDC.pixels.empty()) BufferDC = std::move(machine);
+    }
     // The window into the backing store, and the backing store onto the window.
     void SaveScreen();
     void Repaint();

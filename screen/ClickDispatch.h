@@ -9,6 +9,7 @@
 #include "core/Machine.h"
 #include "core/Scheduler.h"
 #include "core/Sound.h"
+#include "core/Spine.h"
 #include "core/Task.h"
 #include "screen/Canvas.h"
 
@@ -17,8 +18,8 @@ namespace tumblor {
 // Reads: what the glass shows. Draws: the lever.
 class ClickDispatch {
   public:
-    ClickDispatch(const GlassPart& glass, Canvas& canvas, Sound& sound, Scheduler& scheduler)
-        : glass_(glass), canvas_(canvas), sound_(sound), scheduler_(scheduler) {}
+    ClickDispatch(const GlassPart& glass, const Spine& spine)
+        : glass_(glass), canvas_(spine.canvas), sound_(spine.sound), scheduler_(spine.scheduler) {}
 
     // The click area under (x, y) for the current screen mode; 0 for none.
     int16 HitTest(int x, int y) const;

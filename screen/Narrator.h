@@ -13,20 +13,41 @@ namespace tumblor {
 // name and the sound setting.
 class Narrator {
   public:
-    Narrator(const GlassPart& glass, const RecordsPart& records, const CreditsPart& coins,
-             const WheelsPart& wheels, const TablesPart& tables, const HoldsPart& holds,
-             const WinPart& win, const ManiaPart& mania, const ThemeListPart& theme,
-             const PreferencesPart& preferences, Clock& clock)
-        : glass_(glass),
-          records_(records),
-          credits_(coins),
-          wheels_(wheels),
-          tables_(tables),
-          holds_(holds),
-          win_(win),
-          mania_(mania),
-          themeList_(theme),
-          preferences_(preferences),
+    // The parts of the machine the words read: what a player sees on it.
+    struct Parts {
+        const GlassPart& glass;
+        const RecordsPart& records;
+        const CreditsPart& credits;
+        const WheelsPart& wheels;
+        const TablesPart& tables;
+        const HoldsPart& holds;
+        const WinPart& win;
+        const ManiaPart& mania;
+        const ThemeListPart& themeList;
+        const PreferencesPart& preferences;
+        Parts(const Machine& m)
+            : glass(m),
+              records(m),
+              credits(m),
+              wheels(m),
+              tables(m),
+              holds(m),
+              win(m),
+              mania(m),
+              themeList(m),
+              preferences(m) {}
+    };
+    Narrator(const Parts& parts, Clock& clock)
+        : glass_(parts.glass),
+          records_(parts.records),
+          credits_(parts.credits),
+          wheels_(parts.wheels),
+          tables_(parts.tables),
+          holds_(parts.holds),
+          win_(parts.win),
+          mania_(parts.mania),
+          themeList_(parts.themeList),
+          preferences_(parts.preferences),
           clock_(clock) {}
 
     // The whole state in sentences.

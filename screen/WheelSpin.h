@@ -6,6 +6,7 @@
 #include "core/Machine.h"
 #include "core/Scheduler.h"
 #include "core/Sound.h"
+#include "core/Spine.h"
 #include "core/Task.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -23,18 +24,26 @@ struct SpinPlan {
 // Reads: the game tables, the last win (its coins leave the tray), the speed setting.
 class WheelSpin {
   public:
-    WheelSpin(WheelsPart& wheels, HoldsPart& holds, RecordsPart& records, const TablesPart& tables,
-              const WinPart& win, const PreferencesPart& preferences, Canvas& canvas, Sound& sound,
-              Scheduler& scheduler, Random& random, Clock& clock)
-        : wheels_(wheels),
-          holds_(holds),
-          records_(records),
-          tables_(tables),
-          win_(win),
-          preferences_(preferences),
-          canvas_(canvas),
-          sound_(sound),
-          scheduler_(scheduler),
+    // The parts of the machine the spin changes and reads.
+    struct Parts {
+        WheelsPart& wheels;
+        HoldsPart& holds;
+        RecordsPart& records;
+        const TablesPart& tables;
+        const WinPart& win;
+        const PreferencesPart& preferences;
+        Parts(Machine& m) : wheels(m), holds(m), records(m), tables(m), win(m), preferences(m) {}
+    };
+    WheelSpin(const Parts& parts, const Spine& spine, Random& random, Clock& clock)
+        : wheels_(parts.wheels),
+          holds_(parts.holds),
+          records_(parts.records),
+          tables_(parts.tables),
+          win_(parts.win),
+          preferences_(parts.preferences),
+          canvas_(spine.canvas),
+          sound_(spine.sound),
+          scheduler_(spine.scheduler),
           random_(random),
           clock_(clock) {}
 

@@ -212,7 +212,7 @@ TEST(ClickDispatch, TheThemeMenuIsDisabledWhileAGlassPanelIsOpen) {
 TEST(ClickDispatch, ClosingAPanelDuringManiaLeavesTheThemeMenuDisabled) {
     Harness h;
     h.StartGame();
-    h.seam().mania.StartMania();
+    h.seam().maniaPeriod.StartMania();
     h.Press(1, 150, 120);
     h.Press(2, 150, 100);
     EXPECT_EQ(h.m().ScreenMode, Glass::Wheels);

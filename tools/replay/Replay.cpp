@@ -5,7 +5,8 @@
 //   tumblor-replay <program folder> <record> <out folder> [seed] [picture ...]
 //
 // Record lines: "<clock ns> <what> <numbers...>", what being start, mouse b x y, drag x y in,
-// key k digit, menu m index, activate, close, paint, wake, closed (a message or the About window
+// key k digit, menu m index, command kind n (a command of the machine handed in as it is),
+// activate, close, paint, wake, closed (a message or the About window
 // closed), config ok sound slider reset volume name-in-hex, keep (the settings kept while the game
 // goes on), picture kind width height theme-file (a player's own picture in place of a theme's:
 // kind 0 read, 1 too large, 2 no picture; the pictures read are the files given after the seed,
@@ -270,10 +271,10 @@ int main(int argc, char* argv[]) {
                 ownPictures.erase(ownPictures.begin());
             }
         } else if (what == "keep") {
-            GameSeam seam(*game);
-            const auto players = seam.m.Player;
-            seam.settings.SaveSettings();
-            seam.m.Player = players;
+            game->KeepNow();
+        } else if (what == "command") {
+            const int kind = number(), n = number();
+            game->Post(Event::Do(Command{static_cast<Command::Kind>(kind), n}));
         } else if (what == "check") {
             const int n = number();
             const Surface& screen = game->Window();
