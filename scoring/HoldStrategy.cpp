@@ -396,8 +396,8 @@ StateChances LongRunChances(const HoldModel& model, const HoldPlan& plan) {
 HoldStrategy::HoldStrategy(const TablesPart& tables)
     : model_(tables), solution_(SolveByValueIteration(model_)) {}
 
-WheelSet HoldStrategy::BestHolds(const HoldsPart& holds, const CreditsPart& credits,
-                                 const WheelsPart& wheels, const WinPart& win) const {
+WheelSet HoldStrategy::BestHolds(const Parts& machine) const {
+    const auto& [holds, credits, wheels, win] = machine;
     if (!HoldsOpen(holds, credits)) return 0;
     for (int16 stop : wheels.Stop)
         if (stop < 0 || stop > 19) return 0;

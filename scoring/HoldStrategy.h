@@ -143,9 +143,17 @@ class HoldStrategy {
     // are allowed and a credit is in, and never a wheel of the last marked win (during a Mania
     // period its symbols lock wheels too). What the player holds already makes no difference:
     // the answer is for the machine as the last spin left it.
-    WheelSet BestHolds(const Machine& m) const { return BestHolds(m, m, m, m); }
-    WheelSet BestHolds(const HoldsPart& holds, const CreditsPart& credits, const WheelsPart& wheels,
-                       const WinPart& win) const;
+    // The parts of the machine the answer reads.
+    struct Parts {
+        const HoldsPart& holds;
+        const CreditsPart& credits;
+        const WheelsPart& wheels;
+        const WinPart& win;
+        Parts(const Machine& m) : holds(m), credits(m), wheels(m), win(m) {}
+        Parts(const HoldsPart& h, const CreditsPart& c, const WheelsPart& s, const WinPart& w)
+            : holds(h), credits(c), wheels(s), win(w) {}
+    };
+    WheelSet BestHolds(const Parts& machine) const;
 
     const HoldModel& Model() const { return model_; }
     const HoldSolution& Solution() const { return solution_; }

@@ -15,7 +15,7 @@ WheelSet HoldHint::Wanted() {
     if (!options_.HoldHint || spinning_ || glass_.ScreenMode != Glass::Wheels) return 0;
     if (!HoldsOpen(holds_, credits_)) return 0;
     Prepare();
-    WheelSet marks = strategy_->BestHolds(holds_, credits_, wheels_, win_);
+    WheelSet marks = strategy_->BestHolds({holds_, credits_, wheels_, win_});
     // A mark stands only where a press would hold the wheel now.
     for (int w = 0; w < kWheels; ++w)
         if (HoldAnswerFor(holds_, credits_, w) != HoldAnswer::Holds)
