@@ -2,7 +2,7 @@
 #include "coins/Coins.h"
 
 #include "base/Map.h"
-#include "core/Holds.h"
+#include "spine/Holds.h"
 
 namespace tumblor {
 

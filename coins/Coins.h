@@ -3,17 +3,17 @@
 
 #include <functional>
 
-#include "core/Machine.h"
-#include "core/Menus.h"
-#include "core/Scheduler.h"
-#include "core/Sound.h"
-#include "core/Spine.h"
-#include "core/Task.h"
 #include "core/Themes.h"
 #include "platform/Windowing.h"
 #include "scoring/MoneyCounter.h"
-#include "screen/Canvas.h"
 #include "screen/HoldButtons.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
+#include "spine/Menus.h"
+#include "spine/Scheduler.h"
+#include "spine/Sound.h"
+#include "spine/Spine.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 

@@ -4,7 +4,7 @@
 
 #include "core/GameData.h"
 
-#include "core/PayLine.h"
+#include "spine/PayLine.h"
 
 #include "base/Map.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/Machine.h"
+#include "spine/Machine.h"
 
 namespace tumblor {
 

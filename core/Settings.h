@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/GameData.h"
-#include "core/Machine.h"
-#include "core/Menus.h"
 #include "platform/SettingsStore.h"
 #include "scoring/HighScores.h"
+#include "spine/Machine.h"
+#include "spine/Menus.h"
 
 namespace tumblor {
 

@@ -10,7 +10,7 @@
 #include "assets/themes/BuiltinTheme.h"
 #include "core/Themes.h"
 
-#include "core/Messages.h"
+#include "spine/Messages.h"
 
 namespace tumblor {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "core/Machine.h"
-#include "core/Menus.h"
-#include "core/Scheduler.h"
-#include "core/Task.h"
 #include "platform/Files.h"
 #include "platform/Windowing.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
+#include "spine/Menus.h"
+#include "spine/Scheduler.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 

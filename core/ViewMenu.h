@@ -4,9 +4,9 @@
 #pragma once
 
 #include "base/Event.h"
-#include "core/Machine.h"
-#include "core/Menus.h"
 #include "platform/Windowing.h"
+#include "spine/Machine.h"
+#include "spine/Menus.h"
 
 namespace tumblor {
 

@@ -8,7 +8,7 @@
 
 #include "base/Map.h"
 #include "core/SettingsValues.h"
-#include "screen/BitmapText.h"
+#include "spine/BitmapText.h"
 
 namespace tumblor {
 

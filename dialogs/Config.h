@@ -3,14 +3,14 @@
 
 #include "base/DialogData.h"
 #include "core/GameData.h"
-#include "core/Machine.h"
-#include "core/Scheduler.h"
-#include "core/Sound.h"
-#include "core/Spine.h"
-#include "core/Task.h"
 #include "platform/Windowing.h"
 #include "scoring/HighScores.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
+#include "spine/Scheduler.h"
+#include "spine/Sound.h"
+#include "spine/Spine.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 

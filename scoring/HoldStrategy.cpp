@@ -8,8 +8,8 @@
 #include <limits>
 #include <map>
 
-#include "core/Holds.h"
 #include "scoring/Judge.h"
+#include "spine/Holds.h"
 
 namespace tumblor {
 

@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Holds.h"
-#include "core/Machine.h"
+#include "spine/Holds.h"
+#include "spine/Machine.h"
 
 namespace tumblor {
 

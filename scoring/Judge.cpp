@@ -1,7 +1,7 @@
 // The fixed rules, the pay table and the Mania symbols.
 #include "scoring/Judge.h"
 
-#include "core/PayLine.h"
+#include "spine/PayLine.h"
 
 namespace tumblor {
 

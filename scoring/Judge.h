@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "core/Machine.h"
+#include "spine/Machine.h"
 
 namespace tumblor {
 

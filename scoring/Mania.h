@@ -1,16 +1,16 @@
 // The Mania period: the thermometer, the lamp wheel, the menus and the topmost window.
 #pragma once
 
-#include "core/Machine.h"
-#include "core/Menus.h"
-#include "core/Scheduler.h"
-#include "core/Sound.h"
-#include "core/Spine.h"
-#include "core/Task.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Windowing.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
+#include "spine/Menus.h"
+#include "spine/Scheduler.h"
+#include "spine/Sound.h"
+#include "spine/Spine.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 

@@ -5,7 +5,7 @@
 #include "scoring/MoneyCounter.h"
 
 #include "base/Map.h"
-#include "core/Limits.h"
+#include "spine/Limits.h"
 
 namespace tumblor {
 

@@ -1,10 +1,10 @@
 // The four-digit money counter: one coin taken, or coins counted in.
 #pragma once
 
-#include "core/Machine.h"
-#include "core/Scheduler.h"
-#include "core/Task.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
+#include "spine/Scheduler.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 

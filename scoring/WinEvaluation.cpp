@@ -4,8 +4,8 @@
 #include "scoring/WinEvaluation.h"
 
 #include "base/Map.h"
-#include "core/Limits.h"
 #include "scoring/Judge.h"
+#include "spine/Limits.h"
 
 namespace tumblor {
 

@@ -3,16 +3,16 @@
 
 #include <functional>
 
-#include "core/Machine.h"
-#include "core/Scheduler.h"
-#include "core/Sound.h"
-#include "core/Spine.h"
-#include "core/Task.h"
 #include "platform/Random.h"
 #include "scoring/Judge.h"
 #include "scoring/Mania.h"
 #include "scoring/MoneyCounter.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
+#include "spine/Scheduler.h"
+#include "spine/Sound.h"
+#include "spine/Spine.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 

@@ -6,12 +6,12 @@
 
 #include "base/Command.h"
 #include "base/Event.h"
-#include "core/Machine.h"
-#include "core/Scheduler.h"
-#include "core/Sound.h"
-#include "core/Spine.h"
-#include "core/Task.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
+#include "spine/Scheduler.h"
+#include "spine/Sound.h"
+#include "spine/Spine.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 

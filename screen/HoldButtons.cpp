@@ -2,7 +2,7 @@
 #include "screen/HoldButtons.h"
 
 #include "base/Map.h"
-#include "core/Holds.h"
+#include "spine/Holds.h"
 
 namespace tumblor {
 

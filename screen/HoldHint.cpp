@@ -2,7 +2,7 @@
 #include "screen/HoldHint.h"
 
 #include "base/Map.h"
-#include "core/Holds.h"
+#include "spine/Holds.h"
 
 namespace tumblor {
 

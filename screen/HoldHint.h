@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "core/Machine.h"
 #include "scoring/HoldStrategy.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
 
 namespace tumblor {
 

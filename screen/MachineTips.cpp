@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/Map.h"
-#include "core/Holds.h"
 #include "scoring/Mania.h"
+#include "spine/Holds.h"
 
 namespace tumblor {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "base/DialogData.h"
-#include "core/Machine.h"
 #include "platform/Windowing.h"
+#include "spine/Machine.h"
 
 namespace tumblor {
 

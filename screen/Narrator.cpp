@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "assets/themes/SymbolNames.h"
-#include "core/Holds.h"
 #include "scoring/Judge.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Holds.h"
 
 namespace tumblor {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/Machine.h"
 #include "platform/Clock.h"
+#include "spine/Machine.h"
 
 namespace tumblor {
 

@@ -1,11 +1,11 @@
 // The statistics panel on the glass and its running play-time clock.
 #pragma once
 
-#include "core/Machine.h"
-#include "core/Scheduler.h"
-#include "core/Task.h"
 #include "platform/Clock.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
+#include "spine/Scheduler.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 

@@ -7,7 +7,7 @@
 #include "screen/WheelSpin.h"
 
 #include "base/Map.h"
-#include "core/Limits.h"
+#include "spine/Limits.h"
 
 namespace tumblor {
 

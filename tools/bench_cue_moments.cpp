@@ -46,7 +46,7 @@
 
 #include "base/Cues.h"
 #include "base/Map.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/headless/MemorySettings.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/QtClock.h"

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/Display.h"
 #include "platform/NullSound.h"
 #include "platform/StdRandom.h"

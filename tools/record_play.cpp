@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "base/Map.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/StdRandom.h"
 #include "platform/headless/CountingDisplay.h"
 #include "platform/headless/MemoryFiles.h"

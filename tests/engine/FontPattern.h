@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "tests/fakes/Harness.h"
 
 namespace tumblor::testing {

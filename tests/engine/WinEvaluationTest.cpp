@@ -4,8 +4,8 @@
 
 #include <numeric>
 
-#include "core/PayLine.h"
 #include "scoring/Judge.h"
+#include "spine/PayLine.h"
 #include "tests/engine/FontPattern.h"
 
 namespace tumblor {

@@ -11,7 +11,7 @@
 
 #include "assets/themes/BuiltinTheme.h"
 #include "base/Map.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/headless/CountingDisplay.h"
 #include "platform/headless/FakeWake.h"
 #include "platform/headless/MemoryFiles.h"

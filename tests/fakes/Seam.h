@@ -3,8 +3,8 @@
 // spine, which run one room's procedure by hand on the game's state.
 #pragma once
 
-#include "core/Game.h"
-#include "core/Rooms.h"
+#include "game/Game.h"
+#include "game/Rooms.h"
 
 namespace tumblor::testing {
 

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/StdRandom.h"
 #include "platform/headless/CountingDisplay.h"
 #include "platform/headless/FakeWake.h"

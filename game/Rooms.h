@@ -6,11 +6,7 @@
 
 #include "coins/Coins.h"
 #include "core/GameData.h"
-#include "core/Machine.h"
-#include "core/Menus.h"
 #include "core/Settings.h"
-#include "core/Spine.h"
-#include "core/Task.h"
 #include "core/Themes.h"
 #include "core/ViewMenu.h"
 #include "dialogs/Config.h"
@@ -28,6 +24,10 @@
 #include "screen/Narrator.h"
 #include "screen/StatsPanel.h"
 #include "screen/WheelSpin.h"
+#include "spine/Machine.h"
+#include "spine/Menus.h"
+#include "spine/Spine.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 

@@ -2,9 +2,9 @@
 // cues, and the scheduler's clock.
 #pragma once
 
-#include "core/Scheduler.h"
-#include "core/Sound.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Scheduler.h"
+#include "spine/Sound.h"
 
 namespace tumblor {
 

@@ -2,7 +2,7 @@
 // best holds, the tips, the machine in words and the end of a spin all go by.
 #pragma once
 
-#include "core/Machine.h"
+#include "spine/Machine.h"
 
 namespace tumblor {
 

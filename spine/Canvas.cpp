@@ -1,5 +1,5 @@
 // The steps that work on the whole machine: SaveScreen, the repaint, the wipes.
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
 
 namespace tumblor {
 

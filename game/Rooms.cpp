@@ -1,6 +1,6 @@
 // The rooms wired together: each is handed its parts of the machine, the spine and the rooms it
 // calls.
-#include "core/Rooms.h"
+#include "game/Rooms.h"
 
 namespace tumblor {
 

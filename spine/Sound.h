@@ -2,11 +2,11 @@
 #pragma once
 
 #include "base/Cues.h"
-#include "core/Machine.h"
-#include "core/Scheduler.h"
 #include "platform/Clock.h"
 #include "platform/SoundDevice.h"
 #include "platform/Windowing.h"
+#include "spine/Machine.h"
+#include "spine/Scheduler.h"
 
 namespace tumblor {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/StdRandom.h"
 #include "platform/web/WebServices.h"
 

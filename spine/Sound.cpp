@@ -1,5 +1,5 @@
 // Sound cues: the device opens at the first activation, PlaySfx is the one way to play a cue.
-#include "core/Sound.h"
+#include "spine/Sound.h"
 
 namespace tumblor {
 

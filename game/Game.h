@@ -10,15 +10,15 @@
 #include "base/Command.h"
 #include "base/Event.h"
 #include "base/Surface.h"
-#include "core/Machine.h"
-#include "core/Menus.h"
-#include "core/Rooms.h"
-#include "core/Scheduler.h"
-#include "core/Sound.h"
-#include "core/Spine.h"
-#include "core/Task.h"
+#include "game/Rooms.h"
 #include "platform/Services.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
+#include "spine/Menus.h"
+#include "spine/Scheduler.h"
+#include "spine/Sound.h"
+#include "spine/Spine.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 

@@ -1,7 +1,7 @@
 // The play cycle: each command of the machine carried out against what the glass shows then.
-#include "core/Game.h"
+#include "game/Game.h"
 
-#include "core/Holds.h"
+#include "spine/Holds.h"
 
 namespace tumblor {
 

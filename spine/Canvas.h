@@ -8,8 +8,8 @@
 
 #include "base/Map.h"
 #include "base/Surface.h"
-#include "core/Scheduler.h"
-#include "core/Task.h"
+#include "spine/Scheduler.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 

@@ -1,5 +1,5 @@
 // One action at a time; events and timer ticks wait for it; waits add up to exact deadlines.
-#include "core/Scheduler.h"
+#include "spine/Scheduler.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // Reading a pay line's text as its symbol numbers.
-#include "core/PayLine.h"
+#include "spine/PayLine.h"
 
 namespace tumblor {
 

@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "assets/art/BuiltinArt.h"
-#include "core/Game.h"
-#include "core/Messages.h"
+#include "game/Game.h"
+#include "spine/Messages.h"
 
 namespace tumblor {
 

@@ -1,6 +1,6 @@
 // The game object: the rooms wired together, the platform's entry points and the routing of
 // events.
-#include "core/Game.h"
+#include "game/Game.h"
 
 #include "base/Map.h"
 
