@@ -11,6 +11,10 @@
   const MOST_STORE_BYTES = 1024 * 1024;
   const params = new URLSearchParams(location.search);
   const testMode = params.has('test');
+  // Played as a player plays it (the page's clock and frames), with the seed's draws and a record
+  // of every call into the game, for the end-to-end test.
+  const recorded = !testMode && params.has('record');
+  const watched = testMode || recorded;
   const seed = Number(params.get('seed') || 1);
   const $ = (id) => document.getElementById(id);
   const canvas = $('screen');
@@ -46,7 +50,7 @@
   }
 
   function record(kind, detail) {
-    if (!testMode) return;
+    if (!watched) return;
     test.events.push(Object.assign({ t: program ? program._tumblor_now_ns() : 0, kind }, detail));
   }
 
@@ -199,8 +203,10 @@
   let lastPoint = { x: 0, y: 0, inside: false };
   let buttonsDown = 0;
   function firstPress() {
-    // Browsers let a page sound only after the player's first press or key.
-    if (activated || !running) return;
+    // Browsers let a page sound only after the player's first press or key. A resting mix wakes
+    // at every press, so that the cue the press brings finds it running.
+    if (!running) return;
+    if (activated) { if (sound.opened) sound.resume(); return; }
     activated = true;
     sound.resume();
     record('activate');
@@ -895,8 +901,15 @@
   const sound = {
     context: null, buffers: [], takes: [], lastTake: [], loops: [], bus: null, volumeGain: null,
     shuffle: 0x2545F491, files: new Map(), volumeValue: 100, opened: false, limiter: null, ready: false, pending: [],
-    // The game's clock on the audio clock: a constant latency after the moment itself.
-    latency: 0.01,
+    // Every cue starts (or stops) on the mix's clock at its moment on the game's clock plus this
+    // one constant latency, as the desktop's device starts its cues: the cues keep the game's
+    // rhythm exactly, and a call that comes a frame after its moment is still in time.
+    latency: 0.040,
+    // The mix's clock against the page's: audio time = page time (s) + offset. Taken when the mix
+    // runs, from what the output is playing at which moment (getOutputTimestamp) and how far the
+    // mix is ahead of that, and kept while it runs, so every cue has the same latency; again
+    // after a rest (a resting mix's clock stands still) and should the two clocks drift apart.
+    offset: null, heard: 0, resyncs: 0, waiting: [], resumedAt: 0, waking: false,
     prepare() {
       try { this.context = new AudioContext({ latencyHint: 'interactive' }); } catch (e) { this.context = null; }
       if (!this.context) return;
@@ -925,7 +938,7 @@
         this.limiter = limiter;
       }).catch(() => {});
     },
-    resume() { if (this.context && this.context.state !== 'running') this.context.resume().catch(() => {}); },
+    resume() { if (this.context && this.context.state !== 'running') this.wake(); },
     open() {
       if (!this.context) return 2;
       this.opened = true;
@@ -944,43 +957,98 @@
         this.takes[cue] = takes.map((frame) => frame * buffer.sampleRate / takes.rate);
       }).catch(() => {});
     },
-    when(atMs) { return Math.max(this.context.currentTime, this.context.currentTime + (atMs - Module.page.nowMs()) / 1000) + this.latency; },
+    // The mix's clock against the page's, as the output says now (null while it cannot say).
+    measure() {
+      const c = this.context;
+      if (c.state !== 'running') return null;
+      const ts = c.getOutputTimestamp ? c.getOutputTimestamp() : null;
+      if (!ts || !(ts.performanceTime > this.resumedAt)) return null;
+      return { heard: ts.contextTime - ts.performanceTime / 1000, ahead: c.currentTime - ts.contextTime };
+    },
+    sync() {
+      const m = this.measure();
+      if (m) {
+        this.heard = m.heard;
+        this.offset = m.heard + Math.max(0, m.ahead);
+      } else {
+        // A browser that does not say what its output plays: the mix's clock as it reads now.
+        this.heard = null;
+        this.offset = this.context.currentTime - performance.now() / 1000;
+      }
+    },
+    // The mix is to run: a resting one is woken, and the cues handed meanwhile start once its
+    // clock can be read against the page's again.
+    wake() {
+      const c = this.context;
+      if (!c || !activated || this.waking) return;
+      if (c.state === 'running') return;
+      this.waking = true;
+      this.offset = null;
+      this.resumedAt = performance.now();
+      c.resume().then(() => {
+        this.waking = false;
+        if (c.state !== 'running') return;
+        this.sync();
+        const waiting = this.waiting.splice(0);
+        for (const entry of waiting) this.start(entry);
+        this.keepAwake(c.currentTime);
+      }).catch(() => { this.waking = false; });
+    },
     // Once nothing has sounded for 0.3 s the context rests, as the desktop's device does, so the
     // page at rest takes no processor time for its sound; the next cue wakes it.
     restTimer: 0, soundingUntil: 0,
     keepAwake(until) {
       this.soundingUntil = Math.max(this.soundingUntil, until);
-      if (this.context.state === 'suspended' && activated) this.context.resume().catch(() => {});
       clearTimeout(this.restTimer);
       const check = () => {
         const left = this.soundingUntil + 0.3 - this.context.currentTime;
-        if (this.loops.some((l) => l)) return;
+        if (this.loops.some((l) => l) || this.waiting.length || this.waking) return;
         if (left > 0) { this.restTimer = setTimeout(check, left * 1000 + 20); return; }
-        if (this.context.state === 'running') this.context.suspend().catch(() => {});
+        if (this.context.state === 'running') { this.offset = null; this.context.suspend().catch(() => {}); }
       };
       this.restTimer = setTimeout(check, 320);
     },
-    play(cue, mode, atMs) {
-      test.cues.push({ cue, mode, t: atMs });
+    // A cue handed over: mode 0 once, 1 repeating, 2 the repeating copy stopped; at its moment
+    // on the game's clock (ms), which is pageMs on the page's.
+    play(cue, mode, atMs, pageMs) {
+      const entry = { cue, mode, t: atMs, page: pageMs, handed: performance.now() };
+      if (watched) test.cues.push(entry);
       if (!this.context || !this.opened) return;
-      const when = this.when(atMs);
-      this.keepAwake(when + (this.buffers[cue] ? this.buffers[cue].duration : 0));
+      if (this.context.state !== 'running' || this.offset === null || this.waking) {
+        this.waiting.push(entry);
+        this.wake();
+        return;
+      }
+      // Should the two clocks drift apart (their crystals differ), the latency is taken again.
+      const m = this.heard !== null && this.measure();
+      if (m && Math.abs(m.heard - this.heard) > 0.002) { this.sync(); ++this.resyncs; }
+      this.start(entry);
+    },
+    start(entry) {
+      const { cue, mode } = entry;
+      const c = this.context;
+      const when = entry.page / 1000 + this.offset + this.latency;
+      // A moment already past plays at once.
+      const late = when < c.currentTime;
+      const at = late ? 0 : when;
+      Object.assign(entry, { when, offset: this.offset, late, now: c.currentTime });
+      this.keepAwake(Math.max(when, c.currentTime) + (this.buffers[cue] ? this.buffers[cue].duration : 0));
       if (mode === 2) {
         const loop = this.loops[cue];
         this.loops[cue] = null;
-        if (loop) loop.stop(when);
+        if (loop) loop.stop(at);
         return;
       }
       const buffer = this.buffers[cue];
       if (!buffer) return;
-      const source = this.context.createBufferSource();
+      const source = c.createBufferSource();
       source.buffer = buffer;
       source.connect(this.bus);
       if (mode === 1) {
-        if (this.loops[cue]) this.loops[cue].stop(when);
+        if (this.loops[cue]) this.loops[cue].stop(at);
         source.loop = true;
         this.loops[cue] = source;
-        source.start(when);
+        source.start(at);
         return;
       }
       const takes = this.takes[cue] || [0];
@@ -993,20 +1061,21 @@
         this.lastTake[cue] = t;
         const from = takes[t] / buffer.sampleRate;
         const to = (t + 1 < takes.length ? takes[t + 1] : buffer.length) / buffer.sampleRate;
-        source.start(when, from, to - from);
+        source.start(at, from, to - from);
       } else {
-        source.start(when);
+        source.start(at);
       }
     },
     volume(v) {
       this.volumeValue = v;
-      if (this.context && this.opened) this.keepAwake(this.context.currentTime + 0.05);
+      if (this.context && this.opened) { this.wake(); this.keepAwake(this.context.currentTime + 0.05); }
       // As the desktop's mix: the square of the fraction, reached within a few milliseconds.
       if (this.limiter) this.limiter.port.postMessage({ volume: v });
       else if (this.volumeGain) this.volumeGain.gain.setTargetAtTime((v / 100) * (v / 100), this.context.currentTime, 0.005 / 3);
     },
     close() {
       this.opened = false;
+      this.waiting = [];
       for (const l of this.loops) if (l) l.stop();
       this.loops = [];
     },
@@ -1095,7 +1164,7 @@
     const because = allocString(store.because);
     const b = program._malloc(Math.max(1, bytes.length));
     Module.HEAPU8.set(bytes, b);
-    program._tumblor_boot(testMode ? 1 : 0, seed, store.found, b, bytes.length, because);
+    program._tumblor_boot(testMode ? 1 : recorded ? 2 : 0, seed, store.found, b, bytes.length, because);
     program._free(b);
     program._free(because);
     themes.forEach((t, i) => { if (pictures[i] && pictures[i].pixels) addPicture('/Gfx/' + t + '.Thm', pictures[i]); });
@@ -1169,7 +1238,7 @@
       }
     },
   });
-  if (testMode) {
+  if (watched) {
     window.tumblorTest = {
       events: test.events, cues: test.cues, messages: test.messages,
       get ended() { return test.ended; },
