@@ -909,7 +909,7 @@
     // runs, from what the output is playing at which moment (getOutputTimestamp) and how far the
     // mix is ahead of that, and kept while it runs, so every cue has the same latency; again
     // after a rest (a resting mix's clock stands still) and should the two clocks drift apart.
-    offset: null, heard: 0, resyncs: 0, waiting: [], resumedAt: 0, waking: false,
+    offset: null, heard: 0, resyncs: 0, waiting: [], resumedAt: 0, waking: false, resting: false,
     prepare() {
       try { this.context = new AudioContext({ latencyHint: 'interactive' }); } catch (e) { this.context = null; }
       if (!this.context) return;
@@ -980,8 +980,13 @@
     // clock can be read against the page's again.
     wake() {
       const c = this.context;
-      if (!c || !activated || this.waking) return;
-      if (c.state === 'running') return;
+      // A rest under way wakes when it is over.
+      if (!c || !activated || this.waking || this.resting) return;
+      if (c.state === 'running') {
+        if (this.offset === null) this.sync();
+        this.flush();
+        return;
+      }
       this.waking = true;
       this.offset = null;
       this.resumedAt = performance.now();
@@ -989,10 +994,12 @@
         this.waking = false;
         if (c.state !== 'running') return;
         this.sync();
-        const waiting = this.waiting.splice(0);
-        for (const entry of waiting) this.start(entry);
+        this.flush();
         this.keepAwake(c.currentTime);
       }).catch(() => { this.waking = false; });
+    },
+    flush() {
+      for (const entry of this.waiting.splice(0)) this.start(entry);
     },
     // Once nothing has sounded for 0.3 s the context rests, as the desktop's device does, so the
     // page at rest takes no processor time for its sound; the next cue wakes it.
@@ -1002,9 +1009,13 @@
       clearTimeout(this.restTimer);
       const check = () => {
         const left = this.soundingUntil + 0.3 - this.context.currentTime;
-        if (this.loops.some((l) => l) || this.waiting.length || this.waking) return;
+        if (this.loops.some((l) => l) || this.waiting.length || this.waking || this.resting) return;
         if (left > 0) { this.restTimer = setTimeout(check, left * 1000 + 20); return; }
-        if (this.context.state === 'running') { this.offset = null; this.context.suspend().catch(() => {}); }
+        if (this.context.state !== 'running') return;
+        this.offset = null;
+        this.resting = true;
+        const over = () => { this.resting = false; if (this.waiting.length) this.wake(); };
+        this.context.suspend().then(over, over);
       };
       this.restTimer = setTimeout(check, 320);
     },
@@ -1014,7 +1025,9 @@
       const entry = { cue, mode, t: atMs, page: pageMs, handed: performance.now() };
       if (watched) test.cues.push(entry);
       if (!this.context || !this.opened) return;
-      if (this.context.state !== 'running' || this.offset === null || this.waking) {
+      const settled = !this.waking && !this.resting && this.context.state === 'running';
+      if (settled && this.offset === null) this.sync();
+      if (!settled) {
         this.waiting.push(entry);
         this.wake();
         return;
@@ -1249,6 +1262,7 @@
       scale() { return scale; },
       limiter() { return !!sound.limiter; },
       opened() { return sound.opened; },
+      soundClock() { return { latency: sound.latency, resyncs: sound.resyncs }; },
       async ownPicture(bytes) { ownTheme(await decode(new Uint8Array(bytes).buffer)); },
       audio() { return sound.context ? sound.context.state : 'none'; },
       check(n) { program._tumblor_test_check(n); },
