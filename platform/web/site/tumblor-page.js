@@ -1093,20 +1093,38 @@
       this.loops = [];
     },
   };
-  // The frames of a WAV file's cue points (the takes of one cue), with the file's rate.
+  // The frames of a cue file's cue points (the takes of one cue), with the file's rate. The file
+  // is a WAV file, or the FLAC file made of one, which keeps the WAV file's chunks in blocks of
+  // its own ("riff" application blocks).
   function cuePoints(buffer) {
     const v = new DataView(buffer);
     const points = [];
     let rate = 44100;
-    for (let at = 12; at + 8 <= v.byteLength;) {
-      const id = String.fromCharCode(v.getUint8(at), v.getUint8(at + 1), v.getUint8(at + 2), v.getUint8(at + 3));
-      const size = v.getUint32(at + 4, true);
-      if (id === 'fmt ' && size >= 8) rate = v.getUint32(at + 12, true);
-      if (id === 'cue ' && size >= 4) {
-        const n = v.getUint32(at + 8, true);
-        for (let k = 0; k < n && k < 32 && at + 12 + 24 * k + 24 <= v.byteLength; ++k) points.push(v.getUint32(at + 12 + 24 * k + 20, true));
+    const chunks = (from, to) => {
+      for (let at = from; at + 8 <= to;) {
+        const id = String.fromCharCode(v.getUint8(at), v.getUint8(at + 1), v.getUint8(at + 2), v.getUint8(at + 3));
+        const size = v.getUint32(at + 4, true);
+        if (id === 'fmt ' && size >= 8 && at + 16 <= to) rate = v.getUint32(at + 12, true);
+        if (id === 'cue ' && size >= 4 && at + 12 <= to) {
+          const n = v.getUint32(at + 8, true);
+          for (let k = 0; k < n && k < 32 && at + 12 + 24 * k + 24 <= to; ++k) points.push(v.getUint32(at + 12 + 24 * k + 20, true));
+        }
+        at += 8 + size + (size & 1);
       }
-      at += 8 + size + (size & 1);
+    };
+    const tag = (at) => (at + 4 <= v.byteLength ? String.fromCharCode(v.getUint8(at), v.getUint8(at + 1), v.getUint8(at + 2), v.getUint8(at + 3)) : '');
+    if (tag(0) === 'fLaC') {
+      for (let at = 4; at + 4 <= v.byteLength;) {
+        const head = v.getUint8(at);
+        const size = (v.getUint8(at + 1) << 16) | (v.getUint8(at + 2) << 8) | v.getUint8(at + 3);
+        const body = at + 4, end = Math.min(body + size, v.byteLength);
+        if ((head & 0x7F) === 2 && tag(body) === 'riff') chunks(body + 4, end);
+        if ((head & 0x7F) === 0 && size >= 18) rate = (v.getUint32(body + 10) >>> 12);
+        at = body + size;
+        if (head & 0x80) break;  // the last block
+      }
+    } else {
+      chunks(12, v.byteLength);
     }
     const takes = [...new Set(points)].sort((a, b) => a - b);
     if (!takes.length || takes[0] !== 0) takes.unshift(0);
@@ -1164,7 +1182,7 @@
   let startedAt = null;
   const started = new Promise((ok) => { startedAt = ok; });
   const fetchedLater = started.then(() => Promise.all([
-    Promise.all(cueNames.map((n) => fetchBytes('Sfx/' + n + '.wav'))),
+    Promise.all(cueNames.map((n) => fetchBytes('Sfx/' + n + '.flac'))),
     fetchBytes('manual.txt'),
     fetchBytes('tumblor-limiter.wasm'),
     Promise.all(['coin1', 'coin5', 'hand'].map((n) => loadPicture('pictures/' + n + '.png'))),
@@ -1192,11 +1210,12 @@
     startedAt();
     // The sound is made ready once the machine shows (it sounds from the first press on).
     sound.prepare();
-    const [wavs, manualBytes, limiterBytes, cursorImgs] = await fetchedLater;
+    const [cueFiles, manualBytes, limiterBytes, cursorImgs] = await fetchedLater;
     ['coin1', 'coin5', 'hand'].forEach((n, i) => { cursorPictures[n] = cursorImgs[i]; });
     scaleCursors();
     if (manualBytes) addFile('/manual.txt', new Uint8Array(manualBytes));
-    cueNames.forEach((n, i) => { if (wavs[i]) sound.files.set(n + '.wav', wavs[i]); });
+    // The game loads each cue by its WAV file's name; the page has it as the FLAC file made of it.
+    cueNames.forEach((n, i) => { if (cueFiles[i]) sound.files.set(n + '.wav', cueFiles[i]); });
     sound.arrived(limiterBytes);
     if (!testMode) setTimeout(() => { if (startTip && !activated && running) {
       const r = canvas.getBoundingClientRect(); showTipAt(silentWord, r.left + r.width / 3, r.top + r.height * 0.8); } }, 1500);
@@ -1263,6 +1282,7 @@
       limiter() { return !!sound.limiter; },
       opened() { return sound.opened; },
       soundClock() { return { latency: sound.latency, resyncs: sound.resyncs }; },
+      cueTakes(bytes) { const t = cuePoints(new Uint8Array(bytes).buffer); return { frames: [...t], rate: t.rate }; },
       async ownPicture(bytes) { ownTheme(await decode(new Uint8Array(bytes).buffer)); },
       audio() { return sound.context ? sound.context.state : 'none'; },
       check(n) { program._tumblor_test_check(n); },
