@@ -1178,7 +1178,16 @@
   const fetchBytes = (url) => fetch(url).then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null);
   // The machine needs only its theme pictures to start; the cues (needed at the first press), the
   // manual and the pointers' pictures follow while it shows itself.
-  const fetchedPictures = Promise.all(themes.map((t) => fetchBytes('Gfx/' + t + '.Thm').then((b) => (b ? decode(b) : null))));
+  // Their pixels come as the build wrote them from the theme files (width, height, then a word a
+  // pixel), so nothing waits for the browser to decode a picture.
+  const pixelsOf = (bytes) => {
+    if (!bytes || bytes.byteLength < 8) return null;
+    const head = new Uint32Array(bytes, 0, 2);
+    if (bytes.byteLength !== 8 + 4 * head[0] * head[1]) return null;
+    return { width: head[0], height: head[1], pixels: new Uint32Array(bytes, 8) };
+  };
+  const fetchedPictures = Promise.all(themes.map((t, i) =>
+    (window.tumblorThemes ? window.tumblorThemes[i] : fetchBytes('Gfx/' + t + '.pixels')).then(pixelsOf)));
   let startedAt = null;
   const started = new Promise((ok) => { startedAt = ok; });
   const fetchedLater = started.then(() => Promise.all([
@@ -1255,6 +1264,14 @@
     machineScale: () => scale, largestScale, beginCoinDrag, message, config, manual, payTable, tip, about, link, end,
   };
   Object.assign(Module, {
+    // The program compiled while the page was read (index.html started it).
+    instantiateWasm(imports, done) {
+      const compiled = window.tumblorProgram ||
+        fetch('tumblor.wasm', { credentials: 'same-origin' }).then((r) => r.arrayBuffer()).then(WebAssembly.compile);
+      compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => done(instance, null))
+        .catch((e) => console.error('Tumblor could not start its program: ' + e));
+      return {};
+    },
     onRuntimeInitialized() {
       performance.mark('tumblor-runtime');
       program = Module;
