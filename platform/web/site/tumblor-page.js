@@ -1299,6 +1299,7 @@
       limiter() { return !!sound.limiter; },
       opened() { return sound.opened; },
       soundClock() { return { latency: sound.latency, resyncs: sound.resyncs }; },
+      async decodePicture(bytes) { return decode(new Uint8Array(bytes).buffer); },
       cueTakes(bytes) { const t = cuePoints(new Uint8Array(bytes).buffer); return { frames: [...t], rate: t.rate }; },
       async ownPicture(bytes) { ownTheme(await decode(new Uint8Array(bytes).buffer)); },
       audio() { return sound.context ? sound.context.state : 'none'; },

@@ -1,9 +1,10 @@
-// The cues the page sends are the desktop's: each FLAC file of the site decodes in Chromium's Web
-// Audio to exactly the samples of the WAV file it was made from, at the cues' own rate and at the
-// 48 kHz of many sound cards (the browser's resampling then takes the same samples to the same
-// result), and the page reads the same takes (cue points) from both.
+// The cues and themes the site sends are the desktop's: each FLAC file of the site decodes in
+// Chromium's Web Audio to exactly the samples of the WAV file it was made from, at the cues' own
+// rate and at the 48 kHz of many sound cards (the browser's resampling then takes the same samples
+// to the same result), and the page reads the same takes (cue points) from both; each theme's
+// pixels in the site are the picture the browser decodes from the desktop's theme file.
 //
-//   node cues.js <site folder> <the desktop's Sfx folder>
+//   node data.js <site folder> <the desktop's program folder, with Gfx and Sfx>
 'use strict';
 const assert = require('assert');
 const fs = require('fs');
@@ -12,16 +13,18 @@ const path = require('path');
 const { launch } = require('./chromium.js');
 const { serve } = require('./serve.js');
 
-const [site, sfx] = process.argv.slice(2);
+const [site, program] = process.argv.slice(2);
+const sfx = path.join(program, 'Sfx'), gfx = path.join(program, 'Gfx');
 let passed = 0, failed = 0;
 function check(name, fn) {
   try { fn(); ++passed; console.log('ok   ' + name); } catch (e) { ++failed; console.log('FAIL ' + name + ': ' + e.message); }
 }
 
 (async () => {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tumblor-cues-'));
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tumblor-site-data-'));
   fs.cpSync(site, folder, { recursive: true });
   fs.cpSync(sfx, path.join(folder, 'wav'), { recursive: true });
+  fs.cpSync(gfx, path.join(folder, 'thm'), { recursive: true });
   const names = fs.readdirSync(sfx).filter((f) => f.endsWith('.wav')).map((f) => f.slice(0, -4)).sort();
   const server = await serve(folder);
   const browser = await launch();
@@ -66,6 +69,27 @@ function check(name, fn) {
         }
       });
       if (name === 'Pay') check('Pay: its several takes are read from the FLAC file', () => assert.ok(r.takes[1].frames.length > 1));
+    }
+    const themes = fs.readdirSync(gfx).filter((f) => f.endsWith('.Thm')).map((f) => f.slice(0, -4)).sort();
+    check('every theme of the desktop has its pixels in the site', () => {
+      assert.deepStrictEqual(fs.readdirSync(path.join(site, 'Gfx')).sort(), themes.map((t) => t + '.pixels'));
+      assert.strictEqual(themes.length, 4);
+    });
+    for (const theme of themes) {
+      const r = await page.evaluate(async (t) => {
+        const bytes = async (url) => (await fetch(url)).arrayBuffer();
+        const [thm, px] = await Promise.all([bytes('thm/' + t + '.Thm'), bytes('Gfx/' + t + '.pixels')]);
+        const decoded = await window.tumblorTest.decodePicture(thm);
+        const head = new Uint32Array(px, 0, 2), pixels = new Uint32Array(px, 8);
+        let differ = 0;
+        for (let i = 0; i < Math.min(pixels.length, decoded.pixels.length); ++i) differ += pixels[i] !== decoded.pixels[i];
+        return { sizes: [[decoded.width, decoded.height], [head[0], head[1]]], counts: [decoded.pixels.length, pixels.length], differ };
+      }, theme);
+      check(theme + ': the site\'s pixels are the browser\'s picture of the theme file', () => {
+        assert.deepStrictEqual(r.sizes[1], r.sizes[0]);
+        assert.deepStrictEqual(r.counts[1], r.counts[0]);
+        assert.strictEqual(r.differ, 0, r.differ + ' pixels differ');
+      });
     }
   } finally {
     await browser.close();
