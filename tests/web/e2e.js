@@ -84,7 +84,28 @@ function driverOf(page, pictures) {
     await until(page, () => window.tumblorTest.ended !== null, 'the quit');
   };
 
-  return { at, step, drag, click, key, clickOn, menuItem, quit };
+  // Coins with both buttons (the sound comes on with the first), spins from the lever, a hold,
+  // Space and Return, and the list.
+  const opening = async () => {
+    await drag('left', pile, slot);
+    await step('one coin into the slot (left-button drag)');
+    await until(page, () => window.tumblorTest.audio() === 'running' && window.tumblorTest.limiter(),
+      'the sound to run through the limiter after the first press', 15000);
+    await drag('right', pile, slot);
+    await step('five coins (right-button drag)');
+    await click(...lever);
+    await step('a spin from the lever');
+    await key('Digit1');
+    await step('key 1: the left wheel held (or refused)');
+    await key('Space');
+    await step('Space: a spin');
+    await key('Enter');
+    await step('Return: a spin');
+    await key('KeyH');
+    await step('key H: the high-score list');
+  };
+
+  return { at, step, drag, click, key, clickOn, menuItem, quit, opening };
 }
 
 // The desktop's engine after the same calls (tumblor-replay), against what the page showed,
@@ -137,24 +158,9 @@ async function playAsAPlayer(folder) {
     page.on('pageerror', (e) => console.log('page error: ' + e.message));
     await page.goto('http://127.0.0.1:' + server.port + '/?record&seed=' + SEED);
     await until(page, () => window.tumblorTest && window.tumblorTest.running, 'the game to start');
-    const { step, drag, click, key, quit } = driverOf(page, pictures);
+    const { step, key, quit, opening } = driverOf(page, pictures);
     await step('the machine after start-up');
-    await drag('left', pile, slot);
-    await step('one coin into the slot (left-button drag)');
-    await until(page, () => window.tumblorTest.audio() === 'running' && window.tumblorTest.limiter(),
-      'the sound to run through the limiter after the first press', 15000);
-    await drag('right', pile, slot);
-    await step('five coins (right-button drag)');
-    await click(...lever);
-    await step('a spin from the lever');
-    await key('Digit1');
-    await step('key 1: the left wheel held (or refused)');
-    await key('Space');
-    await step('Space: a spin');
-    await key('Enter');
-    await step('Return: a spin');
-    await key('KeyH');
-    await step('key H: the high-score list');
+    await opening();
     await key('Escape');
     await step('Escape closes it');
     await quit();
@@ -193,7 +199,7 @@ async function playAsAPlayer(folder) {
     await until(page, () => window.tumblorTest && window.tumblorTest.running, 'the game to start');
     await idle(page);
 
-    const { at, step, drag, click, key, clickOn, menuItem, quit } = driverOf(page, pictures);
+    const { step, drag, click, key, clickOn, menuItem, quit, opening } = driverOf(page, pictures);
 
     await step('the machine after start-up');
     const before = await page.evaluate(() => [window.tumblorTest.log(), window.tumblorTest.opened()]);
@@ -201,22 +207,7 @@ async function playAsAPlayer(folder) {
       assert.doesNotMatch(before[0], / activate/);
       assert.strictEqual(before[1], false);
     });
-    await drag('left', pile, slot);
-    await step('one coin into the slot (left-button drag)');
-    await until(page, () => window.tumblorTest.audio() === 'running' && window.tumblorTest.limiter(),
-      'the sound to run through the limiter after the first press', 15000);
-    await drag('right', pile, slot);
-    await step('five coins (right-button drag)');
-    await click(...lever);
-    await step('a spin from the lever');
-    await key('Digit1');
-    await step('key 1: the left wheel held (or refused)');
-    await key('Space');
-    await step('Space: a spin');
-    await key('Enter');
-    await step('Return: a spin');
-    await key('KeyH');
-    await step('key H: the high-score list');
+    await opening();
     await click(150, 98);
     await step('a row of the list: its statistics');
     await click(150, 120);
