@@ -15,7 +15,7 @@ packages=(
   desktop-file-utils appstream
   python3 dpkg-dev file strace
   clang libclang-rt-14-dev clang-format clang-tidy
-  emscripten chromium
+  emscripten chromium flac
 )
 
 missing=()

@@ -19,15 +19,22 @@ using namespace tumblor;
 
 constexpr const char* kFolder = "/game";
 
+// How the page runs the game: as a player plays it; in its test mode (the exact clock, no
+// frames); or as a player plays it with the seeded draws and the record kept.
+enum class Mode { Play = 0, Test = 1, Recorded = 2 };
+
 struct Page {
-    Page(bool test, std::uint64_t seed, web::WebStore::Found found, std::string bytes,
+    Page(Mode mode, std::uint64_t seed, web::WebStore::Found found, std::string bytes,
          std::string because)
-        : clock(test),
-          display(!test),
+        : recording(mode != Mode::Play),
+          clock(mode == Mode::Test),
+          display(mode != Mode::Test),
           sound(clock),
           store(found, std::move(bytes), std::move(because)),
-          random(test ? std::unique_ptr<Random>(std::make_unique<SeededRandom>(seed))
-                      : std::make_unique<StdRandom>()) {}
+          random(recording ? std::unique_ptr<Random>(std::make_unique<SeededRandom>(seed))
+                           : std::make_unique<StdRandom>()) {}
+
+    bool recording;
 
     web::WebClock clock;
     web::WebWake wake;
@@ -39,8 +46,8 @@ struct Page {
     std::unique_ptr<Random> random;
     std::unique_ptr<frmTumblor> game;
     std::string answer;  // the last string handed back to the page
-    // The test mode's record of every call into the game with the clock it read: the desktop's
-    // engine replays it (tumblor-replay) to the same pictures, cues and store.
+    // The record of every call into the game with the clock it read (test mode, or recorded):
+    // the desktop's engine replays it (tumblor-replay) to the same pictures, cues and store.
     std::string log;
 };
 
@@ -50,10 +57,10 @@ bool Running() {
     return g_page && g_page->game && !g_page->game->Ended();
 }
 
-// One line of the test mode's record: the clock, what happened, its numbers.
+// One line of the record: the clock, what happened, its numbers.
 void Log(const std::string& what) {
     Page& p = *g_page;
-    if (!p.clock.Exact()) return;
+    if (!p.recording) return;
     p.log += std::to_string(p.clock.NowNs()) + " " + what + "\n";
 }
 
@@ -84,13 +91,15 @@ std::string Hex(const std::string& bytes) {
 
 extern "C" {
 
-// The page's settings first (test: the page's test mode with its seed; found: 0 nothing kept,
-// 1 the store's bytes, 2 unreadable, with why), then its files, then the start.
-EMSCRIPTEN_KEEPALIVE void tumblor_boot(int test, double seed, int found, const char* bytes,
+// The page's settings first (mode: 0 play, 1 the page's test mode, 2 play recorded, the last two
+// with the seed's draws; found: 0 nothing kept, 1 the store's bytes, 2 unreadable, with why),
+// then its files, then the start.
+EMSCRIPTEN_KEEPALIVE void tumblor_boot(int mode, double seed, int found, const char* bytes,
                                        int length, const char* because) {
-    g_page = std::make_unique<Page>(
-        test != 0, static_cast<std::uint64_t>(seed), static_cast<web::WebStore::Found>(found),
-        std::string(bytes, static_cast<std::size_t>(length)), std::string(because));
+    g_page = std::make_unique<Page>(static_cast<Mode>(mode), static_cast<std::uint64_t>(seed),
+                                    static_cast<web::WebStore::Found>(found),
+                                    std::string(bytes, static_cast<std::size_t>(length)),
+                                    std::string(because));
 }
 
 EMSCRIPTEN_KEEPALIVE void tumblor_add_file(const char* path, const char* bytes, int length) {
@@ -116,6 +125,7 @@ EMSCRIPTEN_KEEPALIVE void tumblor_own_picture(const char* name, int kind, int wi
     files.sizes.erase(path);
     if (kind == 0) files.pictures[path] = Surface(width, height, pixels);
     if (kind == 1) files.sizes[path] = {width, height};
+    g_page->clock.Catch();
     Log("picture " + std::to_string(kind) + " " + std::to_string(width) + " " +
         std::to_string(height) + " " + name);
 }
@@ -123,7 +133,8 @@ EMSCRIPTEN_KEEPALIVE void tumblor_own_picture(const char* name, int kind, int wi
 EMSCRIPTEN_KEEPALIVE void tumblor_start() {
     Page& p = *g_page;
     p.clock.Catch();
-    Log("start");
+    // A record of the page as a player plays it says so: its frames pace the game.
+    Log(p.clock.Exact() ? "start" : "start 1");
     p.game = std::make_unique<frmTumblor>(
         Services{p.clock, p.wake, p.display, p.sound, p.store, p.files, p.windowing, *p.random},
         kFolder);
@@ -171,10 +182,13 @@ EMSCRIPTEN_KEEPALIVE void tumblor_wake() {
 EMSCRIPTEN_KEEPALIVE void tumblor_frame_due() {
     if (!Running() || g_page->clock.Exact()) return;
     g_page->clock.Catch();
+    Log("due");
     g_page->display.FrameDue();
 }
 EMSCRIPTEN_KEEPALIVE void tumblor_frame_shown() {
     if (!Running() || g_page->clock.Exact()) return;
+    g_page->clock.Catch();
+    Log("shown");
     g_page->display.FrameShown();
 }
 
@@ -220,6 +234,7 @@ EMSCRIPTEN_KEEPALIVE const char* tumblor_tip_at(int x, int y) {
 // when it is over.
 EMSCRIPTEN_KEEPALIVE int tumblor_keep_now() {
     if (!Running()) return 1;
+    g_page->clock.Catch();
     Log("keep");
     return g_page->game->KeepNow();
 }
@@ -231,8 +246,7 @@ EMSCRIPTEN_KEEPALIVE const char* tumblor_store_text(int* length) {
     return g_page->answer.data();
 }
 
-// The test mode's record so far (see Page::log), and a mark in it where the page's picture is
-// read back.
+// The record so far (see Page::log), and a mark in it where the page's picture is read back.
 EMSCRIPTEN_KEEPALIVE const char* tumblor_test_log() {
     return g_page ? g_page->log.c_str() : "";
 }

@@ -13,10 +13,11 @@ void tumblor_page_request_wake(double atMs);
 // (x, y, width, height each).
 void tumblor_page_show(const std::uint32_t* pixels, const int* rects, int rectCount);
 void tumblor_page_want_frame();
-// Sound: a cue at a moment of the game's clock (milliseconds), once, repeating or stopped.
+// Sound: a cue at a moment of the game's clock (milliseconds), once, repeating or stopped; the
+// same moment on the page's clock (performance.now()).
 int tumblor_page_sound_open();
 void tumblor_page_sound_load(int cue, const char* path);
-void tumblor_page_sound_play(int cue, int mode, double atMs);
+void tumblor_page_sound_play(int cue, int mode, double atMs, double pageMs);
 void tumblor_page_sound_volume(int volume);
 void tumblor_page_sound_close();
 // The store: the text kept in the browser, written whole; an empty answer is success, otherwise

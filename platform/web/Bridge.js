@@ -8,7 +8,7 @@ mergeInto(LibraryManager.library, {
   tumblor_page_want_frame: function () { Module.page.wantFrame(); },
   tumblor_page_sound_open: function () { return Module.page.sound.open(); },
   tumblor_page_sound_load: function (cue, path) { Module.page.sound.load(cue, UTF8ToString(path)); },
-  tumblor_page_sound_play: function (cue, mode, atMs) { Module.page.sound.play(cue, mode, atMs); },
+  tumblor_page_sound_play: function (cue, mode, atMs, pageMs) { Module.page.sound.play(cue, mode, atMs, pageMs); },
   tumblor_page_sound_volume: function (volume) { Module.page.sound.volume(volume); },
   tumblor_page_sound_close: function () { Module.page.sound.close(); },
   tumblor_page_store_write: function (bytes, length) {

@@ -23,6 +23,8 @@ set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH
 # The tests run under the system's node as it is (emcmake would pass node a flag of older
 # versions that node 20 refuses).
 find_program(TUMBLOR_NODE NAMES node nodejs REQUIRED)
+# The cues are sent to the page compressed without loss (Debian's flac).
+find_program(TUMBLOR_FLAC flac REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${TUMBLOR_NODE})
 
 # The native build: configured now when it is not there yet, built with this one.

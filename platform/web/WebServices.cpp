@@ -16,7 +16,6 @@ std::int64_t WebClock::PageNs() {
 }
 
 std::int64_t WebClock::NowNs() {
-    if (!exact_) return PageNs();
     return now_;
 }
 
@@ -25,11 +24,18 @@ double WebClock::SecondsSinceMidnight() {
 }
 
 void WebClock::Catch() {
-    if (exact_) now_ = std::max(now_, PageNs());
+    now_ = std::max(now_, PageNs());
 }
 
 void WebClock::WakeAt(std::int64_t atNs) {
-    if (exact_) now_ = std::max(now_, atNs);
+    if (exact_)
+        now_ = std::max(now_, atNs);
+    else
+        Catch();
+}
+
+std::int64_t WebClock::PageNsOf(std::int64_t atNs) const {
+    return exact_ ? atNs + (PageNs() - now_) : atNs;
 }
 
 void WebWake::RequestWake(std::int64_t atNs) {
@@ -78,8 +84,12 @@ void WebSound::Load(int cue, const std::string& path) {
     if (open_) tumblor_page_sound_load(cue, path.c_str());
 }
 
-void WebSound::PlayAt(int cue, int mode, std::int64_t atNs) {
-    if (open_) tumblor_page_sound_play(cue, mode, static_cast<double>(atNs) / 1e6);
+void WebSound::Hand(int cue, int mode, std::int64_t atNs) {
+    if (!open_) return;
+    // A call without a moment is for now.
+    const std::int64_t at = atNs == kSoonest ? clock_.NowNs() : atNs;
+    tumblor_page_sound_play(cue, mode, static_cast<double>(at) / 1e6,
+                            static_cast<double>(clock_.PageNsOf(at)) / 1e6);
 }
 
 void WebSound::SetVolume(int volume) {

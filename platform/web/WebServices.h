@@ -20,10 +20,12 @@
 
 namespace tumblor::web {
 
-// The page's clock (performance.now()), from the page's start. In the test mode of the page it
-// is exact: a wake reads the very moment it was asked for, and only the player's input and the
-// frames take the page's time, so every wait of an action ends exactly at its deadline, as the
-// desktop's harness plays on virtual time.
+// The page's clock (performance.now()), from the page's start, read once at every call into the
+// game (an input, a wake, a frame, a dialog's answer): the whole call runs at that moment, so a
+// record of the calls with their readings plays back on the desktop's engine to the same
+// moments. In the test mode of the page it is exact: a wake reads the very moment it was asked
+// for, and only the player's input and the page's answers take the page's time, so every wait of
+// an action ends exactly at its deadline, as the desktop's harness plays on virtual time.
 class WebClock : public Clock {
   public:
     explicit WebClock(bool exact) : exact_(exact) {}
@@ -33,10 +35,14 @@ class WebClock : public Clock {
         return static_cast<std::uint32_t>(static_cast<std::uint64_t>(NowNs() / 1'000'000));
     }
     bool Exact() const { return exact_; }
-    // The page's time has come (an input, a frame): an exact clock takes it.
+    // A call into the game: the clock reads the page's time.
     void Catch();
-    // A wake asked for atNs is being handled: an exact clock reads that moment.
+    // A wake asked for atNs is being handled: an exact clock reads that moment, the page's
+    // clock its time.
     void WakeAt(std::int64_t atNs);
+    // The page's own time (performance.now(), ns) of a moment on this clock: the same moment,
+    // or for an exact clock as far from the page's time now as it is from its own reading.
+    std::int64_t PageNsOf(std::int64_t atNs) const;
 
   private:
     static std::int64_t PageNs();
@@ -70,23 +76,27 @@ class WebDisplay : public Display {
     std::function<void()> shown_, due_;
 };
 
-// Web Audio: every cue is handed over with its moment on the game's clock.
+// Web Audio: every cue is handed over with its moment on the game's clock, which the page
+// starts it at on the audio clock, one constant latency later.
 class WebSound : public SoundDevice {
   public:
-    explicit WebSound(Clock& clock) : clock_(clock) {}
+    explicit WebSound(WebClock& clock) : clock_(clock) {}
     void Attach(std::uintptr_t) override {}
     int Open() override;
     void Load(int cue, const std::string& path) override;
-    void Play(int cue, std::int64_t atNs) override { PlayAt(cue, 0, atNs); }
-    void PlayLoop(int cue, std::int64_t atNs) override { PlayAt(cue, 1, atNs); }
-    void StopLoop(int cue, std::int64_t atNs) override { PlayAt(cue, 2, atNs); }
+    using SoundDevice::Play;
+    using SoundDevice::PlayLoop;
+    using SoundDevice::StopLoop;
+    void Play(int cue, std::int64_t atNs) override { Hand(cue, 0, atNs); }
+    void PlayLoop(int cue, std::int64_t atNs) override { Hand(cue, 1, atNs); }
+    void StopLoop(int cue, std::int64_t atNs) override { Hand(cue, 2, atNs); }
     void SetVolume(int volume) override;
     void Close() override;
-    // mode 0 once, 1 repeating, 2 the repeating copy stopped; atNs on the game's clock.
-    void PlayAt(int cue, int mode, std::int64_t atNs);
 
   private:
-    Clock& clock_;
+    // mode 0 once, 1 repeating, 2 the repeating copy stopped; atNs on the game's clock.
+    void Hand(int cue, int mode, std::int64_t atNs);
+    WebClock& clock_;
     bool open_ = false;
 };
 

@@ -77,6 +77,8 @@ wait_for() {
 }
 # Game > Quit Tumblor from the keyboard. Should the menu not have taken the keys (the focus
 # elsewhere a moment), they are pressed again: a second quit of a game already quitting is none.
+# The menus are off while a Mania period runs (a jackpot in the case's spin): then the close box
+# quits, as it does at any time.
 quit() {
     for _ in 1 2 3; do
         xdotool windowfocus --sync "$WIN"; xdotool key alt+g; sleep 0.5; xdotool key q
@@ -84,6 +86,7 @@ quit() {
         kill -0 "$APP" 2>/dev/null || return 0
         [ -z "$(messages_of "$APP" "$WIN")" ] || return 0
     done
+    python3 "$(dirname "${BASH_SOURCE[0]}")/close-box.py" "$WIN"
 }
 ended_with() {
     wait_for "$APP" 150

@@ -4,7 +4,10 @@
 // of the desktop's engine after the same calls at the same moments (tumblor-replay plays back the
 // page's own record of them); the cues the page handed to Web Audio must be the desktop's, each
 // at the same moment of the game's clock; the settings text it keeps must be the desktop's. A
-// reload keeps the settings and the list, and a second tab is refused.
+// reload keeps the settings and the list, and a second tab is refused. Then a shorter game as a
+// player plays it (the page's own clock and frames, ?record&seed=N) is held to the desktop's
+// engine the same way, and Web Audio must have started each of its cues at its moment plus the
+// page's one latency.
 //
 //   node e2e.js <site folder> <tumblor-replay> <program folder with Gfx> <scratch folder>
 'use strict';
@@ -34,76 +37,56 @@ async function until(page, fn, what, ms = 60000, arg = undefined) {
 }
 const idle = (page) => until(page, () => window.tumblorTest && window.tumblorTest.idle(), 'the game to rest');
 
-(async () => {
-  fs.mkdirSync(scratch, { recursive: true });
-  const server = await serve(site);
-  const url = 'http://127.0.0.1:' + server.port + '/?test&seed=' + SEED;
-  const browser = await launch();
-  const pictures = [];  // the canvas at each check
-  const ownPictures = [];  // the player's own pictures, in the order they were opened
-  let records = '';
-  let cues = [];
-  let pageStore = null;
-  let stepNumber = 0;
-  let page = null;
-  try {
-    page = await browser.newPage();
-    await page.setViewport({ width: 1280, height: 1000 });
-    page.on('pageerror', (e) => console.log('page error: ' + e.message));
-    await page.goto(url);
-    await until(page, () => window.tumblorTest && window.tumblorTest.running, 'the game to start');
+// Real input on the machine and the page, and the check after every step: the canvas read back,
+// the mark in the page's record where it was read.
+const pile = [306, 184], slot = [236, 84], lever = [274, 44];
+function driverOf(page, pictures) {
+  const rect = () => page.evaluate(() => window.tumblorTest.canvasRect());
+  const at = async (x, y) => {
+    const r = await rect();
+    return { x: r.left + (x + 0.5) * r.width / W, y: r.top + (y + 0.5) * r.height / H };
+  };
+  const step = async (what) => {
     await idle(page);
+    const n = pictures.length;
+    await page.evaluate((k) => window.tumblorTest.check(k), n);
+    pictures.push({ what, pixels: await page.evaluate(() => window.tumblorTest.canvasPixels()) });
+  };
+  const drag = async (button, from, to) => {
+    const a = await at(...from), b = await at(...to);
+    await page.mouse.move(a.x, a.y);
+    await page.mouse.down({ button });
+    await page.mouse.move((a.x + b.x) / 2, (a.y + b.y) / 2, { steps: 4 });
+    await page.mouse.move(b.x, b.y, { steps: 4 });
+    await page.mouse.up({ button });
+  };
+  const click = async (x, y, button = 'left') => {
+    const p = await at(x, y);
+    await page.mouse.click(p.x, p.y, { button });
+  };
+  const key = async (k) => { await page.keyboard.press(k); };
+  // A real click in the middle of an element of the page.
+  const clickOn = async (selector) => {
+    const r = await page.$eval(selector, (e) => { const b = e.getBoundingClientRect(); return [b.left + b.width / 2, b.top + b.height / 2]; });
+    await page.mouse.click(r[0], r[1]);
+  };
+  const menuItem = async (top, item) => {
+    await clickOn('#menu-' + top);
+    await page.waitForSelector('#menu-list');
+    await clickOn('#menu-list [data-name="' + item + '"]');
+  };
+  // Game > Quit Tumblor by the menus' access keys, to the page's end.
+  const quit = async () => {
+    await page.keyboard.down('Alt');
+    await key('KeyG');
+    await page.keyboard.up('Alt');
+    await key('KeyQ');
+    await until(page, () => window.tumblorTest.ended !== null, 'the quit');
+  };
 
-    const rect = () => page.evaluate(() => window.tumblorTest.canvasRect());
-    const at = async (x, y) => {
-      const r = await rect();
-      return { x: r.left + (x + 0.5) * r.width / W, y: r.top + (y + 0.5) * r.height / H };
-    };
-    const step = async (what) => {
-      await idle(page);
-      const n = stepNumber++;
-      await page.evaluate((k) => window.tumblorTest.check(k), n);
-      pictures.push({ what, pixels: await page.evaluate(() => window.tumblorTest.canvasPixels()) });
-    };
-    const drag = async (button, from, to) => {
-      const a = await at(...from), b = await at(...to);
-      await page.mouse.move(a.x, a.y);
-      await page.mouse.down({ button });
-      await page.mouse.move((a.x + b.x) / 2, (a.y + b.y) / 2, { steps: 4 });
-      await page.mouse.move(b.x, b.y, { steps: 4 });
-      await page.mouse.up({ button });
-    };
-    const click = async (x, y, button = 'left') => {
-      const p = await at(x, y);
-      await page.mouse.click(p.x, p.y, { button });
-    };
-    const key = async (k) => { await page.keyboard.press(k); };
-    // A real click in the middle of an element of the page.
-    const clickOn = async (selector) => {
-      const r = await page.$eval(selector, (e) => { const b = e.getBoundingClientRect(); return [b.left + b.width / 2, b.top + b.height / 2]; });
-      await page.mouse.click(r[0], r[1]);
-    };
-    const menuItem = async (top, item) => {
-      await clickOn('#menu-' + top);
-      await page.waitForSelector('#menu-list');
-      await clickOn('#menu-list [data-name="' + item + '"]');
-    };
-    const pile = [306, 184], slot = [236, 84], lever = [274, 44];
-    // Game > Quit Tumblor by the menus' access keys, to the page's end.
-    const quit = async () => {
-      await page.keyboard.down('Alt');
-      await key('KeyG');
-      await page.keyboard.up('Alt');
-      await key('KeyQ');
-      await until(page, () => window.tumblorTest.ended !== null, 'the quit');
-    };
-
-    await step('the machine after start-up');
-    const before = await page.evaluate(() => [window.tumblorTest.log(), window.tumblorTest.opened()]);
-    check('the sound opens only with the first press', () => {
-      assert.doesNotMatch(before[0], / activate/);
-      assert.strictEqual(before[1], false);
-    });
+  // Coins with both buttons (the sound comes on with the first), spins from the lever, a hold,
+  // Space and Return, and the list.
+  const opening = async () => {
     await drag('left', pile, slot);
     await step('one coin into the slot (left-button drag)');
     await until(page, () => window.tumblorTest.audio() === 'running' && window.tumblorTest.limiter(),
@@ -120,6 +103,111 @@ const idle = (page) => until(page, () => window.tumblorTest && window.tumblorTes
     await step('Return: a spin');
     await key('KeyH');
     await step('key H: the high-score list');
+  };
+
+  return { at, step, drag, click, key, clickOn, menuItem, quit, opening };
+}
+
+// The desktop's engine after the same calls (tumblor-replay), against what the page showed,
+// handed to Web Audio and kept.
+function compare(label, folder, records, pictures, cues, ownPictures, pageStore, storeHas) {
+  fs.writeFileSync(path.join(folder, 'record.txt'), records);
+  execFileSync(replay, [programFolder, path.join(folder, 'record.txt'), folder, String(SEED), ...ownPictures],
+    { env: Object.assign({}, process.env, { QT_QPA_PLATFORM: 'offscreen' }), stdio: 'inherit' });
+  pictures.forEach((p, n) => {
+    check(label + 'step ' + n + ', ' + p.what + ': the canvas equals the desktop\'s picture', () => {
+      const ref = fs.readFileSync(path.join(folder, 'check-' + n + '.rgba'));
+      let differ = 0, first = null;
+      for (let i = 0; i < W * H; ++i) {
+        const v = ref.readUInt32LE(4 * i);
+        const r = (v >> 16) & 255, g = (v >> 8) & 255, b = v & 255;
+        if (p.pixels[4 * i] !== r || p.pixels[4 * i + 1] !== g || p.pixels[4 * i + 2] !== b) {
+          ++differ;
+          if (!first) first = [i % W, Math.floor(i / W)];
+        }
+      }
+      assert.strictEqual(differ, 0, differ + ' pixels differ, the first at ' + first);
+    });
+  });
+  const refCues = fs.readFileSync(path.join(folder, 'cues.txt'), 'utf8').trim().split('\n').filter(Boolean)
+    .map((l) => l.split(' ').map(Number));
+  check(label + 'the page handed Web Audio the desktop\'s ' + refCues.length + ' cues, each at its moment', () => {
+    assert.strictEqual(cues.length, refCues.length, 'the page played ' + cues.length + ' cues');
+    cues.forEach((c, i) => {
+      const [cue, mode, t] = refCues[i];
+      assert.deepStrictEqual([c.cue, c.mode, Math.round(c.t * 1e6)], [cue, mode, t], 'cue ' + i);
+    });
+  });
+  check(label + 'the store keeps the desktop\'s Tumblor.conf text', () => {
+    const ref = fs.readFileSync(path.join(folder, 'store.conf'), 'latin1');
+    assert.strictEqual(pageStore, ref);
+    assert.match(pageStore, storeHas);
+  });
+}
+
+// A short game in the page as a player plays it (?record&seed=N): coins with both buttons, spins
+// from the lever, Space and Return, a hold, the list, and Game > Quit.
+async function playAsAPlayer(folder) {
+  const server = await serve(site);
+  const browser = await launch();
+  const pictures = [];
+  let page = null;
+  try {
+    page = await browser.newPage();
+    await page.setViewport({ width: 1280, height: 1000 });
+    page.on('pageerror', (e) => console.log('page error: ' + e.message));
+    await page.goto('http://127.0.0.1:' + server.port + '/?record&seed=' + SEED);
+    await until(page, () => window.tumblorTest && window.tumblorTest.running, 'the game to start');
+    const { step, key, quit, opening } = driverOf(page, pictures);
+    await step('the machine after start-up');
+    await opening();
+    await key('Escape');
+    await step('Escape closes it');
+    await quit();
+    return {
+      pictures,
+      records: await page.evaluate(() => window.tumblorTest.log()),
+      cues: await page.evaluate(() => window.tumblorTest.cues),
+      clock: await page.evaluate(() => window.tumblorTest.soundClock()),
+      store: await page.evaluate(() => window.tumblorTest.store()),
+    };
+  } catch (e) {
+    if (page) await page.screenshot({ path: path.join(folder, 'failure.png') }).catch(() => {});
+    throw e;
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+(async () => {
+  fs.mkdirSync(scratch, { recursive: true });
+  const server = await serve(site);
+  const url = 'http://127.0.0.1:' + server.port + '/?test&seed=' + SEED;
+  const browser = await launch();
+  const pictures = [];  // the canvas at each check
+  const ownPictures = [];  // the player's own pictures, in the order they were opened
+  let records = '';
+  let cues = [];
+  let pageStore = null;
+  let page = null;
+  try {
+    page = await browser.newPage();
+    await page.setViewport({ width: 1280, height: 1000 });
+    page.on('pageerror', (e) => console.log('page error: ' + e.message));
+    await page.goto(url);
+    await until(page, () => window.tumblorTest && window.tumblorTest.running, 'the game to start');
+    await idle(page);
+
+    const { step, drag, click, key, clickOn, menuItem, quit, opening } = driverOf(page, pictures);
+
+    await step('the machine after start-up');
+    const before = await page.evaluate(() => [window.tumblorTest.log(), window.tumblorTest.opened()]);
+    check('the sound opens only with the first press', () => {
+      assert.doesNotMatch(before[0], / activate/);
+      assert.strictEqual(before[1], false);
+    });
+    await opening();
     await click(150, 98);
     await step('a row of the list: its statistics');
     await click(150, 120);
@@ -279,38 +367,41 @@ const idle = (page) => until(page, () => window.tumblorTest && window.tumblorTes
     server.close();
   }
 
-  // The desktop's engine after the same calls.
-  fs.writeFileSync(path.join(scratch, 'record.txt'), records);
-  execFileSync(replay, [programFolder, path.join(scratch, 'record.txt'), scratch, String(SEED), ...ownPictures],
-    { env: Object.assign({}, process.env, { QT_QPA_PLATFORM: 'offscreen' }), stdio: 'inherit' });
-  pictures.forEach((p, n) => {
-    check('step ' + n + ', ' + p.what + ': the canvas equals the desktop\'s picture', () => {
-      const ref = fs.readFileSync(path.join(scratch, 'check-' + n + '.rgba'));
-      let differ = 0, first = null;
-      for (let i = 0; i < W * H; ++i) {
-        const v = ref.readUInt32LE(4 * i);
-        const r = (v >> 16) & 255, g = (v >> 8) & 255, b = v & 255;
-        if (p.pixels[4 * i] !== r || p.pixels[4 * i + 1] !== g || p.pixels[4 * i + 2] !== b) {
-          ++differ;
-          if (!first) first = [i % W, Math.floor(i / W)];
-        }
-      }
-      assert.strictEqual(differ, 0, differ + ' pixels differ, the first at ' + first);
+  compare('', scratch, records, pictures, cues, ownPictures, pageStore, /Name=Ann/);
+
+  // The same game as a player plays it: the page's own clock, read at every call into the game,
+  // and its frames, with the seed's draws and the page's record of every call. The desktop's
+  // engine plays the record back to the same pictures, the cues to the same moments to the
+  // nanosecond, and Web Audio starts each one at its moment plus the one latency.
+  const normal = path.join(scratch, 'normal');
+  fs.mkdirSync(normal, { recursive: true });
+  const played = await playAsAPlayer(normal);
+  compare('as a player plays it: ', normal, played.records, played.pictures, played.cues, [], played.store, /\[High-10\]/);
+  // A cue handed over when its moment plus the latency had already gone (a frame of a machine
+  // far too busy) starts at once: how many did is told, not held against the page.
+  const late = played.cues.filter((c) => c.late);
+  console.log('as a player plays it: ' + played.cues.length + ' cues, ' + late.length + ' of them handed too late to keep' +
+    (late.length ? ' (' + late.map((c) => c.cue + ' ' + (c.handed - c.page).toFixed(1) + ' ms after its moment').join(', ') + ')' : '') +
+    ', the mix\'s clock taken again ' + played.clock.resyncs + ' times for drift');
+  check('as a player plays it: every cue starts on the mix\'s clock at its moment plus ' +
+        played.clock.latency * 1000 + ' ms', () => {
+    assert.ok(played.cues.length >= 10, 'only ' + played.cues.length + ' cues');
+    const never = played.cues.filter((c) => c.when === undefined);
+    assert.deepStrictEqual(never.map((c) => c.cue), [], 'cues never started');
+    played.cues.forEach((c, i) => {
+      // The game's clock is the page's: the moment is the same on both.
+      assert.strictEqual(c.page, c.t, 'cue ' + i);
+      assert.ok(Math.abs(c.when - (c.page / 1000 + c.offset + played.clock.latency)) < 1e-9, 'cue ' + i + ' at ' + c.when);
+      assert.ok(c.late === (c.when < c.now), 'cue ' + i);
     });
-  });
-  const refCues = fs.readFileSync(path.join(scratch, 'cues.txt'), 'utf8').trim().split('\n').filter(Boolean)
-    .map((l) => l.split(' ').map(Number));
-  check('the page handed Web Audio the desktop\'s ' + refCues.length + ' cues, each at its moment', () => {
-    assert.strictEqual(cues.length, refCues.length, 'the page played ' + cues.length + ' cues');
-    cues.forEach((c, i) => {
-      const [cue, mode, t] = refCues[i];
-      assert.deepStrictEqual([c.cue, c.mode, Math.round(c.t * 1e6)], [cue, mode, t], 'cue ' + i);
-    });
-  });
-  check('the store keeps the desktop\'s Tumblor.conf text', () => {
-    const ref = fs.readFileSync(path.join(scratch, 'store.conf'), 'latin1');
-    assert.strictEqual(pageStore, ref);
-    assert.match(pageStore, /Name=Ann/);
+    // While the mix runs, its clock is read against the page's once: the cues are as far apart on
+    // it as their moments are.
+    const kept = played.cues.filter((c) => !c.late);
+    for (let i = 1; i < kept.length; ++i) {
+      const a = kept[i - 1], b = kept[i];
+      if (a.offset !== b.offset) continue;
+      assert.ok(Math.abs((b.when - a.when) - (b.t - a.t) / 1000) < 1e-6, 'cues ' + (i - 1) + ' and ' + i);
+    }
   });
   console.log(passed + ' passed, ' + failed + ' failed');
   process.exit(failed ? 1 : 0);

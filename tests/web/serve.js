@@ -6,7 +6,7 @@ const path = require('path');
 
 const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.png': 'image/png', '.wav': 'audio/wav', '.txt': 'text/plain; charset=utf-8',
-  '.Thm': 'image/png' };
+  '.Thm': 'image/png', '.flac': 'audio/flac' };
 
 function serve(root, port = 0) {
   return new Promise((resolve) => {

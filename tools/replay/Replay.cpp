@@ -4,15 +4,17 @@
 //
 //   tumblor-replay <program folder> <record> <out folder> [seed] [picture ...]
 //
-// Record lines: "<clock ns> <what> <numbers...>", what being start, mouse b x y, drag x y in,
+// Record lines: "<clock ns> <what> <numbers...>", what being start [1] (1: the page's frames
+// pace the game, as a player plays it), due and shown (such a frame, just before the page took the
+// picture and after it showed it), mouse b x y, drag x y in,
 // key k digit, menu m index, command kind n (a command of the machine handed in as it is),
 // activate, close, paint, wake, closed (a message or the About window
 // closed), config ok sound slider reset volume name-in-hex, keep (the settings kept while the game
 // goes on), picture kind width height theme-file (a player's own picture in place of a theme's:
 // kind 0 read, 1 too large, 2 no picture; the pictures read are the files given after the seed,
 // in order), check n, and reload (the page loaded again: a new run on the same store).
-// Out: check-<n>.rgba (320 x 256 0x00RRGGBB words), cues.txt ("<cue> <mode> <clock ns>" a line),
-// store.conf.
+// Out: check-<n>.rgba (320 x 256 0x00RRGGBB words), cues.txt ("<cue> <mode> <moment ns>" a line:
+// the moment on the game's clock each cue was handed to the sound device for), store.conf.
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
@@ -28,7 +30,6 @@
 
 #include "game/Game.h"
 #include "platform/StdRandom.h"
-#include "platform/headless/CountingDisplay.h"
 #include "platform/headless/FakeWake.h"
 #include "platform/headless/QuietWindowing.h"
 #include "platform/headless/VirtualClock.h"
@@ -65,26 +66,54 @@ class TextStore : public SettingsStore {
     std::map<std::pair<std::string, std::string>, std::string> written_;
 };
 
-// Every cue with the moment it was handed over.
+// Every cue with the moment it was handed over for.
 class CueLog : public SoundDevice {
   public:
     explicit CueLog(Clock& clock) : clock_(clock) {}
     void Attach(std::uintptr_t) override {}
     int Open() override { return 0; }
     void Load(int, const std::string&) override {}
-    void Play(int cue, std::int64_t) override { Note(cue, 0); }
-    void PlayLoop(int cue, std::int64_t) override { Note(cue, 1); }
-    void StopLoop(int cue, std::int64_t) override { Note(cue, 2); }
+    using SoundDevice::Play;
+    using SoundDevice::PlayLoop;
+    using SoundDevice::StopLoop;
+    void Play(int cue, std::int64_t atNs) override { Note(cue, 0, atNs); }
+    void PlayLoop(int cue, std::int64_t atNs) override { Note(cue, 1, atNs); }
+    void StopLoop(int cue, std::int64_t atNs) override { Note(cue, 2, atNs); }
     void SetVolume(int) override {}
     void Close() override {}
     std::string lines;
 
   private:
-    void Note(int cue, int mode) {
-        lines += std::to_string(cue) + " " + std::to_string(mode) + " " +
-                 std::to_string(clock_.NowNs()) + "\n";
+    void Note(int cue, int mode, std::int64_t atNs) {
+        const std::int64_t at = atNs == kSoonest ? clock_.NowNs() : atNs;
+        lines += std::to_string(cue) + " " + std::to_string(mode) + " " + std::to_string(at) + "\n";
     }
     Clock& clock_;
+};
+
+// The page's canvas: in a record of the page as a player plays it, its frames come as the record
+// says (due, then shown), and pace the game as they paced it there.
+class Frames : public tumblor::Display {
+  public:
+    bool paced = false;  // set before the game is made
+    void SurfaceChanged(const Surface&) override {}
+    bool SetFrameShown(const std::function<void()>& shown) override {
+        shown_ = shown;
+        return paced;
+    }
+    bool SetFrameDue(const std::function<void()>& due) override {
+        due_ = due;
+        return paced;
+    }
+    void Due() {
+        if (paced && due_) due_();
+    }
+    void Shown() {
+        if (paced && shown_) shown_();
+    }
+
+  private:
+    std::function<void()> shown_, due_;
 };
 
 // The page's windows as the record answers them: what the page says of itself, and the dialogs
@@ -170,7 +199,7 @@ int main(int argc, char* argv[]) {
 
     headless::VirtualClock clock;
     headless::FakeWake wake;
-    headless::CountingDisplay display;
+    Frames display;
     CueLog sound(clock);
     TextStore store;
     qt::QtFiles folderFiles;
@@ -206,6 +235,7 @@ int main(int argc, char* argv[]) {
             random = std::make_unique<SeededRandom>(seed);
             windowing.closed.clear();
             windowing.config = nullptr;
+            display.paced = number() == 1;
             game = std::make_unique<frmTumblor>(
                 Services{clock, wake, display, sound, store, files, windowing, *random}, folder);
             game->Start();
@@ -235,6 +265,10 @@ int main(int argc, char* argv[]) {
             game->Post(Event::Paint());
         } else if (what == "wake") {
             game->OnWake();
+        } else if (what == "due") {
+            display.Due();
+        } else if (what == "shown") {
+            display.Shown();
         } else if (what == "closed") {
             if (!windowing.closed.empty()) {
                 auto done = std::move(windowing.closed.front());

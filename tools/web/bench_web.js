@@ -40,10 +40,9 @@ const show = (name, xs, unit, digits = 1) => {
 function sizes() {
   const parts = {
     'tumblor.wasm (the game)': ['tumblor.wasm'],
-    'tumblor.js (its loader)': ['tumblor.js'],
-    'the page (html, script, style, limiter)': ['index.html', 'tumblor-page.js', 'tumblor-page.css', 'tumblor-limiter.js', 'tumblor-limiter.wasm'],
-    'pictures (Gfx themes, pointers, icons)': ['Gfx', 'pictures'],
-    'cues (Sfx)': ['Sfx'],
+    'the page (its script, style, loader; limiter)': ['index.html', 'tumblor-limiter.js', 'tumblor-limiter.wasm'],
+    'pictures (Gfx themes\' pixels, pointers, icons)': ['Gfx', 'pictures'],
+    'cues (Sfx, FLAC)': ['Sfx'],
     'manual.txt': ['manual.txt'],
   };
   const files = (p) => (fs.statSync(p).isDirectory() ? fs.readdirSync(p).flatMap((f) => files(path.join(p, f))) : [p]);

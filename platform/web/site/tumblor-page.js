@@ -11,6 +11,10 @@
   const MOST_STORE_BYTES = 1024 * 1024;
   const params = new URLSearchParams(location.search);
   const testMode = params.has('test');
+  // Played as a player plays it (the page's clock and frames), with the seed's draws and a record
+  // of every call into the game, for the end-to-end test.
+  const recorded = !testMode && params.has('record');
+  const watched = testMode || recorded;
   const seed = Number(params.get('seed') || 1);
   const $ = (id) => document.getElementById(id);
   const canvas = $('screen');
@@ -49,7 +53,7 @@
   }
 
   function record(kind, detail) {
-    if (!testMode) return;
+    if (!watched) return;
     test.events.push(Object.assign({ t: program ? program._tumblor_now_ns() : 0, kind }, detail));
   }
 
@@ -202,8 +206,10 @@
   let lastPoint = { x: 0, y: 0, inside: false };
   let buttonsDown = 0;
   function firstPress() {
-    // Browsers let a page sound only after the player's first press or key.
-    if (activated || !running) return;
+    // Browsers let a page sound only after the player's first press or key. A resting mix wakes
+    // at every press, so that the cue the press brings finds it running.
+    if (!running) return;
+    if (activated) { if (sound.opened) sound.resume(); return; }
     activated = true;
     sound.resume();
     record('activate');
@@ -898,8 +904,15 @@
   const sound = {
     context: null, buffers: [], takes: [], lastTake: [], loops: [], bus: null, volumeGain: null,
     shuffle: 0x2545F491, files: new Map(), volumeValue: 100, opened: false, limiter: null, ready: false, pending: [],
-    // The game's clock on the audio clock: a constant latency after the moment itself.
-    latency: 0.01,
+    // Every cue starts (or stops) on the mix's clock at its moment on the game's clock plus this
+    // one constant latency, as the desktop's device starts its cues: the cues keep the game's
+    // rhythm exactly, and a call that comes a frame after its moment is still in time.
+    latency: 0.040,
+    // The mix's clock against the page's: audio time = page time (s) + offset. Taken when the mix
+    // runs, from what the output is playing at which moment (getOutputTimestamp) and how far the
+    // mix is ahead of that, and kept while it runs, so every cue has the same latency; again
+    // after a rest (a resting mix's clock stands still) and should the two clocks drift apart.
+    offset: null, heard: 0, resyncs: 0, waiting: [], resumedAt: 0, waking: false, resting: false,
     prepare() {
       try { this.context = new AudioContext({ latencyHint: 'interactive' }); } catch (e) { this.context = null; }
       if (!this.context) return;
@@ -928,7 +941,7 @@
         this.limiter = limiter;
       }).catch(() => {});
     },
-    resume() { if (this.context && this.context.state !== 'running') this.context.resume().catch(() => {}); },
+    resume() { if (this.context && this.context.state !== 'running') this.wake(); },
     open() {
       if (!this.context) return 2;
       this.opened = true;
@@ -947,43 +960,111 @@
         this.takes[cue] = takes.map((frame) => frame * buffer.sampleRate / takes.rate);
       }).catch(() => {});
     },
-    when(atMs) { return Math.max(this.context.currentTime, this.context.currentTime + (atMs - Module.page.nowMs()) / 1000) + this.latency; },
+    // The mix's clock against the page's, as the output says now (null while it cannot say).
+    measure() {
+      const c = this.context;
+      if (c.state !== 'running') return null;
+      const ts = c.getOutputTimestamp ? c.getOutputTimestamp() : null;
+      if (!ts || !(ts.performanceTime > this.resumedAt)) return null;
+      return { heard: ts.contextTime - ts.performanceTime / 1000, ahead: c.currentTime - ts.contextTime };
+    },
+    sync() {
+      const m = this.measure();
+      if (m) {
+        this.heard = m.heard;
+        this.offset = m.heard + Math.max(0, m.ahead);
+      } else {
+        // A browser that does not say what its output plays: the mix's clock as it reads now.
+        this.heard = null;
+        this.offset = this.context.currentTime - performance.now() / 1000;
+      }
+    },
+    // The mix is to run: a resting one is woken, and the cues handed meanwhile start once its
+    // clock can be read against the page's again.
+    wake() {
+      const c = this.context;
+      // A rest under way wakes when it is over.
+      if (!c || !activated || this.waking || this.resting) return;
+      if (c.state === 'running') {
+        if (this.offset === null) this.sync();
+        this.flush();
+        return;
+      }
+      this.waking = true;
+      this.offset = null;
+      this.resumedAt = performance.now();
+      c.resume().then(() => {
+        this.waking = false;
+        if (c.state !== 'running') return;
+        this.sync();
+        this.flush();
+        this.keepAwake(c.currentTime);
+      }).catch(() => { this.waking = false; });
+    },
+    flush() {
+      for (const entry of this.waiting.splice(0)) this.start(entry);
+    },
     // Once nothing has sounded for 0.3 s the context rests, as the desktop's device does, so the
     // page at rest takes no processor time for its sound; the next cue wakes it.
     restTimer: 0, soundingUntil: 0,
     keepAwake(until) {
       this.soundingUntil = Math.max(this.soundingUntil, until);
-      if (this.context.state === 'suspended' && activated) this.context.resume().catch(() => {});
       clearTimeout(this.restTimer);
       const check = () => {
         const left = this.soundingUntil + 0.3 - this.context.currentTime;
-        if (this.loops.some((l) => l)) return;
+        if (this.loops.some((l) => l) || this.waiting.length || this.waking || this.resting) return;
         if (left > 0) { this.restTimer = setTimeout(check, left * 1000 + 20); return; }
-        if (this.context.state === 'running') this.context.suspend().catch(() => {});
+        if (this.context.state !== 'running') return;
+        this.offset = null;
+        this.resting = true;
+        const over = () => { this.resting = false; if (this.waiting.length) this.wake(); };
+        this.context.suspend().then(over, over);
       };
       this.restTimer = setTimeout(check, 320);
     },
-    play(cue, mode, atMs) {
-      test.cues.push({ cue, mode, t: atMs });
+    // A cue handed over: mode 0 once, 1 repeating, 2 the repeating copy stopped; at its moment
+    // on the game's clock (ms), which is pageMs on the page's.
+    play(cue, mode, atMs, pageMs) {
+      const entry = { cue, mode, t: atMs, page: pageMs, handed: performance.now() };
+      if (watched) test.cues.push(entry);
       if (!this.context || !this.opened) return;
-      const when = this.when(atMs);
-      this.keepAwake(when + (this.buffers[cue] ? this.buffers[cue].duration : 0));
+      const settled = !this.waking && !this.resting && this.context.state === 'running';
+      if (settled && this.offset === null) this.sync();
+      if (!settled) {
+        this.waiting.push(entry);
+        this.wake();
+        return;
+      }
+      // Should the two clocks drift apart (their crystals differ), the latency is taken again.
+      const m = this.heard !== null && this.measure();
+      if (m && Math.abs(m.heard - this.heard) > 0.002) { this.sync(); ++this.resyncs; }
+      this.start(entry);
+    },
+    start(entry) {
+      const { cue, mode } = entry;
+      const c = this.context;
+      const when = entry.page / 1000 + this.offset + this.latency;
+      // A moment already past plays at once.
+      const late = when < c.currentTime;
+      const at = late ? 0 : when;
+      Object.assign(entry, { when, offset: this.offset, late, now: c.currentTime });
+      this.keepAwake(Math.max(when, c.currentTime) + (this.buffers[cue] ? this.buffers[cue].duration : 0));
       if (mode === 2) {
         const loop = this.loops[cue];
         this.loops[cue] = null;
-        if (loop) loop.stop(when);
+        if (loop) loop.stop(at);
         return;
       }
       const buffer = this.buffers[cue];
       if (!buffer) return;
-      const source = this.context.createBufferSource();
+      const source = c.createBufferSource();
       source.buffer = buffer;
       source.connect(this.bus);
       if (mode === 1) {
-        if (this.loops[cue]) this.loops[cue].stop(when);
+        if (this.loops[cue]) this.loops[cue].stop(at);
         source.loop = true;
         this.loops[cue] = source;
-        source.start(when);
+        source.start(at);
         return;
       }
       const takes = this.takes[cue] || [0];
@@ -996,38 +1077,57 @@
         this.lastTake[cue] = t;
         const from = takes[t] / buffer.sampleRate;
         const to = (t + 1 < takes.length ? takes[t + 1] : buffer.length) / buffer.sampleRate;
-        source.start(when, from, to - from);
+        source.start(at, from, to - from);
       } else {
-        source.start(when);
+        source.start(at);
       }
     },
     volume(v) {
       this.volumeValue = v;
-      if (this.context && this.opened) this.keepAwake(this.context.currentTime + 0.05);
+      if (this.context && this.opened) { this.wake(); this.keepAwake(this.context.currentTime + 0.05); }
       // As the desktop's mix: the square of the fraction, reached within a few milliseconds.
       if (this.limiter) this.limiter.port.postMessage({ volume: v });
       else if (this.volumeGain) this.volumeGain.gain.setTargetAtTime((v / 100) * (v / 100), this.context.currentTime, 0.005 / 3);
     },
     close() {
       this.opened = false;
+      this.waiting = [];
       for (const l of this.loops) if (l) l.stop();
       this.loops = [];
     },
   };
-  // The frames of a WAV file's cue points (the takes of one cue), with the file's rate.
+  // The frames of a cue file's cue points (the takes of one cue), with the file's rate. The file
+  // is a WAV file, or the FLAC file made of one, which keeps the WAV file's chunks in blocks of
+  // its own ("riff" application blocks).
   function cuePoints(buffer) {
     const v = new DataView(buffer);
     const points = [];
     let rate = 44100;
-    for (let at = 12; at + 8 <= v.byteLength;) {
-      const id = String.fromCharCode(v.getUint8(at), v.getUint8(at + 1), v.getUint8(at + 2), v.getUint8(at + 3));
-      const size = v.getUint32(at + 4, true);
-      if (id === 'fmt ' && size >= 8) rate = v.getUint32(at + 12, true);
-      if (id === 'cue ' && size >= 4) {
-        const n = v.getUint32(at + 8, true);
-        for (let k = 0; k < n && k < 32 && at + 12 + 24 * k + 24 <= v.byteLength; ++k) points.push(v.getUint32(at + 12 + 24 * k + 20, true));
+    const chunks = (from, to) => {
+      for (let at = from; at + 8 <= to;) {
+        const id = String.fromCharCode(v.getUint8(at), v.getUint8(at + 1), v.getUint8(at + 2), v.getUint8(at + 3));
+        const size = v.getUint32(at + 4, true);
+        if (id === 'fmt ' && size >= 8 && at + 16 <= to) rate = v.getUint32(at + 12, true);
+        if (id === 'cue ' && size >= 4 && at + 12 <= to) {
+          const n = v.getUint32(at + 8, true);
+          for (let k = 0; k < n && k < 32 && at + 12 + 24 * k + 24 <= to; ++k) points.push(v.getUint32(at + 12 + 24 * k + 20, true));
+        }
+        at += 8 + size + (size & 1);
       }
-      at += 8 + size + (size & 1);
+    };
+    const tag = (at) => (at + 4 <= v.byteLength ? String.fromCharCode(v.getUint8(at), v.getUint8(at + 1), v.getUint8(at + 2), v.getUint8(at + 3)) : '');
+    if (tag(0) === 'fLaC') {
+      for (let at = 4; at + 4 <= v.byteLength;) {
+        const head = v.getUint8(at);
+        const size = (v.getUint8(at + 1) << 16) | (v.getUint8(at + 2) << 8) | v.getUint8(at + 3);
+        const body = at + 4, end = Math.min(body + size, v.byteLength);
+        if ((head & 0x7F) === 2 && tag(body) === 'riff') chunks(body + 4, end);
+        if ((head & 0x7F) === 0 && size >= 18) rate = (v.getUint32(body + 10) >>> 12);
+        at = body + size;
+        if (head & 0x80) break;  // the last block
+      }
+    } else {
+      chunks(12, v.byteLength);
     }
     const takes = [...new Set(points)].sort((a, b) => a - b);
     if (!takes.length || takes[0] !== 0) takes.unshift(0);
@@ -1081,11 +1181,20 @@
   const fetchBytes = (url) => fetch(url).then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null);
   // The machine needs only its theme pictures to start; the cues (needed at the first press), the
   // manual and the pointers' pictures follow while it shows itself.
-  const fetchedPictures = Promise.all(themes.map((t) => fetchBytes('Gfx/' + t + '.Thm').then((b) => (b ? decode(b) : null))));
+  // Their pixels come as the build wrote them from the theme files (width, height, then a word a
+  // pixel), so nothing waits for the browser to decode a picture.
+  const pixelsOf = (bytes) => {
+    if (!bytes || bytes.byteLength < 8) return null;
+    const head = new Uint32Array(bytes, 0, 2);
+    if (bytes.byteLength !== 8 + 4 * head[0] * head[1]) return null;
+    return { width: head[0], height: head[1], pixels: new Uint32Array(bytes, 8) };
+  };
+  const fetchedPictures = Promise.all(themes.map((t, i) =>
+    (window.tumblorThemes ? window.tumblorThemes[i] : fetchBytes('Gfx/' + t + '.pixels')).then(pixelsOf)));
   let startedAt = null;
   const started = new Promise((ok) => { startedAt = ok; });
   const fetchedLater = started.then(() => Promise.all([
-    Promise.all(cueNames.map((n) => fetchBytes('Sfx/' + n + '.wav'))),
+    Promise.all(cueNames.map((n) => fetchBytes('Sfx/' + n + '.flac'))),
     fetchBytes('manual.txt'),
     fetchBytes('tumblor-limiter.wasm'),
     Promise.all(['coin1', 'coin5', 'hand'].map((n) => loadPicture('pictures/' + n + '.png'))),
@@ -1098,7 +1207,7 @@
     const because = allocString(store.because);
     const b = program._malloc(Math.max(1, bytes.length));
     Module.HEAPU8.set(bytes, b);
-    program._tumblor_boot(testMode ? 1 : 0, seed, store.found, b, bytes.length, because);
+    program._tumblor_boot(testMode ? 1 : recorded ? 2 : 0, seed, store.found, b, bytes.length, because);
     program._free(b);
     program._free(because);
     themes.forEach((t, i) => { if (pictures[i] && pictures[i].pixels) addPicture('/Gfx/' + t + '.Thm', pictures[i]); });
@@ -1113,11 +1222,12 @@
     startedAt();
     // The sound is made ready once the machine shows (it sounds from the first press on).
     sound.prepare();
-    const [wavs, manualBytes, limiterBytes, cursorImgs] = await fetchedLater;
+    const [cueFiles, manualBytes, limiterBytes, cursorImgs] = await fetchedLater;
     ['coin1', 'coin5', 'hand'].forEach((n, i) => { cursorPictures[n] = cursorImgs[i]; });
     scaleCursors();
     if (manualBytes) addFile('/manual.txt', new Uint8Array(manualBytes));
-    cueNames.forEach((n, i) => { if (wavs[i]) sound.files.set(n + '.wav', wavs[i]); });
+    // The game loads each cue by its WAV file's name; the page has it as the FLAC file made of it.
+    cueNames.forEach((n, i) => { if (cueFiles[i]) sound.files.set(n + '.wav', cueFiles[i]); });
     sound.arrived(limiterBytes);
     if (!testMode) setTimeout(() => { if (startTip && !activated && running) {
       const r = canvas.getBoundingClientRect(); showTipAt(silentWord, r.left + r.width / 3, r.top + r.height * 0.8); } }, 1500);
@@ -1156,6 +1266,14 @@
     machineScale: () => scale, largestScale, beginCoinDrag, message, config, manual, payTable, tip, about, link, end,
   };
   Object.assign(Module, {
+    // The program compiled while the page was read (index.html started it).
+    instantiateWasm(imports, done) {
+      const compiled = window.tumblorProgram ||
+        fetch('tumblor.wasm', { credentials: 'same-origin' }).then((r) => r.arrayBuffer()).then(WebAssembly.compile);
+      compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => done(instance, null))
+        .catch((e) => console.error('Tumblor could not start its program: ' + e));
+      return {};
+    },
     onRuntimeInitialized() {
       performance.mark('tumblor-runtime');
       program = Module;
@@ -1171,7 +1289,7 @@
       }
     },
   });
-  if (testMode) {
+  if (watched) {
     window.tumblorTest = {
       events: test.events, cues: test.cues, messages: test.messages,
       get ended() { return test.ended; },
@@ -1182,6 +1300,9 @@
       scale() { return scale; },
       limiter() { return !!sound.limiter; },
       opened() { return sound.opened; },
+      soundClock() { return { latency: sound.latency, resyncs: sound.resyncs }; },
+      async decodePicture(bytes) { return decode(new Uint8Array(bytes).buffer); },
+      cueTakes(bytes) { const t = cuePoints(new Uint8Array(bytes).buffer); return { frames: [...t], rate: t.rate }; },
       async ownPicture(bytes) { ownTheme(await decode(new Uint8Array(bytes).buffer)); },
       audio() { return sound.context ? sound.context.state : 'none'; },
       check(n) { program._tumblor_test_check(n); },
