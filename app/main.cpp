@@ -20,7 +20,7 @@
 #include "app/ModuleSound.h"
 #include "app/ProgramFolder.h"
 #include "app/SignalExit.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/ini/FileStore.h"
 #include "platform/ini/RunLock.h"
 #include "platform/ini/StorePath.h"

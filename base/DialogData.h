@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Map.h"
 #include "base/Surface.h"
 
 namespace tumblor {
@@ -39,7 +40,7 @@ struct AboutContent {
 struct PayTableRow {
     static constexpr int kAny = -1;         // whatever the wheel shows
     static constexpr int kNotThisOne = -2;  // anything but the symbol on the wheel before
-    std::array<int, 3> cells{};             // a symbol number, kAny or kNotThisOne
+    std::array<int, kWheels> cells{};       // a symbol number, kAny or kNotThisOne
     std::string pay;                        // "10"
     std::string chance;                     // "0.3750 %"
     std::string oneIn;                      // "1 in 266.7"

@@ -1,38 +1,11 @@
-// What the platform hands the game: presses, drag ends, menu commands, close, activation, paint.
-// The menu bar's items are named here too, so that the window and the game share one list.
+// What the platform hands the game: presses, drag ends, menu commands, keys, commands, close,
+// activation, paint.
 #pragma once
 
+#include "base/Command.h"
+#include "base/MenuItems.h"
+
 namespace tumblor {
-
-// The menu bar's items. MnuWheelTheme is an array: index 1 .. 10.
-enum class Menu {
-    mnuGame,
-    mnuConfig,
-    mnuQuit,
-    mnuTheme,
-    MnuWheelTheme,
-    mnuHelp,
-    mnuAbout,
-    mnuManual,
-    // Beyond the machine's own menus: the View menu, between Theme and Help, and the pay table
-    // after the Help menu's own items.
-    mnuView,
-    mnuZoomIn,
-    mnuZoomOut,
-    mnuFitToScreen,
-    mnuFullScreen,
-    mnuReduceFlashing,
-    mnuShowBestHolds,
-    mnuPayTable
-};
-inline constexpr int kMenuCount = 16;
-inline constexpr int kThemeItems = 10;  // MnuWheelTheme(1 .. 10)
-
-struct MenuRef {
-    Menu menu;
-    int index = 0;  // 1 .. 10 for MnuWheelTheme, 0 otherwise
-    bool operator==(const MenuRef&) const = default;
-};
 
 // The keys on the machine. What a key does is decided when it is handled, by what the glass shows
 // then, as for a press: Go is Space or Return, Digit one of 1 .. 9 and 0, Back Escape or Backspace.
@@ -55,7 +28,9 @@ enum class Key {
 struct Event {
     // End: the program is ended from outside (a signal, the desktop's session ending); the game
     // quits as Game > Quit does, without the wipe, and the program ends with `status`.
-    enum class Kind { MouseDown, DragEnd, Menu, Close, Activate, Paint, Key, End };
+    // Do: a command of the machine as it stands (what a press or a key comes to), from a front end
+    // that has commands of its own.
+    enum class Kind { MouseDown, DragEnd, Menu, Close, Activate, Paint, Key, End, Do };
     Kind kind = Kind::Paint;
     int button = 0;  // 1 left, 2 right, 4 middle
     int x = 0;       // pixels of the 320 x 256 picture
@@ -63,8 +38,9 @@ struct Event {
     bool inWindow = true;  // DragEnd: released over the window's client area
     MenuRef menu{Menu::mnuGame, 0};
     Key key = Key::Go;
-    int digit = 0;   // Key::Digit: 1 .. 9, or 0
-    int status = 0;  // End: the program's exit status
+    int digit = 0;      // Key::Digit: 1 .. 9, or 0
+    int status = 0;     // End: the program's exit status
+    Command command{};  // Do
 
     static Event MouseDown(int button, int x, int y) { return {Kind::MouseDown, button, x, y}; }
     static Event DragEnd(int x, int y, bool inWindow = true) {
@@ -77,6 +53,11 @@ struct Event {
     static Event End(int status) {
         Event e{Kind::End};
         e.status = status;
+        return e;
+    }
+    static Event Do(const Command& command) {
+        Event e{Kind::Do};
+        e.command = command;
         return e;
     }
     static Event KeyPress(Key key, int digit = 0) {

@@ -25,8 +25,6 @@ struct Rect {
     constexpr bool SameSize(const Rect& o) const { return w == o.w && h == o.h; }
     // The same size at another place.
     constexpr Rect MovedTo(int nx, int ny) const { return {nx, ny, w, h}; }
-    // Moved by (dx, dy).
-    constexpr Rect Shifted(int dx, int dy) const { return {x + dx, y + dy, w, h}; }
     bool operator==(const Rect&) const = default;
 };
 

@@ -8,6 +8,9 @@
 
 namespace tumblor {
 
+// The machine's wheels: three, numbered 0 (the left one) to 2.
+inline constexpr int kWheels = 3;
+
 // --- Places on the machine picture ---
 namespace place {
 
@@ -80,6 +83,8 @@ constexpr Rect PayLabel(int k) {
 constexpr Rect WheelSymbol(int w, int r) {
     return {93 + 44 * w, 75 + 30 * r, 29, 30};
 }
+inline constexpr int kWheelRows =
+    3;  // the rows of symbols the glass shows, the middle one the pay line
 inline constexpr int kWheelTop = 75;
 inline constexpr int kWheelScrollHeight = 89;
 inline constexpr int kWheelWidth = 29;

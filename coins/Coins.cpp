@@ -2,6 +2,7 @@
 #include "coins/Coins.h"
 
 #include "base/Map.h"
+#include "spine/Holds.h"
 
 namespace tumblor {
 
@@ -16,35 +17,35 @@ constexpr int kSlotRestMs = 50;
 constexpr int kSlotPayMs = 205;
 }  // namespace
 
-Task Coins::PileMouseDown(int button) {
+Task Coins::TakeFromPile(int coins) {
     if (glass_.ScreenMode != Glass::Wheels) co_return;
     if (records_.Player[0].Score != 0) {
-        TakeInHand(button);
+        TakeInHand(coins);
         dragActive_ = true;
-        windowing_.BeginCoinDrag(coins_.CoinsInHand);
-        windowing_.SetPointer(coins_.CoinsInHand == 1 ? Pointer::CoinOne : Pointer::CoinFive);
-    } else if (coins_.Credits != 0) {
+        windowing_.BeginCoinDrag(credits_.CoinsInHand);
+        windowing_.SetPointer(credits_.CoinsInHand == 1 ? Pointer::CoinOne : Pointer::CoinFive);
+    } else if (credits_.Credits != 0) {
         sound_.PlaySfx(Wrong, CueMode::Once);
     } else {
         co_await ShowNoMoneyPanel();
     }
 }
 
-Task Coins::DropFromKey(int button) {
+Task Coins::InsertCoins(int coins) {
     if (glass_.ScreenMode != Glass::Wheels || dragActive_) co_return;
     if (records_.Player[0].Score != 0) {
-        TakeInHand(button);
+        TakeInHand(coins);
         co_await SlotDragDrop();
-    } else if (coins_.Credits != 0) {
+    } else if (credits_.Credits != 0) {
         sound_.PlaySfx(Wrong, CueMode::Once);
     } else {
         co_await ShowNoMoneyPanel();
     }
 }
 
-void Coins::TakeInHand(int button) {
+void Coins::TakeInHand(int coins) {
     sound_.PlaySfx(Pick, CueMode::Once);
-    coins_.CoinsInHand = button == 1 ? 1 : 5;
+    credits_.CoinsInHand = coins == 1 ? 1 : 5;  // one coin, or a handful of five
 }
 
 namespace {
@@ -63,7 +64,7 @@ Task Coins::DragEnded(int x, int y, bool inWindow) {
 }
 
 Task Coins::SlotDragDrop() {
-    if (coins_.Credits > 9) {
+    if (credits_.Credits > 9) {
         sound_.PlaySfx(Wrong, CueMode::Once);
         co_return;
     }
@@ -71,15 +72,15 @@ Task Coins::SlotDragDrop() {
     for (int i = 0; i < kSlotFrames; ++i) {
         Draw(canvas_.ScreenDC, place::kCoinSlot.At(), canvas_.ItemsDC,
              sheet::CoinSlot(i % sheet::kCoinSlotFrames));
-        co_await pace_.Pause(kSlotFrameMs);
+        co_await scheduler_.Pause(kSlotFrameMs);
     }
     Draw(canvas_.ScreenDC, place::kCoinSlot.At(), canvas_.ItemsDC, sheet::kCoinSlotRest);
-    co_await pace_.Pause(kSlotRestMs);
+    co_await scheduler_.Pause(kSlotRestMs);
     sound_.PlaySfx(Pay, CueMode::Once);
-    co_await pace_.Pause(kSlotPayMs);
-    if (coins_.Credits == 0) FirstCoinLights();
+    co_await scheduler_.Pause(kSlotPayMs);
+    if (credits_.Credits == 0) FirstCoinLights();
 
-    if (coins_.CoinsInHand == 1) {
+    if (credits_.CoinsInHand == 1) {
         if (records_.Player[0].Score >= 1) {
             ChangeCredit(true);
             money_.TakeCoin();  // UpdateMoney(1): one coin taken, the counter redrawn
@@ -87,7 +88,7 @@ Task Coins::SlotDragDrop() {
     } else {
         // As many of the five as the money and the ten credits allow.
         for (int i = 0; i < 5; ++i) {
-            if (records_.Player[0].Score < 1 || coins_.Credits >= 10) continue;
+            if (records_.Player[0].Score < 1 || credits_.Credits >= 10) continue;
             money_.TakeCoin();  // UpdateMoney(1): one coin taken, the counter redrawn
             ChangeCredit(true);
         }
@@ -100,14 +101,14 @@ void Coins::FirstCoinLights() {
     Draw(canvas_.ScreenDC, place::kSlotBar.At(), canvas_.ItemsDC, sheet::kSlotBarOn);
     sound_.PlaySfx(Activate, CueMode::Once);
     if (holds_.HoldAllowed)
-        for (int w = 0; w < 3; ++w)
+        for (int w = 0; w < kWheels; ++w)
             holdButtons_.SetHoldLock(
                 w, win_.WinWheels[static_cast<size_t>(w)] != 0 ? Lock::Locked : Lock::Free);
 }
 
 Task Coins::FormDragDrop(int x, int y) {
     // The coins fall to the floor, drawn over the machine and leaving it as it was.
-    const bool one = coins_.CoinsInHand == 1;
+    const bool one = credits_.CoinsInHand == 1;
     const Rect coin = one ? sheet::kCoinOne : sheet::kCoinFive;
     const Rect mask = one ? sheet::kCoinOneMask : sheet::kCoinFiveMask;
     const Point grip = one ? place::kCoinOneGrip : place::kCoinFiveGrip;
@@ -125,7 +126,7 @@ Task Coins::FormDragDrop(int x, int y) {
         Draw(canvas_.ScreenDC, {left, y - above}, canvas_.ItemsDC, mask, SRCAND);
         Draw(canvas_.ScreenDC, {left, y - above}, canvas_.ItemsDC, coin, SRCINVERT);
         previous = y;
-        co_await pace_.DelaySteps(steps);
+        co_await scheduler_.DelaySteps(steps);
     } while (y < place::kCoinFallFloor);
     sound_.PlaySfx(Coin, CueMode::Once);
 }
@@ -133,16 +134,27 @@ Task Coins::FormDragDrop(int x, int y) {
 void Coins::ChangeCredit(bool add) {
     // The lamps fill from the right; a meter already full or empty stays as it is.
     if (add) {
-        if (coins_.Credits >= 10) return;
-        Draw(canvas_.ScreenDC, place::CreditLamp(coins_.Credits).At(), canvas_.ItemsDC,
+        if (credits_.Credits >= 10) return;
+        Draw(canvas_.ScreenDC, place::CreditLamp(credits_.Credits).At(), canvas_.ItemsDC,
              sheet::kCreditLit);
-        ++coins_.Credits;
+        ++credits_.Credits;
     } else {
-        if (coins_.Credits <= 0) return;
-        --coins_.Credits;
-        Draw(canvas_.ScreenDC, place::CreditLamp(coins_.Credits).At(), canvas_.ItemsDC,
+        if (credits_.Credits <= 0) return;
+        --credits_.Credits;
+        Draw(canvas_.ScreenDC, place::CreditLamp(credits_.Credits).At(), canvas_.ItemsDC,
              sheet::kCreditDark);
     }
+}
+
+void Coins::CreditUsed() {
+    ChangeCredit(false);
+    if (credits_.Credits == 0)
+        Draw(canvas_.ScreenDC, place::kSlotBar.At(), canvas_.ItemsDC, sheet::kSlotBarOff);
+    const bool holdsFree = HoldsOpen(holds_, credits_);
+    for (int w = 0; w < kWheels; ++w)
+        holdButtons_.SetHoldLock(w, holdsFree && win_.WinWheels[static_cast<size_t>(w)] == 0
+                                        ? Lock::Free
+                                        : Lock::Locked);
 }
 
 // The Theme menu is off while an end panel covers the wheels: a theme wipes the glass back to
@@ -169,14 +181,14 @@ Task Coins::ShowCongratsPanel() {
 Task Coins::PanelQuit() {
     Draw(canvas_.ScreenDC, place::kDoorButton.At(), canvas_.ItemsDC, sheet::kDoorPressed);
     sound_.PlaySfx(Door, CueMode::Once);
-    co_await pace_.Pause(1000);
+    co_await scheduler_.Pause(1000);
     co_await quit_();
 }
 
 Task Coins::PanelContinue() {
     Draw(canvas_.ScreenDC, place::kCoinsButton.At(), canvas_.ItemsDC, sheet::kCoinsPressed);
     sound_.PlaySfx(Coin, CueMode::Once);
-    co_await pace_.Pause(1000);
+    co_await scheduler_.Pause(1000);
     co_await themes_.RestoreWheelWindow();
     if (glass_.ScreenMode == Glass::NoMoney) co_await money_.UpdateMoney(20);
     glass_.ScreenMode = Glass::Wheels;

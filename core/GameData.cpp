@@ -4,6 +4,8 @@
 
 #include "core/GameData.h"
 
+#include "spine/PayLine.h"
+
 #include "base/Map.h"
 
 namespace tumblor {
@@ -62,67 +64,6 @@ double GameData::GetDataItem(const std::string& section) {
     return item.empty() ? 0.0 : std::stod(item);
 }
 
-// The symbol numbers of a pattern "a-b-c": plain decimal numbers of one or two digits, each; -1
-// for a part that is no such number (the pattern then matches no line).
-namespace {
-bool IsDigit(char c) {
-    return static_cast<unsigned>(c - '0') <= 9;
-}
-}  // namespace
-
-std::array<int16, 3> PatternSymbols(const std::string& pattern) {
-    std::array<int16, 3> out{-1, -1, -1};
-    // A pay line as a spin writes it, quickly: three numbers of one digit or of two not starting
-    // with 0, between two dashes.
-    {
-        const char* p = pattern.data();
-        const char* const end = p + pattern.size();
-        bool plain = true;
-        int numbers[3] = {0, 0, 0};
-        for (size_t w = 0; w < 3 && plain; ++w) {
-            if (w > 0) {
-                plain = p != end && *p == '-';
-                if (plain) ++p;
-            }
-            if (!plain || p == end || !IsDigit(*p)) {
-                plain = false;
-                break;
-            }
-            const bool two = p + 1 != end && IsDigit(p[1]);
-            if (two && *p == '0') plain = false;
-            numbers[w] = two ? (p[0] - '0') * 10 + (p[1] - '0') : p[0] - '0';
-            p += two ? 2 : 1;
-        }
-        if (plain && p == end)
-            return {static_cast<int16>(numbers[0]), static_cast<int16>(numbers[1]),
-                    static_cast<int16>(numbers[2])};
-    }
-    // Anything else, part by part: a part that is no such number is -1.
-    const char* c = pattern.data();
-    const char* const end = c + pattern.size();
-    for (size_t w = 0;; ++w) {
-        // One part, up to the next '-' or the end.
-        int value = 0;
-        int digits = 0;
-        bool bad = false;
-        for (; c != end && *c != '-'; ++c) {
-            if (*c < '0' || *c > '9')
-                bad = true;
-            else if (++digits <= 2)
-                value = value * 10 + (*c - '0');
-        }
-        if (w < 3)
-            out[w] = !bad && digits >= 1 && digits <= 2 && (digits == 1 || value >= 10)
-                         ? static_cast<int16>(value)
-                         : int16{-1};
-        if (c == end) {
-            if (w != 2) out = {-1, -1, -1};  // not three parts
-            return out;
-        }
-        ++c;  // the '-'
-    }
-}
-
 void GameData::BuildGameTables(TablesPart& tables) {
     auto next = [this](const char* section) {
         return static_cast<int16>(std::lround(GetDataItem(section)));
@@ -130,9 +71,9 @@ void GameData::BuildGameTables(TablesPart& tables) {
     for (int k = 0; k < theme::kSymbols; ++k)
         tables.SymbolLeft[k] = static_cast<int16>(theme::Symbol(k).x);
     for (int j = 0; j < 2; ++j)
-        for (int w = 0; w < 3; ++w) tables.WheelCoords[w][j] = next("WheelCordinates");
-    for (int w = 0; w < 3; ++w)
-        for (int p = 0; p < 20; ++p) tables.Strip[p][w] = next("WheelObjects");
+        for (int w = 0; w < kWheels; ++w) tables.WheelCoords[w][j] = next("WheelCordinates");
+    for (int w = 0; w < kWheels; ++w)
+        for (int p = 0; p < kStripLength; ++p) tables.Strip[p][w] = next("WheelObjects");
     for (PayLine& row : tables.PayTable) {
         row.Pattern = GetDataItemText("ObjectData");
         row.Pay = next("ObjectData");
@@ -141,13 +82,13 @@ void GameData::BuildGameTables(TablesPart& tables) {
     }
     tables.PayRowOf.fill(-1);
     for (size_t r = tables.PayTable.size(); r-- > 0;) {
-        const std::array<int16, 3>& s = tables.PayTable[r].Symbols;
+        const std::array<int16, kWheels>& s = tables.PayTable[r].Symbols;
         const auto in = [](int16 v) { return v >= 0 && v < TablesPart::kSymbolCount; };
         if (in(s[0]) && in(s[1]) && in(s[2]))  // the first row of a line wins: filled last
             tables.PayRowOf[TablesPart::LineIndex(s[0], s[1], s[2])] = static_cast<int16>(r);
     }
     tables.ManiaSymbols = {"9", "10", "12"};
-    for (size_t k = 0; k < 3; ++k)
+    for (size_t k = 0; k < kManiaSymbols; ++k)
         tables.ManiaSymbolNumbers[k] = PatternSymbols(tables.ManiaSymbols[k] + "-0-0")[0];
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/Machine.h"
+#include "spine/Machine.h"
 
 namespace tumblor {
 
@@ -22,8 +22,5 @@ class GameData {
   private:
     int16 dataCursor_ = 0;  // one reading position serves every section
 };
-
-// The symbol numbers of a pay-table pattern "a-b-c" (-1 for a part no line can show).
-std::array<int16, 3> PatternSymbols(const std::string& pattern);
 
 }  // namespace tumblor

@@ -130,6 +130,13 @@ bool Settings::SaveSettings() {
     return store_.Commit();
 }
 
+bool Settings::KeepNow() {
+    const std::array<PlayerRecord, 11> list = m.Player;
+    const bool saved = SaveSettings();
+    m.Player = list;
+    return saved;
+}
+
 std::string Settings::SaveFailure() {
     const std::string why = store_.WhyNotSaved();
     return "Tumblor could not save your settings and high scores to " + store_.Describe() +

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/GameData.h"
-#include "core/Machine.h"
-#include "core/Menus.h"
 #include "platform/SettingsStore.h"
 #include "scoring/HighScores.h"
+#include "spine/Machine.h"
+#include "spine/Menus.h"
 
 namespace tumblor {
 
@@ -23,6 +23,10 @@ class Settings {
     // The store has been read into the machine.
     bool Loaded() const { return loaded_; }
     bool SaveSettings();  // false when the store could not be written
+    // The store written now as SaveSettings writes it, the game in play entered into the list it
+    // holds, while the machine's own list stays as it is (so the game enters it once, when it
+    // ends). False when the store could not be written.
+    bool KeepNow();
     // What the player is told when the store could not be written.
     std::string SaveFailure();
     // What the player is told once at start about a store that could not be read (and what

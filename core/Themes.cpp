@@ -10,7 +10,7 @@
 #include "assets/themes/BuiltinTheme.h"
 #include "core/Themes.h"
 
-#include "core/Messages.h"
+#include "spine/Messages.h"
 
 namespace tumblor {
 
@@ -100,12 +100,12 @@ Task Themes::EnumerateThemes() {
         co_await Scheduler::Never();
     }
 
-    themes_.ThemeCount = static_cast<int16>(found.size());
-    themes_.ThemeNames.assign(1, std::string());
+    themeList_.ThemeCount = static_cast<int16>(found.size());
+    themeList_.ThemeNames.assign(1, std::string());
     themeFiles_.assign(1, std::string());
-    for (int i = 1; i <= themes_.ThemeCount; ++i) {
+    for (int i = 1; i <= themeList_.ThemeCount; ++i) {
         const Found& f = found[static_cast<size_t>(i - 1)];
-        themes_.ThemeNames.push_back(f.name);
+        themeList_.ThemeNames.push_back(f.name);
         themeFiles_.push_back(f.file);
         const MenuRef item{Menu::MnuWheelTheme, i};
         menus_.SetCaption(item, "&" + f.name);
@@ -113,10 +113,10 @@ Task Themes::EnumerateThemes() {
         menus_.SetEnabled(item, true);
     }
 
-    if (themes_.ThemeCount == 0) {
+    if (themeList_.ThemeCount == 0) {
         // No theme file: item 1 stands for the built-in theme, whose name is empty. ThemeCount
         // stays 0, the number of theme files, so the next run still notices a theme file added.
-        themes_.ThemeNames.emplace_back();
+        themeList_.ThemeNames.emplace_back();
         themeFiles_.emplace_back();
         const MenuRef item{Menu::MnuWheelTheme, 1};
         menus_.SetCaption(item, kBuiltinCaption);
@@ -132,8 +132,8 @@ void Themes::LoadTheme(const std::string& name) {
         canvas_.ThemeDC = BuiltinTheme();
         return;
     }
-    for (int i = 1; i <= themes_.ThemeCount && i < static_cast<int>(themeFiles_.size()); ++i) {
-        if (themes_.ThemeNames[static_cast<size_t>(i)] == name) {
+    for (int i = 1; i <= themeList_.ThemeCount && i < static_cast<int>(themeFiles_.size()); ++i) {
+        if (themeList_.ThemeNames[static_cast<size_t>(i)] == name) {
             LoadThemePicture(program_.GfxPath + themeFiles_[static_cast<size_t>(i)]);
             return;
         }
@@ -142,8 +142,8 @@ void Themes::LoadTheme(const std::string& name) {
 }
 
 void Themes::DrawThemeArt() {
-    for (int r = 0; r < 3; ++r) {
-        for (int w = 0; w < 3; ++w) {
+    for (int r = 0; r < place::kWheelRows; ++r) {
+        for (int w = 0; w < kWheels; ++w) {
             int p = wheels_.Stop[static_cast<size_t>(w)];
             for (int step = 0; step <= r; ++step) p = p == 0 ? 19 : p - 1;
             const int s = tables_.Strip[p][w];
@@ -163,7 +163,7 @@ Task Themes::RestoreWheelWindow() {
 
 Task Themes::MnuWheelThemeClick(int index) {
     // Item 1 is shown for the built-in theme when there is no theme file.
-    const int items = std::max<int>(themes_.ThemeCount, 1);
+    const int items = std::max<int>(themeList_.ThemeCount, 1);
     if (index < 1 || index > items) co_return;
     if (menus_.State({Menu::MnuWheelTheme, index}).checked) co_return;
 
@@ -172,13 +172,23 @@ Task Themes::MnuWheelThemeClick(int index) {
         if (i != index && menus_.State({Menu::MnuWheelTheme, i}).checked)
             menus_.SetChecked({Menu::MnuWheelTheme, i}, false);
 
+    co_await ShowTheme(index);
+}
+
+Task Themes::ReloadTheme() {
+    const int index = themeList_.ThemeIndex;
+    if (index < 1 || index > std::max<int>(themeList_.ThemeCount, 1)) co_return;
+    co_await ShowTheme(index);
+}
+
+Task Themes::ShowTheme(int index) {
     problem_.clear();
-    if (themes_.ThemeCount == 0)
+    if (themeList_.ThemeCount == 0)
         LoadTheme("");
     else
         LoadThemePicture(program_.GfxPath + themeFiles_[static_cast<size_t>(index)]);
     co_await RestoreWheelWindow();
-    themes_.ThemeIndex = static_cast<int16>(index);
+    themeList_.ThemeIndex = static_cast<int16>(index);
 
     // A theme that cannot be drawn is told about once, after the wheels show the stand-in.
     if (problem_.empty()) co_return;

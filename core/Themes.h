@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "core/Machine.h"
-#include "core/Menus.h"
-#include "core/Scheduler.h"
-#include "core/Task.h"
 #include "platform/Files.h"
 #include "platform/Windowing.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
+#include "spine/Menus.h"
+#include "spine/Scheduler.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 
@@ -18,13 +18,20 @@ namespace tumblor {
 // store, the theme menu. Reads: the Gfx folder, the game tables, the wheels' stops.
 class Themes {
   public:
-    Themes(ThemePart& themes, const ProgramPart& program, const TablesPart& tables,
-           const WheelsPart& wheels, Canvas& canvas, Menus& menus, Files& files,
-           Windowing& windowing, Scheduler& scheduler)
-        : themes_(themes),
-          program_(program),
-          tables_(tables),
-          wheels_(wheels),
+    // The parts of the machine the themes change and read.
+    struct Parts {
+        ThemeListPart& themeList;
+        const ProgramPart& program;
+        const TablesPart& tables;
+        const WheelsPart& wheels;
+        Parts(Machine& m) : themeList(m), program(m), tables(m), wheels(m) {}
+    };
+    Themes(const Parts& parts, Canvas& canvas, Menus& menus, Files& files, Windowing& windowing,
+           Scheduler& scheduler)
+        : themeList_(parts.themeList),
+          program_(parts.program),
+          tables_(parts.tables),
+          wheels_(parts.wheels),
           canvas_(canvas),
           menus_(menus),
           files_(files),
@@ -36,6 +43,9 @@ class Themes {
     void DrawThemeArt();
     Task RestoreWheelWindow();
     Task MnuWheelThemeClick(int index);
+    // The checked theme's picture read again from its file and drawn, told about as a choice of
+    // the Theme menu is.
+    Task ReloadTheme();
 
     // What was wrong with the theme files, to be told once; empty when nothing was.
     const std::string& Problem() const { return problem_; }
@@ -45,8 +55,11 @@ class Themes {
     // Puts the picture in the file into the theme surface; on failure the built-in theme and
     // the reason.
     void LoadThemePicture(const std::string& path);
+    // Theme `index` from its file (the built-in one where there is no theme file) onto the wheels,
+    // and what was wrong with it told after.
+    Task ShowTheme(int index);
 
-    ThemePart& themes_;
+    ThemeListPart& themeList_;
     const ProgramPart& program_;
     const TablesPart& tables_;
     const WheelsPart& wheels_;

@@ -3,11 +3,13 @@
 
 namespace tumblor {
 
-void ViewMenu::ShowStored() {
-    Show();
+int ViewMenu::Shown() const {
+    return ShownScale(options_.Scale, windowing_.LargestScale(), start_);
 }
 
 void ViewMenu::Show() {
+    // The window's start scale stands for its first show only.
+    start_ = shows_++ == 0 ? windowing_.StartScale() : 0;
     windowing_.ShowMachine(options_.Scale, options_.FullScreen);
     for (Menu zoom : {Menu::mnuZoomIn, Menu::mnuZoomOut, Menu::mnuFitToScreen})
         if (menus_.State({zoom}).enabled == options_.FullScreen)
@@ -19,7 +21,7 @@ void ViewMenu::Command(MenuRef item) {
         case Menu::mnuZoomIn:
         case Menu::mnuZoomOut: {
             // One whole step from the scale shown, within 1 .. the largest that fits.
-            const int shown = windowing_.MachineScale();
+            const int shown = Shown();
             const int next = shown + (item.menu == Menu::mnuZoomIn ? 1 : -1);
             if (options_.FullScreen || next < 1 || next > windowing_.LargestScale()) break;
             options_.Scale = static_cast<int16>(next);

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "base/Event.h"
-#include "core/Machine.h"
-#include "core/Menus.h"
 #include "platform/Windowing.h"
+#include "spine/Machine.h"
+#include "spine/Menus.h"
 
 namespace tumblor {
 
@@ -20,17 +20,19 @@ class ViewMenu {
         return item >= Menu::mnuView && item <= Menu::mnuShowBestHolds;
     }
     void Command(MenuRef item);
-    // The window as the stored options ask, once they are read at start.
-    void ShowStored();
-
-  private:
-    // Shows the machine as the options say; the zoom items are off while the machine is alone
-    // on the screen (it is then always at the largest scale there).
+    // Shows the machine as the options say (at start, once they are read); the zoom items are off
+    // while the machine is alone on the screen (it is then always at the largest scale there).
     void Show();
 
+    // The whole scale the machine's window shows now.
+    int Shown() const;
+
+  private:
     OptionsPart& options_;
     Menus& menus_;
     Windowing& windowing_;
+    int shows_ = 0;  // how often the machine has been shown
+    int start_ = 0;  // the window's start scale, while its first show stands
 };
 
 }  // namespace tumblor

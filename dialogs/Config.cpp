@@ -8,16 +8,16 @@
 
 #include "base/Map.h"
 #include "core/SettingsValues.h"
-#include "screen/BitmapText.h"
+#include "spine/BitmapText.h"
 
 namespace tumblor {
 
 ConfigDialogState ConfigDialog::ConfigOpening() const {
     ConfigDialogState state;
     state.name = records_.Player[0].Name;
-    state.soundAvailable = sound_.SoundAvailable;
+    state.soundAvailable = audio_.SoundAvailable;
     // Without a sound device the box cannot be changed and stays unchecked.
-    state.soundChecked = sound_.SoundAvailable && preferences_.SoundSetting == 1;
+    state.soundChecked = audio_.SoundAvailable && preferences_.SoundSetting == 1;
     // A speed from an edited store outside the slider's range shows at the nearer end; it is
     // saved as the player leaves the slider.
     state.slider = 500 - std::clamp<int32>(preferences_.Speed, 0, 500);
@@ -29,10 +29,10 @@ void ConfigDialog::ApplyConfigOk(const ConfigDialogResult& result) {
     records_.Player[0].Name = FirstCharacters(result.name, kNameCharacters);
     // Without a sound device the box and the volume cannot be changed: the player's choices stay
     // as they were for the next start, which looks for a device again.
-    if (sound_.SoundAvailable) {
+    if (audio_.SoundAvailable) {
         preferences_.SoundSetting = result.soundChecked ? 1 : 0;
         options_.Volume = static_cast<int16>(std::clamp(result.volume, 0, 100));
-        mix_.ApplyVolume();
+        sound_.ApplyVolume();
     }
     preferences_.Speed = 500 - std::clamp(result.slider, 0, 500);
     if (result.resetChecked) preferences_.ResetHighScoreRequest = true;

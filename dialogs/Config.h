@@ -3,13 +3,14 @@
 
 #include "base/DialogData.h"
 #include "core/GameData.h"
-#include "core/Machine.h"
-#include "core/Scheduler.h"
-#include "core/Sound.h"
-#include "core/Task.h"
 #include "platform/Windowing.h"
 #include "scoring/HighScores.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
+#include "spine/Scheduler.h"
+#include "spine/Sound.h"
+#include "spine/Spine.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 
@@ -18,19 +19,27 @@ namespace tumblor {
 // a new volume.
 class ConfigDialog {
   public:
-    ConfigDialog(PreferencesPart& preferences, OptionsPart& options, RecordsPart& records,
-                 const SoundPart& sound, const GlassPart& glass, Canvas& canvas, Sound& mix,
-                 GameData& data, HighScores& highScores, Scheduler& scheduler, Windowing& windowing)
-        : preferences_(preferences),
-          options_(options),
-          records_(records),
-          sound_(sound),
-          glass_(glass),
-          canvas_(canvas),
-          mix_(mix),
+    // The parts of the machine the dialog changes and reads.
+    struct Parts {
+        PreferencesPart& preferences;
+        OptionsPart& options;
+        RecordsPart& records;
+        const AudioPart& audio;
+        const GlassPart& glass;
+        Parts(Machine& m) : preferences(m), options(m), records(m), audio(m), glass(m) {}
+    };
+    ConfigDialog(const Parts& parts, const Spine& spine, GameData& data, HighScores& highScores,
+                 Windowing& windowing)
+        : preferences_(parts.preferences),
+          options_(parts.options),
+          records_(parts.records),
+          audio_(parts.audio),
+          glass_(parts.glass),
+          canvas_(spine.canvas),
+          sound_(spine.sound),
           data_(data),
           highScores_(highScores),
-          scheduler_(scheduler),
+          scheduler_(spine.scheduler),
           windowing_(windowing) {}
 
     Task ConfigCommand();
@@ -42,10 +51,10 @@ class ConfigDialog {
     PreferencesPart& preferences_;
     OptionsPart& options_;
     RecordsPart& records_;
-    const SoundPart& sound_;
+    const AudioPart& audio_;
     const GlassPart& glass_;
     Canvas& canvas_;
-    Sound& mix_;
+    Sound& sound_;
     GameData& data_;
     HighScores& highScores_;
     Scheduler& scheduler_;

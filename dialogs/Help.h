@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "core/Machine.h"
-#include "core/Scheduler.h"
-#include "core/Task.h"
 #include "platform/Files.h"
 #include "platform/Windowing.h"
+#include "spine/Machine.h"
+#include "spine/Scheduler.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 

@@ -26,8 +26,8 @@ int Number(const std::string& s) {
 
 // The two fixed rules look at the start of the line only: cherries on the left wheel (and
 // something else in the middle), cherries on the left and middle wheels.
-std::array<int, 3> RuleCells(const std::string& rule) {
-    const std::array<std::string, 3> parts = SplitLine(rule);
+std::array<int, kWheels> RuleCells(const std::string& rule) {
+    const std::array<std::string, kWheels> parts = SplitLine(rule);
     const int first = Number(parts[0]);
     if (parts[1].empty()) return {first, PayTableRow::kNotThisOne, PayTableRow::kAny};
     return {first, Number(parts[1]), PayTableRow::kAny};
@@ -46,8 +46,8 @@ PayTableContent PayTableContentFor(const PaySheet& sheet, const TablesPart& tabl
         if (i < 2) {
             row.cells = RuleCells(r.rule);
         } else {
-            const std::array<std::string, 3> parts = SplitLine(r.rule);
-            for (size_t w = 0; w < 3; ++w) row.cells[w] = Number(parts[w]);
+            const std::array<std::string, kWheels> parts = SplitLine(r.rule);
+            for (size_t w = 0; w < kWheels; ++w) row.cells[w] = Number(parts[w]);
         }
         row.pay = std::to_string(r.pay);
         // A chance is a whole number of 8,000 combinations: four decimals of a percent are exact.
@@ -59,7 +59,7 @@ PayTableContent PayTableContentFor(const PaySheet& sheet, const TablesPart& tabl
     c.hitFrequency = Format("%.2f %%", 100.0 * sheet.hitFrequency);
     c.jackpot = sheet.jackpotProbability > 0 ? Format("1 in %.0f", 1.0 / sheet.jackpotProbability)
                                              : std::string("never");
-    for (size_t k = 0; k < 3; ++k) c.maniaSymbols[k] = Number(tables.ManiaSymbols[k]);
+    for (size_t k = 0; k < kManiaSymbols; ++k) c.maniaSymbols[k] = Number(tables.ManiaSymbols[k]);
     for (int ring = 0; ring < kManiaRings; ++ring) c.maniaPrizes.push_back(ManiaPrize(ring));
     c.maniaSeconds = kManiaTicks * kManiaTickMs / 1000;
     return c;

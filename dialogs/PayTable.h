@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "base/DialogData.h"
-#include "core/Machine.h"
 #include "platform/Windowing.h"
 #include "scoring/PaySheet.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
 
 namespace tumblor {
 

@@ -13,6 +13,15 @@ namespace tumblor {
 
 enum class Pointer { Default, Busy, CoinOne, CoinFive };
 
+// The whole scale a window shows the machine at when asked for `asked` (0: Fit To Screen) on a
+// screen where its window fits at most `largest` times: the asked one where it fits, otherwise the
+// largest that fits. A start scale (at the window's first show, where its environment asks for
+// one) stands for the asked one, even beyond the largest.
+constexpr int ShownScale(int asked, int largest, int start = 0) {
+    if (start > 0) return start;
+    return asked > 0 && asked <= largest ? asked : largest;
+}
+
 class Windowing {
   public:
     virtual ~Windowing() = default;
@@ -34,17 +43,18 @@ class Windowing {
     virtual bool SetTopmost(bool topmost) = 0;
     virtual std::uintptr_t NativeHandle() = 0;
 
-    // How the machine is shown: in a window at `scale` whole screen pixels per machine pixel
-    // (0, or a scale too large for the screen, is the largest that fits), or alone on its screen
-    // at the largest whole scale there. A windowing without a screen shows nothing.
+    // How the machine is shown: in a window at ShownScale(scale, LargestScale(), StartScale() at
+    // the first show) whole screen pixels per machine pixel, or alone on its screen at the
+    // largest whole scale there. A windowing without a screen shows nothing.
     virtual void ShowMachine(int scale, bool fullScreen) {
         (void)scale;
         (void)fullScreen;
     }
-    // The scale of the machine's window now, and the largest whole scale whose window fits the
-    // screen it is on.
-    virtual int MachineScale() { return 1; }
+    // The largest whole scale whose window fits the screen the machine is on.
     virtual int LargestScale() { return 1; }
+    // The scale the window's first show takes whatever is asked, where its environment asks for
+    // one; 0 where it does not.
+    virtual int StartScale() { return 0; }
 
     // A coin drag from the pile: the pointer shows the coins until the button is released, and
     // the platform then posts a DragEnd with the release position.

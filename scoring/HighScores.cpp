@@ -4,7 +4,7 @@
 #include "scoring/HighScores.h"
 
 #include "base/Map.h"
-#include "screen/BitmapText.h"
+#include "spine/BitmapText.h"
 
 namespace tumblor {
 

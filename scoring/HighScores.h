@@ -1,10 +1,10 @@
 // The high-score list: the placement rule, the panel, the entry at quit.
 #pragma once
 
-#include "core/Machine.h"
-#include "core/Task.h"
 #include "platform/Clock.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 

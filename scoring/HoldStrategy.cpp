@@ -9,6 +9,7 @@
 #include <map>
 
 #include "scoring/Judge.h"
+#include "spine/Holds.h"
 
 namespace tumblor {
 
@@ -215,7 +216,7 @@ HoldSolution Iterate(const HoldModel& model, const StateRewards& r, const HoldPl
 
 }  // namespace
 
-std::array<int16, 3> StopsAt(int index) {
+std::array<int16, kWheels> StopsAt(int index) {
     return {static_cast<int16>(index / 400), static_cast<int16>(index / 20 % 20),
             static_cast<int16>(index % 20)};
 }
@@ -228,20 +229,22 @@ HoldModel::HoldModel(const TablesPart& tables)
       locked_(kStops),
       choices_(kStops) {
     // The pay line is the middle row: two positions behind the symbol entering at the top.
-    for (int w = 0; w < 3; ++w)
+    for (int w = 0; w < kWheels; ++w)
         for (int p = 0; p < 20; ++p)
-            middle_[static_cast<size_t>(w)][static_cast<size_t>(p)] =
-                tables.Strip[(p + 18) % 20][w];
+            middle_[static_cast<size_t>(w)][static_cast<size_t>(p)] = tables.PayLineSymbol(w, p);
     // Each line the strips can show is judged once, by the game's own rules.
-    std::map<std::array<int16, 3>, Judgement> judged;
+    std::map<std::array<int16, kWheels>, Judgement> judged;
     for (int s = 0; s < kStopsCount; ++s) {
         const auto i = static_cast<size_t>(s);
-        const std::array<int16, 3> stop = StopsAt(s);
-        std::array<int16, 3> symbols{};
-        for (size_t w = 0; w < 3; ++w) symbols[w] = middle_[w][static_cast<size_t>(stop[w])];
+        const std::array<int16, kWheels> stop = StopsAt(s);
+        std::array<int16, kWheels> symbols{};
+        for (size_t w = 0; w < kWheels; ++w) symbols[w] = middle_[w][static_cast<size_t>(stop[w])];
         auto found = judged.find(symbols);
         if (found == judged.end())
-            found = judged.emplace(symbols, JudgeLine(tables, Line(s), false)).first;
+            found = judged
+                        .emplace(symbols,
+                                 JudgeSymbols(tables, {symbols[0], symbols[1], symbols[2]}, false))
+                        .first;
         const Judgement& j = found->second;
         pay_[i] = j.amount;
         won_[i] = j.won;
@@ -249,7 +252,7 @@ HoldModel::HoldModel(const TablesPart& tables)
         // A win takes the holds away unless it marked its wheels and paid at most 5 coins.
         holdsAllowed_[i] = !(j.won && (!j.markedWin || j.amount > 5));
         WheelSet locked = 0;
-        for (int w = 0; w < 3; ++w)
+        for (int w = 0; w < kWheels; ++w)
             if (j.winWheels[static_cast<size_t>(w)] != 0) locked |= static_cast<WheelSet>(1 << w);
         locked_[i] = locked;
         // Holds of at most two wheels, none of them locked, after a free spin that allows them.
@@ -263,9 +266,9 @@ HoldModel::HoldModel(const TablesPart& tables)
 }
 
 std::string HoldModel::Line(int stops) const {
-    const std::array<int16, 3> stop = StopsAt(stops);
+    const std::array<int16, kWheels> stop = StopsAt(stops);
     std::string line;
-    for (size_t w = 0; w < 3; ++w) {
+    for (size_t w = 0; w < kWheels; ++w) {
         if (w > 0) line += '-';
         line += std::to_string(middle_[w][static_cast<size_t>(stop[w])]);
     }
@@ -278,7 +281,7 @@ void HoldModel::Apply(WheelSet held, bool forward, std::span<const double> in,
     // so a spin is one draw after another, in any order.
     const int moving = 7 & ~held;
     std::vector<double> a(in.begin(), in.end()), b(kStops);
-    for (int p = 0; p < 3; ++p) {
+    for (int p = 0; p < kWheels; ++p) {
         if (!(moving & (1 << p))) continue;
         Step(moving & ~((1 << p) - 1), forward, a.data(), b.data());
         a.swap(b);
@@ -393,13 +396,13 @@ StateChances LongRunChances(const HoldModel& model, const HoldPlan& plan) {
 HoldStrategy::HoldStrategy(const TablesPart& tables)
     : model_(tables), solution_(SolveByValueIteration(model_)) {}
 
-WheelSet HoldStrategy::BestHolds(const HoldsPart& holds, const CoinsPart& coins,
-                                 const WheelsPart& wheels, const WinPart& win) const {
-    if (!holds.HoldAllowed || coins.Credits <= 0) return 0;
+WheelSet HoldStrategy::BestHolds(const Parts& machine) const {
+    const auto& [holds, credits, wheels, win] = machine;
+    if (!HoldsOpen(holds, credits)) return 0;
     for (int16 stop : wheels.Stop)
         if (stop < 0 || stop > 19) return 0;
     WheelSet locked = 0;
-    for (int w = 0; w < 3; ++w)
+    for (int w = 0; w < kWheels; ++w)
         if (win.WinWheels[static_cast<size_t>(w)] != 0) locked |= static_cast<WheelSet>(1 << w);
     return BestChoice(solution_.choice, StopsIndex(wheels.Stop[0], wheels.Stop[1], wheels.Stop[2]),
                       locked);

@@ -25,20 +25,23 @@
 #include <string>
 #include <vector>
 
-#include "core/Machine.h"
+#include "spine/Holds.h"
+#include "spine/Machine.h"
 
 namespace tumblor {
 
 // A set of wheels, bit w for wheel w (1 the left wheel, 2 the middle, 4 the right); 0 is none.
 using WheelSet = std::uint8_t;
 inline constexpr int kHoldChoices = 7;  // 0 .. 6: every set of at most two wheels
+// Those are the sets a player may hold: every set but all of the wheels (the third-hold rule).
+static_assert(kHoldChoices == (1 << kWheels) - 1 && kMostHeld == kWheels - 1);
 
 // The 8,000 combinations of stops, numbered Stop(0) * 400 + Stop(1) * 20 + Stop(2).
 inline constexpr int kStopsCount = 8000;
 constexpr int StopsIndex(int stop0, int stop1, int stop2) {
     return (stop0 * 20 + stop1) * 20 + stop2;
 }
-std::array<int16, 3> StopsAt(int index);
+std::array<int16, kWheels> StopsAt(int index);
 
 // The base game as the decision process: what each combination of stops pays and leaves behind,
 // and where a spin takes the wheels.
@@ -77,7 +80,8 @@ class HoldModel {
     void Apply(WheelSet held, bool forward, std::span<const double> in,
                std::span<double> out) const;
 
-    std::array<std::array<int16, 20>, 3> middle_{};  // [w][stop]: the symbol on the pay line
+    std::array<std::array<int16, kStripLength>, kWheels>
+        middle_{};  // [w][stop]: the symbol on the pay line
     std::vector<int16> pay_;
     std::vector<std::uint8_t> won_, jackpot_, holdsAllowed_;
     std::vector<WheelSet> locked_;
@@ -139,9 +143,17 @@ class HoldStrategy {
     // are allowed and a credit is in, and never a wheel of the last marked win (during a Mania
     // period its symbols lock wheels too). What the player holds already makes no difference:
     // the answer is for the machine as the last spin left it.
-    WheelSet BestHolds(const Machine& m) const { return BestHolds(m, m, m, m); }
-    WheelSet BestHolds(const HoldsPart& holds, const CoinsPart& coins, const WheelsPart& wheels,
-                       const WinPart& win) const;
+    // The parts of the machine the answer reads.
+    struct Parts {
+        const HoldsPart& holds;
+        const CreditsPart& credits;
+        const WheelsPart& wheels;
+        const WinPart& win;
+        Parts(const Machine& m) : holds(m), credits(m), wheels(m), win(m) {}
+        Parts(const HoldsPart& h, const CreditsPart& c, const WheelsPart& s, const WinPart& w)
+            : holds(h), credits(c), wheels(s), win(w) {}
+    };
+    WheelSet BestHolds(const Parts& machine) const;
 
     const HoldModel& Model() const { return model_; }
     const HoldSolution& Solution() const { return solution_; }

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "core/Machine.h"
+#include "spine/Machine.h"
 
 namespace tumblor {
 
@@ -21,17 +21,20 @@ struct Judgement {
     int sirenRounds = 0;  // 0, 4 or 8
     bool maniaHit = false;
     bool markedWin = false;
-    std::array<int16, 3> winWheels{};
+    std::array<int16, kWheels> winWheels{};
 };
 
-// line is the pay line as the spin writes it ("9-10-12"); maniaActive whether a Mania period runs.
+// The judgement of the pay line that shows these symbols (left, middle, right wheel), by their
+// numbers; maniaActive whether a Mania period runs. The fixed rules look at symbol 2 on the first
+// wheels, the pay table at whole lines (its first row wins), the Mania symbols at every wheel.
+Judgement JudgeSymbols(const TablesPart& tables, std::array<int, kWheels> symbols,
+                       bool maniaActive);
+
+// The same judgement of a pay line as its text shows it ("9-10-12", as the spin writes it): of the
+// symbol numbers the text reads as.
 Judgement JudgeLine(const TablesPart& tables, const std::string& line, bool maniaActive);
 
-// The same judgement of the pay line that shows these symbols (left, middle, right wheel), by
-// their numbers: what the win evaluation and the simulator ask after every spin.
-Judgement JudgeSymbols(const TablesPart& tables, std::array<int, 3> symbols, bool maniaActive);
-
 // The three symbol numbers of a pay line, as text.
-std::array<std::string, 3> SplitLine(const std::string& line);
+std::array<std::string, kWheels> SplitLine(const std::string& line);
 
 }  // namespace tumblor

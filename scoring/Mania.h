@@ -1,15 +1,16 @@
 // The Mania period: the thermometer, the lamp wheel, the menus and the topmost window.
 #pragma once
 
-#include "core/Machine.h"
-#include "core/Menus.h"
-#include "core/Scheduler.h"
-#include "core/Sound.h"
-#include "core/Task.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Windowing.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
+#include "spine/Menus.h"
+#include "spine/Scheduler.h"
+#include "spine/Sound.h"
+#include "spine/Spine.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 
@@ -27,20 +28,27 @@ inline constexpr int kManiaTickMs = 10000;
 // at the end of a period only over the wheels).
 class ManiaPeriod {
   public:
-    ManiaPeriod(ManiaPart& mania, WinPart& win, const GlassPart& glass, Canvas& canvas,
-                Sound& sound, Menus& menus, Scheduler& scheduler, Windowing& windowing,
-                Random& random, Clock& clock, const OptionsPart& options)
-        : mania_(mania),
-          win_(win),
-          glass_(glass),
-          canvas_(canvas),
-          sound_(sound),
+    // The parts of the machine the period changes and reads.
+    struct Parts {
+        ManiaPart& mania;
+        WinPart& win;
+        const GlassPart& glass;
+        const OptionsPart& options;
+        Parts(Machine& m) : mania(m), win(m), glass(m), options(m) {}
+    };
+    ManiaPeriod(const Parts& parts, const Spine& spine, Menus& menus, Windowing& windowing,
+                Random& random, Clock& clock)
+        : mania_(parts.mania),
+          win_(parts.win),
+          glass_(parts.glass),
+          canvas_(spine.canvas),
+          sound_(spine.sound),
           menus_(menus),
-          scheduler_(scheduler),
+          scheduler_(spine.scheduler),
           windowing_(windowing),
           random_(random),
           clock_(clock),
-          options_(options) {}
+          options_(parts.options) {}
 
     void StartMania();
     // The tmrMultiCheck tick: the thermometer rises, and after 140 seconds the period ends.

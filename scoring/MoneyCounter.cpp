@@ -5,7 +5,7 @@
 #include "scoring/MoneyCounter.h"
 
 #include "base/Map.h"
-#include "core/Limits.h"
+#include "spine/Limits.h"
 
 namespace tumblor {
 
@@ -68,7 +68,7 @@ Task MoneyCounter::UpdateMoney(int amount) {
     CountInPace pace;
     for (int n = 0; n < coins; ++n) {
         CountOneIn();
-        co_await pace_.Pause(pace.AfterCoin());
+        co_await scheduler_.Pause(pace.AfterCoin());
     }
     money = AddWithin0AndMost(money, amount);
     canvas_.SaveScreen();

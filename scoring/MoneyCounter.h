@@ -1,18 +1,18 @@
 // The four-digit money counter: one coin taken, or coins counted in.
 #pragma once
 
-#include "core/Machine.h"
-#include "core/Scheduler.h"
-#include "core/Task.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
+#include "spine/Scheduler.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 
 // Changes: the money (the current game's score) and the counter's digits.
 class MoneyCounter {
   public:
-    MoneyCounter(RecordsPart& records, CounterPart& counter, Canvas& canvas, Scheduler& pace)
-        : records_(records), counter_(counter), canvas_(canvas), pace_(pace) {}
+    MoneyCounter(RecordsPart& records, CounterPart& counter, Canvas& canvas, Scheduler& scheduler)
+        : records_(records), counter_(counter), canvas_(canvas), scheduler_(scheduler) {}
 
     // amount 1 takes a coin; any other amount counts coins in, one tick a coin.
     Task UpdateMoney(int amount);
@@ -24,7 +24,7 @@ class MoneyCounter {
     RecordsPart& records_;
     CounterPart& counter_;
     Canvas& canvas_;
-    Scheduler& pace_;
+    Scheduler& scheduler_;
 };
 
 }  // namespace tumblor

@@ -16,13 +16,11 @@ PaySheet ComputePaySheet(const TablesPart& m) {
     double sum = 0, sumSquares = 0;
     long hits = 0, jackpots = 0, maniaSymbols = 0;
     std::array<long, 12> categories{};
-    for (int a = 0; a < 20; ++a)
-        for (int b = 0; b < 20; ++b)
-            for (int c = 0; c < 20; ++c) {
-                const std::string line = std::to_string(m.Strip[a][0]) + "-" +
-                                         std::to_string(m.Strip[b][1]) + "-" +
-                                         std::to_string(m.Strip[c][2]);
-                const Judgement j = JudgeLine(m, line, false);
+    for (int a = 0; a < kStripLength; ++a)
+        for (int b = 0; b < kStripLength; ++b)
+            for (int c = 0; c < kStripLength; ++c) {
+                const std::array<int, kWheels> line{m.Strip[a][0], m.Strip[b][1], m.Strip[c][2]};
+                const Judgement j = JudgeSymbols(m, line, false);
                 const double pay = j.amount;
                 sum += pay;
                 sumSquares += pay * pay;
@@ -35,7 +33,7 @@ PaySheet ComputePaySheet(const TablesPart& m) {
                 }
                 if (j.bigLamp == 2) {
                     ++jackpots;
-                } else if (JudgeLine(m, line, true).maniaHit) {
+                } else if (JudgeSymbols(m, line, true).maniaHit) {
                     ++maniaSymbols;
                 }
             }

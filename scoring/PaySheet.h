@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Machine.h"
+#include "spine/Machine.h"
 
 namespace tumblor {
 

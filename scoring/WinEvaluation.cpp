@@ -4,9 +4,8 @@
 #include "scoring/WinEvaluation.h"
 
 #include "base/Map.h"
-#include "core/GameData.h"
-#include "core/Limits.h"
 #include "scoring/Judge.h"
+#include "spine/Limits.h"
 
 namespace tumblor {
 
@@ -39,9 +38,7 @@ Judgement WinEvaluation::JudgeSpin() {
     // 2., 3., 4. The two rules of symbol 2 on the first wheels, else the pay table (the whole
     // line, character for character, the first row wins), and the Mania symbols anywhere on the
     // line while a period runs (not for the jackpot itself).
-    const std::array<int16, 3> symbols = PatternSymbols(wheels_.LineText);
-    const Judgement judged =
-        JudgeSymbols(tables_, {symbols[0], symbols[1], symbols[2]}, mania_.ManiaActive);
+    const Judgement judged = JudgeLine(tables_, wheels_.LineText, mania_.ManiaActive);
     if (judged.ruleWon) {
         if (judged.category >= 0 && judged.category < 12)
             CountOne(me.Stat[static_cast<size_t>(judged.category)]);
@@ -53,19 +50,6 @@ Judgement WinEvaluation::JudgeSpin() {
         win_.WinWheels = judged.winWheels;
     }
     return judged;
-}
-
-void WinEvaluation::CreditUsed() {
-    // 11., 12. The credit this spin used.
-    coinRoom_.ChangeCredit(false);
-    if (coins_.Credits == 0)
-        Draw(canvas_.ScreenDC, place::kSlotBar.At(), canvas_.ItemsDC, sheet::kSlotBarOff);
-
-    // 13. The hold buttons for the next spin: the wheels of a marked win cannot be held.
-    const bool holdsFree = coins_.Credits > 0 && holds_.HoldAllowed;
-    for (int w = 0; w < 3; ++w)
-        holdButtons_.SetHoldLock(w,
-                                 holdsFree && win_.WinWheels[w] == 0 ? Lock::Free : Lock::Locked);
 }
 
 Task WinEvaluation::EvaluateSpin() {
@@ -92,33 +76,33 @@ Task WinEvaluation::EvaluateSpin() {
             // The banner stays lit for its fifteen frames; it goes out with the big-win lamp
             // lighting, so the two make one change of the picture.
             banner(1);
-            co_await pace_.Pause(15 * kBannerFrameMs);
+            co_await scheduler_.Pause(15 * kBannerFrameMs);
             if (!BigWin) banner(0);
-            co_await pace_.Pause(kBannerFrameMs);
+            co_await scheduler_.Pause(kBannerFrameMs);
         } else {
             for (int i = 0; i < 16; ++i) {
                 banner(i % 3);
-                co_await pace_.Pause(kBannerFrameMs);
+                co_await scheduler_.Pause(kBannerFrameMs);
             }  // the sixteenth frame is image 0 again
         }
         if (BigWin) {
-            co_await pace_.Pause(100);
+            co_await scheduler_.Pause(100);
             sound_.PlaySfx(WinHigh, CueMode::Once);
             if (options_.ReduceFlashing) {
                 // Lit for the thirteen frames of its flashing, then out as its last frame is.
                 banner(0);
                 bigLamp(true);
-                co_await pace_.Pause(13 * kBannerFrameMs);
+                co_await scheduler_.Pause(13 * kBannerFrameMs);
                 bigLamp(false);
-                co_await pace_.Pause(kBannerFrameMs);
+                co_await scheduler_.Pause(kBannerFrameMs);
             } else {
                 for (int i = 0; i < 14; ++i) {
                     bigLamp(i % 2 == 0);
-                    co_await pace_.Pause(kBannerFrameMs);
+                    co_await scheduler_.Pause(kBannerFrameMs);
                 }
             }
         }
-        co_await pace_.Pause(150);
+        co_await scheduler_.Pause(150);
     }
 
     // 7. The lamp wheel's prize is added to the win.
@@ -133,8 +117,9 @@ Task WinEvaluation::EvaluateSpin() {
 
     // 9. The jackpot starts the Mania period, or starts it again.
     if (BigLamp == 2) maniaPeriod_.StartMania();
-    if (Won) co_await pace_.Pause(150);
-    CreditUsed();
+    if (Won) co_await scheduler_.Pause(150);
+    // 11. to 13. The credit this spin used, and the hold buttons for the next spin.
+    creditUsed_();
 }
 
 Task WinEvaluation::RunSiren(int cycles) {
@@ -142,12 +127,12 @@ Task WinEvaluation::RunSiren(int cycles) {
     if (options_.ReduceFlashing) {
         // The lamp lit and still for as long as it would turn.
         Draw(canvas_.ScreenDC, place::kSiren.At(), canvas_.ItemsDC, sheet::Siren(0));
-        co_await pace_.Pause(cycles * sheet::kSirenFrames * kSirenFrameMs);
+        co_await scheduler_.Pause(cycles * sheet::kSirenFrames * kSirenFrameMs);
     } else {
         for (int c = 0; c < cycles; ++c)
             for (int f = 0; f < sheet::kSirenFrames; ++f) {
                 Draw(canvas_.ScreenDC, place::kSiren.At(), canvas_.ItemsDC, sheet::Siren(f));
-                co_await pace_.Pause(kSirenFrameMs);
+                co_await scheduler_.Pause(kSirenFrameMs);
             }
     }
     Draw(canvas_.ScreenDC, place::kSiren.At(), canvas_.ItemsDC, sheet::kSirenOff);
@@ -162,9 +147,9 @@ Task WinEvaluation::PayOut(int amount) {
         for (int f = 0; f <= sheet::kPayoutLastFrame; ++f) {
             Draw(canvas_.ScreenDC, place::PayoutCoin(offset).At(), canvas_.ItemsDC,
                  sheet::PayoutCoin(f));
-            co_await pace_.Pause(kPayoutFrameMs);
+            co_await scheduler_.Pause(kPayoutFrameMs);
         }
-        co_await pace_.Pause(kPayoutCoinMs);
+        co_await scheduler_.Pause(kPayoutCoinMs);
         sound_.PlaySfx(Pay, CueMode::Once);
     }
     // The amount stands over the tray.

@@ -1,17 +1,18 @@
 // Judging a spin, the win show and the payout.
 #pragma once
 
-#include "coins/Coins.h"
-#include "core/Machine.h"
-#include "core/Scheduler.h"
-#include "core/Sound.h"
-#include "core/Task.h"
+#include <functional>
+
 #include "platform/Random.h"
 #include "scoring/Judge.h"
 #include "scoring/Mania.h"
 #include "scoring/MoneyCounter.h"
-#include "screen/Canvas.h"
-#include "screen/HoldButtons.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
+#include "spine/Scheduler.h"
+#include "spine/Sound.h"
+#include "spine/Spine.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 
@@ -20,27 +21,40 @@ namespace tumblor {
 // tables, whether a Mania period runs, the credits.
 class WinEvaluation {
   public:
-    WinEvaluation(WinPart& win, HoldsPart& holds, RecordsPart& records, const WheelsPart& wheels,
-                  const TablesPart& tables, const ManiaPart& mania, const CoinsPart& coins,
-                  Canvas& canvas, Sound& sound, MoneyCounter& money, ManiaPeriod& maniaPeriod,
-                  Coins& coinRoom, HoldButtons& holdButtons, Scheduler& pace, Random& random,
-                  const OptionsPart& options)
-        : win_(win),
-          holds_(holds),
-          records_(records),
-          wheels_(wheels),
-          tables_(tables),
-          mania_(mania),
-          coins_(coins),
-          canvas_(canvas),
-          sound_(sound),
-          money_(money),
-          maniaPeriod_(maniaPeriod),
-          coinRoom_(coinRoom),
-          holdButtons_(holdButtons),
-          pace_(pace),
+    // The parts of the machine the evaluation changes and reads.
+    struct Parts {
+        WinPart& win;
+        HoldsPart& holds;
+        RecordsPart& records;
+        const WheelsPart& wheels;
+        const TablesPart& tables;
+        const ManiaPart& mania;
+        const OptionsPart& options;
+        Parts(Machine& m)
+            : win(m), holds(m), records(m), wheels(m), tables(m), mania(m), options(m) {}
+    };
+    // The rooms the evaluation calls: the money counter, the Mania period, and the coins' end of
+    // a spin (the credit it used, and the hold buttons for the next one).
+    struct Calls {
+        MoneyCounter& money;
+        ManiaPeriod& maniaPeriod;
+        std::function<void()> creditUsed;
+    };
+    WinEvaluation(const Parts& parts, const Spine& spine, Calls calls, Random& random)
+        : win_(parts.win),
+          holds_(parts.holds),
+          records_(parts.records),
+          wheels_(parts.wheels),
+          tables_(parts.tables),
+          mania_(parts.mania),
+          canvas_(spine.canvas),
+          sound_(spine.sound),
+          money_(calls.money),
+          maniaPeriod_(calls.maniaPeriod),
+          creditUsed_(std::move(calls.creditUsed)),
+          scheduler_(spine.scheduler),
           random_(random),
-          options_(options) {}
+          options_(parts.options) {}
 
     Task EvaluateSpin();
     Task RunSiren(int cycles);
@@ -49,23 +63,18 @@ class WinEvaluation {
   private:
     // The judgement of the pay line, written into the win and the statistics.
     Judgement JudgeSpin();
-    // The credit the spin used, and the hold buttons' locks for the next one.
-    void CreditUsed();
-
     WinPart& win_;
     HoldsPart& holds_;
     RecordsPart& records_;
     const WheelsPart& wheels_;
     const TablesPart& tables_;
     const ManiaPart& mania_;
-    const CoinsPart& coins_;
     Canvas& canvas_;
     Sound& sound_;
     MoneyCounter& money_;
     ManiaPeriod& maniaPeriod_;
-    Coins& coinRoom_;
-    HoldButtons& holdButtons_;
-    Scheduler& pace_;
+    std::function<void()> creditUsed_;  // the coins' end of a spin
+    Scheduler& scheduler_;
     Random& random_;
     const OptionsPart& options_;  // Reduce Flashing: the lamps and the banner lit steadily
 };

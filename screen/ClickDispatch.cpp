@@ -1,4 +1,4 @@
-// Presses on the machine: click areas by screen mode, and what each press does.
+// Presses on the machine and its keys: click areas by screen mode, and the command each comes to.
 #include "screen/ClickDispatch.h"
 
 #include "base/Map.h"
@@ -51,6 +51,10 @@ int16 FirstMatch(const Area (&areas)[N], int x, int y) {
     return 0;
 }
 
+bool EndPanel(Glass glass) {
+    return glass == Glass::NoMoney || glass == Glass::Congrats;
+}
+
 }  // namespace
 
 int16 ClickDispatch::HitTest(int x, int y) const {
@@ -71,75 +75,95 @@ int16 ClickDispatch::HitTest(int x, int y) const {
     }
 }
 
-Task ClickDispatch::FormMouseDown(int button, int x, int y) {
+ClickDispatch::Press ClickDispatch::PressAt(int button, int x, int y) const {
+    // The coin pile and the slot are controls of their own over the machine picture: the pile
+    // gives one coin to the left button and a handful of five to any other.
+    if (place::kCoinPile.Contains(x, y)) return {Command::TakeCoins(button == 1 ? 1 : 5)};
+    if (place::kSlot.Contains(x, y)) return {};
     const int16 area = HitTest(x, y);
-    if (area == 0) co_return;
-    canvas_.Repaint();
+    if (area == 0) return {};
     const bool left = button == 1;
-
+    const auto leftOnly = [left](Command c) {
+        return left ? std::optional<Command>(c) : std::nullopt;
+    };
+    Press press{std::nullopt, true};
     switch (glass_.ScreenMode) {
-        case Glass::Wheels: {
-            const auto pressed = static_cast<WheelArea>(area);
-            if (pressed == WheelArea::Hold0 || pressed == WheelArea::Hold1 ||
-                pressed == WheelArea::Hold2) {
-                if (!left) break;
-                if (holds_.HoldAllowed && coins_.Credits > 0)
-                    rooms_.holds.ToggleHold(area - Number(WheelArea::Hold0));
-                else
-                    sound_.PlaySfx(Wrong, CueMode::Once);
-            } else if (pressed == WheelArea::Lever) {
-                if (!left) break;
-                if (coins_.Credits <= 0) {
-                    sound_.PlaySfx(Wrong, CueMode::Once);
-                    break;
-                }
-                windowing_.SetPointer(Pointer::Busy);
-                rooms_.hint.LeverPulled();
-                co_await PullLever();
-                co_await rooms_.spin.SpinWheels();
-                co_await rooms_.evaluation.EvaluateSpin();
-                rooms_.hint.SpinEnded();
-                windowing_.SetPointer(Pointer::Default);
-                if (win_.CongratsPending) co_await rooms_.coins.ShowCongratsPanel();
-            } else if (pressed == WheelArea::Glass) {
-                menus_.SetEnabled({Menu::mnuTheme}, false);
-                sound_.PlaySfx(Click, CueMode::Once);
-                if (left)
-                    co_await rooms_.highScores.ShowHighScores();
-                else
-                    co_await rooms_.stats.ShowStatsPanel(0);
-            }
-            break;
-        }
-        case Glass::HighScores:
-            sound_.PlaySfx(Click, CueMode::Once);
-            if (left)
-                co_await rooms_.stats.ShowStatsPanel(area);
+        case Glass::Wheels:
+            if (area == Number(WheelArea::Lever))
+                press.command = leftOnly(Command::Lever());
+            else if (area == Number(WheelArea::Glass))
+                press.command = left ? Command::ShowList() : Command::ShowOwnStats();
             else
-                co_await ClosePanel();
+                press.command = leftOnly(Command::Hold(area - Number(WheelArea::Hold0)));
+            break;
+        case Glass::HighScores:
+            press.command = left ? Command::Row(area) : Command::Close();
             break;
         case Glass::Stats:
-            if (!left) break;
-            sound_.PlaySfx(Click, CueMode::Once);
-            scheduler_.EnableTimer(tmrElapsedTime, false, 1000);
-            co_await ClosePanel();
+            press.command = leftOnly(Command::Close());
             break;
         case Glass::NoMoney:
         case Glass::Congrats:
-            if (!left) break;
-            if (area == Number(PanelButton::Door)) co_await rooms_.coins.PanelQuit();
-            if (area == Number(PanelButton::Coins)) co_await rooms_.coins.PanelContinue();
+            press.command =
+                leftOnly(area == Number(PanelButton::Door) ? Command::Door() : Command::PlayOn());
             break;
         default:
             break;
     }
-    canvas_.SaveScreen();
+    return press;
 }
 
-Task ClickDispatch::ClosePanel() {
-    co_await rooms_.themes.RestoreWheelWindow();
-    if (!mania_.ManiaActive) menus_.SetEnabled({Menu::mnuTheme}, true);
-    glass_.ScreenMode = Glass::Wheels;
+std::optional<Command> ClickDispatch::CommandOfKey(Key key, int digit) const {
+    switch (key) {
+        case Key::Coin:
+            return Command::Coins(1);
+        case Key::FiveCoins:
+            return Command::Coins(5);
+        case Key::Go:
+            if (auto lever = IfTaken(Command::Lever())) return lever;
+            return IfTaken(Command::PlayOn());
+        case Key::Digit: {
+            // 1 .. 3 hold the wheels; on the list 1 .. 9 and 0 are its ten rows.
+            const int n = digit == 0 ? 10 : digit;
+            if (auto hold = IfTaken(Command::Hold(n - 1))) return hold;
+            return IfTaken(Command::Row(n));
+        }
+        case Key::HighScores:
+            return IfTaken(Command::ShowList());
+        case Key::OwnStats:
+            return IfTaken(Command::ShowOwnStats());
+        case Key::Back:
+        case Key::Escape:
+            return IfTaken(Command::Close());
+        case Key::Door:
+            return IfTaken(Command::Door());
+        case Key::SoundFx:
+            return Command::Mute();
+        case Key::Manual:
+            return Command::Item({Menu::mnuManual});
+    }
+    return std::nullopt;
+}
+
+bool ClickDispatch::Takes(const Command& c) const {
+    const Glass glass = glass_.ScreenMode;
+    switch (c.kind) {
+        case Command::Kind::Lever:
+        case Command::Kind::ShowList:
+        case Command::Kind::ShowOwnStats:
+            return glass == Glass::Wheels;
+        case Command::Kind::Hold:
+            return glass == Glass::Wheels && c.n >= 0 && c.n < kWheels;
+        case Command::Kind::Row:
+            return glass == Glass::HighScores && c.n >= 1 && c.n <= 10;
+        case Command::Kind::Close:
+            return glass == Glass::HighScores || glass == Glass::Stats;
+        case Command::Kind::PlayOn:
+        case Command::Kind::Door:
+            return EndPanel(glass);
+        default:
+            return true;
+    }
 }
 
 Task ClickDispatch::PullLever() {

@@ -1,73 +1,57 @@
-// Presses on the machine: click areas by screen mode, and what each press does.
+// Presses on the machine and its keys: the click areas by what the glass shows, the command a press
+// or a key comes to there, and the lever's pull.
 #pragma once
 
-#include "coins/Coins.h"
-#include "core/Machine.h"
-#include "core/Menus.h"
-#include "core/Scheduler.h"
-#include "core/Sound.h"
-#include "core/Task.h"
-#include "core/Themes.h"
-#include "platform/Windowing.h"
-#include "scoring/HighScores.h"
-#include "scoring/WinEvaluation.h"
-#include "screen/Canvas.h"
-#include "screen/HoldButtons.h"
-#include "screen/HoldHint.h"
-#include "screen/StatsPanel.h"
-#include "screen/WheelSpin.h"
+#include <optional>
+
+#include "base/Command.h"
+#include "base/Event.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
+#include "spine/Scheduler.h"
+#include "spine/Sound.h"
+#include "spine/Spine.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 
-// Changes: what the glass shows (closing a panel), the theme menu, the pointer; everything a press
-// sets going, through the rooms it calls. Reads: the holds allowed, the credits, a pending
-// congratulations panel, whether a Mania period runs.
+// Reads: what the glass shows. Draws: the lever.
 class ClickDispatch {
   public:
-    struct Rooms {
-        HoldButtons& holds;
-        WheelSpin& spin;
-        WinEvaluation& evaluation;
-        Coins& coins;
-        HighScores& highScores;
-        StatsPanel& stats;
-        Themes& themes;
-        HoldHint& hint;
-    };
-
-    ClickDispatch(GlassPart& glass, const HoldsPart& holds, const CoinsPart& coins,
-                  const WinPart& win, const ManiaPart& mania, Canvas& canvas, Sound& sound,
-                  Menus& menus, Scheduler& scheduler, Windowing& windowing, Rooms rooms)
-        : glass_(glass),
-          holds_(holds),
-          coins_(coins),
-          win_(win),
-          mania_(mania),
-          canvas_(canvas),
-          sound_(sound),
-          menus_(menus),
-          scheduler_(scheduler),
-          windowing_(windowing),
-          rooms_(rooms) {}
+    ClickDispatch(const GlassPart& glass, const Spine& spine)
+        : glass_(glass), canvas_(spine.canvas), sound_(spine.sound), scheduler_(spine.scheduler) {}
 
     // The click area under (x, y) for the current screen mode; 0 for none.
     int16 HitTest(int x, int y) const;
-    Task FormMouseDown(int button, int x, int y);
+
+    // What a press comes to: the command it asks, if any, and whether it fell on a click area
+    // of the glass (the window is then repainted from the backing store before the command and
+    // saved into it after, as after every press there, also one that asks nothing).
+    struct Press {
+        std::optional<Command> command;
+        bool onArea = false;
+    };
+    // A press with this mouse button (1 left, 2 right, 4 middle) at (x, y) of the machine.
+    Press PressAt(int button, int x, int y) const;
+    // The command a key stands for on what the glass shows now; none where it stands for nothing.
+    std::optional<Command> CommandOfKey(Key key, int digit) const;
+    // Whether what the glass shows now takes the command: the wheels take the lever, the holds and
+    // the glass's two panels, the list its rows and closing, a statistics panel closing, the end
+    // panels their door and coins. Coins, the sound switch and the menus are for their own
+    // rooms to judge.
+    bool Takes(const Command& command) const;
+
     Task PullLever();
-    Task ClosePanel();
 
   private:
-    GlassPart& glass_;
-    const HoldsPart& holds_;
-    const CoinsPart& coins_;
-    const WinPart& win_;
-    const ManiaPart& mania_;
+    std::optional<Command> IfTaken(const Command& command) const {
+        return Takes(command) ? std::optional<Command>(command) : std::nullopt;
+    }
+
+    const GlassPart& glass_;
     Canvas& canvas_;
     Sound& sound_;
-    Menus& menus_;
     Scheduler& scheduler_;
-    Windowing& windowing_;
-    Rooms rooms_;
 };
 
 }  // namespace tumblor

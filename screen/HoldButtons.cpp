@@ -2,12 +2,13 @@
 #include "screen/HoldButtons.h"
 
 #include "base/Map.h"
+#include "spine/Holds.h"
 
 namespace tumblor {
 
 namespace {
 bool IsWheel(int wheel) {
-    return wheel >= 0 && wheel < 3;
+    return wheel >= 0 && wheel < kWheels;
 }
 }  // namespace
 
@@ -15,7 +16,7 @@ void HoldButtons::ToggleHold(int w) {
     if (!IsWheel(w)) return;
     const auto wheel = static_cast<size_t>(w);
     // A locked button refuses, and so does a third hold (the machine turns at least one wheel).
-    if (holds_.HoldLock[wheel] != 0 || (holds_.Held[wheel] == 0 && holds_.HeldCount >= 2)) {
+    if (Refused(ButtonAnswer(holds_, w))) {
         sound_.PlaySfx(Wrong, CueMode::Once);
         return;
     }
@@ -26,7 +27,7 @@ void HoldButtons::ToggleHold(int w) {
         holds_.Held[wheel] = 1;
         // The second hold locks the button that is left.
         if (holds_.HeldCount == 1 && !win_.MarkedWin)
-            for (int j = 0; j < 3; ++j)
+            for (int j = 0; j < kWheels; ++j)
                 if (holds_.Held[static_cast<size_t>(j)] == 0) SetHoldLock(j, Lock::Locked);
         ++holds_.HeldCount;
     } else {
@@ -34,7 +35,7 @@ void HoldButtons::ToggleHold(int w) {
         sound_.PlaySfx(Click, CueMode::Once);
         // Releasing a hold frees the others again (this wheel still counts as held here).
         if (!win_.MarkedWin)
-            for (int j = 0; j < 3; ++j)
+            for (int j = 0; j < kWheels; ++j)
                 if (holds_.Held[static_cast<size_t>(j)] == 0) SetHoldLock(j, Lock::Free);
         holds_.Held[wheel] = 0;
         --holds_.HeldCount;

@@ -1,9 +1,9 @@
 // The hold buttons under the wheels: up to two wheels held for the next spin.
 #pragma once
 
-#include "core/Machine.h"
-#include "core/Sound.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
+#include "spine/Sound.h"
 
 namespace tumblor {
 

@@ -2,6 +2,7 @@
 #include "screen/HoldHint.h"
 
 #include "base/Map.h"
+#include "spine/Holds.h"
 
 namespace tumblor {
 
@@ -12,20 +13,19 @@ void HoldHint::Prepare() {
 
 WheelSet HoldHint::Wanted() {
     if (!options_.HoldHint || spinning_ || glass_.ScreenMode != Glass::Wheels) return 0;
-    if (!holds_.HoldAllowed || coins_.Credits <= 0) return 0;
+    if (!HoldsOpen(holds_, credits_)) return 0;
     Prepare();
-    WheelSet marks = strategy_->BestHolds(holds_, coins_, wheels_, win_);
-    for (int w = 0; w < 3; ++w) {
-        const auto i = static_cast<size_t>(w);
-        if (holds_.Held[i] != 0 || holds_.HoldLock[i] != 0)
+    WheelSet marks = strategy_->BestHolds({holds_, credits_, wheels_, win_});
+    // A mark stands only where a press would hold the wheel now.
+    for (int w = 0; w < kWheels; ++w)
+        if (HoldAnswerFor(holds_, credits_, w) != HoldAnswer::Holds)
             marks = static_cast<WheelSet>(marks & ~(1 << w));
-    }
     return marks;
 }
 
 bool HoldHint::RefreshMarks() {
     const WheelSet wanted = Wanted();
-    for (int w = 0; w < 3; ++w) {
+    for (int w = 0; w < kWheels; ++w) {
         const bool want = (wanted >> w & 1) != 0;
         if (want != ((shown_ >> w & 1) != 0)) DrawMarks(w, want);
     }

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "core/Machine.h"
 #include "scoring/HoldStrategy.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
 
 namespace tumblor {
 
@@ -20,16 +20,26 @@ namespace tumblor {
 // stands. Refresh draws what changed and nothing else, so a mark never flickers.
 class HoldHint {
   public:
-    HoldHint(const OptionsPart& options, const HoldsPart& holds, const CoinsPart& coins,
-             const WheelsPart& wheels, const WinPart& win, const GlassPart& glass,
-             const TablesPart& tables, Canvas& canvas)
-        : options_(options),
-          holds_(holds),
-          coins_(coins),
-          wheels_(wheels),
-          win_(win),
-          glass_(glass),
-          tables_(tables),
+    // The parts of the machine the hint reads.
+    struct Parts {
+        const OptionsPart& options;
+        const HoldsPart& holds;
+        const CreditsPart& credits;
+        const WheelsPart& wheels;
+        const WinPart& win;
+        const GlassPart& glass;
+        const TablesPart& tables;
+        Parts(const Machine& m)
+            : options(m), holds(m), credits(m), wheels(m), win(m), glass(m), tables(m) {}
+    };
+    HoldHint(const Parts& parts, Canvas& canvas)
+        : options_(parts.options),
+          holds_(parts.holds),
+          credits_(parts.credits),
+          wheels_(parts.wheels),
+          win_(parts.win),
+          glass_(parts.glass),
+          tables_(parts.tables),
           canvas_(canvas) {}
 
     // Works the strategy out now if the hint is on (the game tables are built).
@@ -59,7 +69,7 @@ class HoldHint {
 
     const OptionsPart& options_;
     const HoldsPart& holds_;
-    const CoinsPart& coins_;
+    const CreditsPart& credits_;
     const WheelsPart& wheels_;
     const WinPart& win_;
     const GlassPart& glass_;

@@ -5,6 +5,7 @@
 
 #include "base/Map.h"
 #include "scoring/Mania.h"
+#include "spine/Holds.h"
 
 namespace tumblor {
 
@@ -12,15 +13,23 @@ namespace {
 
 constexpr const char* kPileTip = "Drag a coin into the slot; the right button drags five";
 
-std::string HoldTip(const HoldsPart& holds, const CoinsPart& coins, size_t w) {
-    if (holds.Held[w] != 0) return "Held: this wheel stays for the next spin; press to let it roll";
-    if (coins.Credits == 0) return "Put a coin in the slot first: a hold needs a credit";
-    if (holds.HoldLock[w] != 0 && holds.HeldCount >= 2)
-        return "Locked: two wheels are held, so this one rolls";
-    if (holds.HoldLock[w] != 0 || !holds.HoldAllowed)
-        return "Locked: this wheel cannot be held now. Holds come after a spin in which no wheel "
-               "was held, unless it won from the pay table; after a small win the winning wheels "
-               "stay locked";
+// What a press on the button would do now, in words.
+std::string HoldTip(HoldAnswer answer) {
+    switch (answer) {
+        case HoldAnswer::LetsGo:
+            return "Held: this wheel stays for the next spin; press to let it roll";
+        case HoldAnswer::NoCredit:
+            return "Put a coin in the slot first: a hold needs a credit";
+        case HoldAnswer::TwoHeld:
+            return "Locked: two wheels are held, so this one rolls";
+        case HoldAnswer::NotNow:
+        case HoldAnswer::Locked:
+            return "Locked: this wheel cannot be held now. Holds come after a spin in which no "
+                   "wheel was held, unless it won from the pay table; after a small win the "
+                   "winning wheels stay locked";
+        case HoldAnswer::Holds:
+            break;
+    }
     return "Press to hold this wheel for the next spin (up to two wheels)";
 }
 
@@ -32,7 +41,7 @@ MachineTip MachineTips::TipAt(int x, int y) const {
         return {
             "The coin slot: each coin let go here is a credit, ten at most (the lamps above "
             "the wheels); credits now: " +
-                std::to_string(coins_.Credits),
+                std::to_string(credits_.Credits),
             place::kSlot};
     if (place::kThermometer.Contains(x, y)) {
         if (!mania_.ManiaActive)
@@ -50,11 +59,11 @@ MachineTip MachineTips::TipAt(int x, int y) const {
             place::kLampWheel};
     // The glass and the buttons under it speak only while the wheels are shown.
     if (glass_.ScreenMode == Glass::Wheels) {
-        for (int w = 0; w < 3; ++w)
+        for (int w = 0; w < kWheels; ++w)
             if (place::HoldButtonPress(w).Contains(x, y))
-                return {HoldTip(holds_, coins_, static_cast<size_t>(w)), place::HoldButtonPress(w)};
+                return {HoldTip(HoldAnswerFor(holds_, credits_, w)), place::HoldButtonPress(w)};
         if (place::kLeverKnob.Contains(x, y))
-            return {coins_.Credits > 0
+            return {credits_.Credits > 0
                         ? "Press the knob to spin: one credit a spin"
                         : "Put a coin in the slot first, then press the knob to spin",
                     place::kLeverKnob};

@@ -3,17 +3,28 @@
 #pragma once
 
 #include "base/DialogData.h"
-#include "core/Machine.h"
 #include "platform/Windowing.h"
+#include "spine/Machine.h"
 
 namespace tumblor {
 
 // Reads: the holds, the credits, what the glass shows and the Mania period.
 class MachineTips {
   public:
-    MachineTips(const HoldsPart& holds, const CoinsPart& coins, const GlassPart& glass,
-                const ManiaPart& mania, Windowing& windowing)
-        : holds_(holds), coins_(coins), glass_(glass), mania_(mania), windowing_(windowing) {}
+    // The parts of the machine the tips read.
+    struct Parts {
+        const HoldsPart& holds;
+        const CreditsPart& credits;
+        const GlassPart& glass;
+        const ManiaPart& mania;
+        Parts(const Machine& m) : holds(m), credits(m), glass(m), mania(m) {}
+    };
+    MachineTips(const Parts& parts, Windowing& windowing)
+        : holds_(parts.holds),
+          credits_(parts.credits),
+          glass_(parts.glass),
+          mania_(parts.mania),
+          windowing_(windowing) {}
 
     // The tip of the place at machine pixel (x, y); no text where the machine has none.
     MachineTip TipAt(int x, int y) const;
@@ -23,7 +34,7 @@ class MachineTips {
 
   private:
     const HoldsPart& holds_;
-    const CoinsPart& coins_;
+    const CreditsPart& credits_;
     const GlassPart& glass_;
     const ManiaPart& mania_;
     Windowing& windowing_;

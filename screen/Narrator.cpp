@@ -6,7 +6,8 @@
 
 #include "assets/themes/SymbolNames.h"
 #include "scoring/Judge.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Holds.h"
 
 namespace tumblor {
 
@@ -22,9 +23,9 @@ constexpr std::array<int, 12> kLinePays = {2, 5, 10, 10, 15, 15, 25, 25, 50, 50,
 }  // namespace
 
 std::string Narrator::SymbolName(int k) const {
-    const size_t index = static_cast<size_t>(theme_.ThemeIndex);
-    if (index < theme_.ThemeNames.size() && k >= 0 && k < 15)
-        if (const auto* names = themes::SymbolNamesOf(theme_.ThemeNames[index]))
+    const size_t index = static_cast<size_t>(themeList_.ThemeIndex);
+    if (index < themeList_.ThemeNames.size() && k >= 0 && k < 15)
+        if (const auto* names = themes::SymbolNamesOf(themeList_.ThemeNames[index]))
             return std::string((*names)[static_cast<size_t>(k)]);
     return "symbol " + std::to_string(k);
 }
@@ -48,25 +49,22 @@ std::string Narrator::Describe() const {
 
 std::string Narrator::Wheels() const {
     std::string s = "Money " + Coins(records_.Player[0].Score) + ". Credits " +
-                    std::to_string(coins_.Credits) + " of 10.";
+                    std::to_string(credits_.Credits) + " of 10.";
     s += " Pay line: ";
-    for (int w = 0; w < 3; ++w) {
-        const int stop = (wheels_.Stop[static_cast<size_t>(w)] + 18) % 20;
+    for (int w = 0; w < kWheels; ++w) {
         if (w > 0) s += ", ";
-        s += SymbolName(tables_.Strip[stop][w]);
+        s += SymbolName(tables_.PayLineSymbol(w, wheels_.Stop[static_cast<size_t>(w)]));
     }
     s += ".";
     s += " Holds:";
-    for (size_t w = 0; w < 3; ++w) {
+    for (size_t w = 0; w < kWheels; ++w) {
         s += " wheel " + std::to_string(w + 1) + " ";
         // As a press on the button would find it.
-        if (holds_.Held[w] != 0)
-            s += "held";
-        else if (holds_.HoldLock[w] != 0 || !holds_.HoldAllowed || coins_.Credits <= 0)
-            s += "cannot be held";
-        else
-            s += "free";
-        s += w < 2 ? "," : ".";
+        const HoldAnswer answer = HoldAnswerFor(holds_, credits_, static_cast<int>(w));
+        s += answer == HoldAnswer::LetsGo  ? "held"
+             : answer == HoldAnswer::Holds ? "free"
+                                           : "cannot be held";
+        s += w + 1 < kWheels ? "," : ".";
     }
     s += LastWin();
     if (mania_.ManiaActive)

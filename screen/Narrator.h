@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/Machine.h"
 #include "platform/Clock.h"
+#include "spine/Machine.h"
 
 namespace tumblor {
 
@@ -13,20 +13,41 @@ namespace tumblor {
 // name and the sound setting.
 class Narrator {
   public:
-    Narrator(const GlassPart& glass, const RecordsPart& records, const CoinsPart& coins,
-             const WheelsPart& wheels, const TablesPart& tables, const HoldsPart& holds,
-             const WinPart& win, const ManiaPart& mania, const ThemePart& theme,
-             const PreferencesPart& preferences, Clock& clock)
-        : glass_(glass),
-          records_(records),
-          coins_(coins),
-          wheels_(wheels),
-          tables_(tables),
-          holds_(holds),
-          win_(win),
-          mania_(mania),
-          theme_(theme),
-          preferences_(preferences),
+    // The parts of the machine the words read: what a player sees on it.
+    struct Parts {
+        const GlassPart& glass;
+        const RecordsPart& records;
+        const CreditsPart& credits;
+        const WheelsPart& wheels;
+        const TablesPart& tables;
+        const HoldsPart& holds;
+        const WinPart& win;
+        const ManiaPart& mania;
+        const ThemeListPart& themeList;
+        const PreferencesPart& preferences;
+        Parts(const Machine& m)
+            : glass(m),
+              records(m),
+              credits(m),
+              wheels(m),
+              tables(m),
+              holds(m),
+              win(m),
+              mania(m),
+              themeList(m),
+              preferences(m) {}
+    };
+    Narrator(const Parts& parts, Clock& clock)
+        : glass_(parts.glass),
+          records_(parts.records),
+          credits_(parts.credits),
+          wheels_(parts.wheels),
+          tables_(parts.tables),
+          holds_(parts.holds),
+          win_(parts.win),
+          mania_(parts.mania),
+          themeList_(parts.themeList),
+          preferences_(parts.preferences),
           clock_(clock) {}
 
     // The whole state in sentences.
@@ -42,13 +63,13 @@ class Narrator {
 
     const GlassPart& glass_;
     const RecordsPart& records_;
-    const CoinsPart& coins_;
+    const CreditsPart& credits_;
     const WheelsPart& wheels_;
     const TablesPart& tables_;
     const HoldsPart& holds_;
     const WinPart& win_;
     const ManiaPart& mania_;
-    const ThemePart& theme_;
+    const ThemeListPart& themeList_;
     const PreferencesPart& preferences_;
     Clock& clock_;
 };

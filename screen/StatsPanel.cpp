@@ -4,7 +4,7 @@
 #include "screen/StatsPanel.h"
 
 #include "base/Map.h"
-#include "screen/BitmapText.h"
+#include "spine/BitmapText.h"
 
 namespace tumblor {
 

@@ -1,11 +1,11 @@
 // The statistics panel on the glass and its running play-time clock.
 #pragma once
 
-#include "core/Machine.h"
-#include "core/Scheduler.h"
-#include "core/Task.h"
 #include "platform/Clock.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
+#include "spine/Scheduler.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 
@@ -13,14 +13,20 @@ namespace tumblor {
 // current game and the list, the tick counter.
 class StatsPanel {
   public:
-    StatsPanel(GlassPart& glass, const RecordsPart& records, Canvas& canvas, Scheduler& scheduler,
-               Clock& clock, const OptionsPart& options)
-        : glass_(glass),
-          records_(records),
+    // The parts of the machine the panel changes and reads.
+    struct Parts {
+        GlassPart& glass;
+        const RecordsPart& records;
+        const OptionsPart& options;
+        Parts(Machine& m) : glass(m), records(m), options(m) {}
+    };
+    StatsPanel(const Parts& parts, Canvas& canvas, Scheduler& scheduler, Clock& clock)
+        : glass_(parts.glass),
+          records_(parts.records),
           canvas_(canvas),
           scheduler_(scheduler),
           clock_(clock),
-          options_(options) {}
+          options_(parts.options) {}
 
     // row: the pressed row of the high-score list (1 .. 10), or 0 for the current game.
     Task ShowStatsPanel(int row);

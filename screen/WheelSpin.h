@@ -3,19 +3,20 @@
 
 #include <array>
 
-#include "core/Machine.h"
-#include "core/Scheduler.h"
-#include "core/Sound.h"
-#include "core/Task.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
+#include "spine/Machine.h"
+#include "spine/Scheduler.h"
+#include "spine/Sound.h"
+#include "spine/Spine.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 
 // The result of a spin's logic, before any drawing.
 struct SpinPlan {
-    std::array<int16, 3> StepCount{};  // 7 .. 25 for each wheel that moves
+    std::array<int16, kWheels> StepCount{};  // 7 .. 25 for each wheel that moves
     bool freeSpin = true;
 };
 
@@ -23,18 +24,26 @@ struct SpinPlan {
 // Reads: the game tables, the last win (its coins leave the tray), the speed setting.
 class WheelSpin {
   public:
-    WheelSpin(WheelsPart& wheels, HoldsPart& holds, RecordsPart& records, const TablesPart& tables,
-              const WinPart& win, const PreferencesPart& preferences, Canvas& canvas, Sound& sound,
-              Scheduler& pace, Random& random, Clock& clock)
-        : wheels_(wheels),
-          holds_(holds),
-          records_(records),
-          tables_(tables),
-          win_(win),
-          preferences_(preferences),
-          canvas_(canvas),
-          sound_(sound),
-          pace_(pace),
+    // The parts of the machine the spin changes and reads.
+    struct Parts {
+        WheelsPart& wheels;
+        HoldsPart& holds;
+        RecordsPart& records;
+        const TablesPart& tables;
+        const WinPart& win;
+        const PreferencesPart& preferences;
+        Parts(Machine& m) : wheels(m), holds(m), records(m), tables(m), win(m), preferences(m) {}
+    };
+    WheelSpin(const Parts& parts, const Spine& spine, Random& random, Clock& clock)
+        : wheels_(parts.wheels),
+          holds_(parts.holds),
+          records_(parts.records),
+          tables_(parts.tables),
+          win_(parts.win),
+          preferences_(parts.preferences),
+          canvas_(spine.canvas),
+          sound_(spine.sound),
+          scheduler_(spine.scheduler),
           random_(random),
           clock_(clock) {}
 
@@ -44,10 +53,10 @@ class WheelSpin {
     Task SpinWheels();
 
   private:
-    std::array<bool, 3> MovingWheels(const SpinPlan& plan) const;
+    std::array<bool, kWheels> MovingWheels(const SpinPlan& plan) const;
     void WritePayLine();
     void FinishSpin(const SpinPlan& plan);
-    void DrawRow(const SpinPlan& plan, const std::array<bool, 3>& moving, int p, int y);
+    void DrawRow(const SpinPlan& plan, const std::array<bool, kWheels>& moving, int p, int y);
 
     WheelsPart& wheels_;
     HoldsPart& holds_;
@@ -57,7 +66,7 @@ class WheelSpin {
     const PreferencesPart& preferences_;
     Canvas& canvas_;
     Sound& sound_;
-    Scheduler& pace_;
+    Scheduler& scheduler_;
     Random& random_;
     Clock& clock_;
 };

@@ -46,7 +46,7 @@
 
 #include "base/Cues.h"
 #include "base/Map.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/headless/MemorySettings.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/QtClock.h"
@@ -129,7 +129,7 @@ std::array<int, 3> JackpotSteps(const Machine& m) {
                                   (m.Stop[2] + a + b + c + 3) % 20};
                 std::string line;
                 for (int j = 0; j < 3; ++j)
-                    line += (j ? "-" : "") + std::to_string(m.Strip[(s[j] + 18) % 20][j]);
+                    line += (j ? "-" : "") + std::to_string(m.PayLineSymbol(j, s[j]));
                 if (line == "9-10-12" || line == "9-9-12") return {a, b, c};
             }
     return {0, 0, 0};

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/Display.h"
 #include "platform/NullSound.h"
 #include "platform/StdRandom.h"
@@ -98,8 +98,10 @@ int main(int argc, char** argv) {
     std::printf("%6s %6s %12s %12s %9s %12s %9s\n", "speed", "spins", "predicted s", "real s",
                 "off %", "cpu s", "cpu %");
     bool allWithin = true;
+    // The spin alone, as its own room on the game's machine and spine.
+    GameSeam seam(rig.game);
+    WheelSpin spin(seam.m, seam.spine(), rig.random, rig.clock);
     for (int k = 0; k < 3; ++k) {
-        GameSeam seam(rig.game);
         seam.m.Speed = speeds[k];
         double predicted = 0, real = 0, cpu = 0;
         for (int n = 0; n < counts[k]; ++n) {
@@ -108,7 +110,7 @@ int main(int argc, char** argv) {
             rig.random.draws.clear();
             const double cpu0 = CpuSeconds();
             const std::int64_t t0 = rig.clock.NowNs();
-            seam.scheduler.Run(seam.spin.SpinWheels());
+            seam.scheduler.Run(spin.SpinWheels());
             rig.RunUntilIdle();
             real += static_cast<double>(rig.clock.NowNs() - t0) / 1e9;
             cpu += CpuSeconds() - cpu0;

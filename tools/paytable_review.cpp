@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/NullSound.h"
 #include "platform/StdRandom.h"
 #include "platform/headless/FakeWake.h"

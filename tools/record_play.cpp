@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "base/Map.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/StdRandom.h"
 #include "platform/headless/CountingDisplay.h"
 #include "platform/headless/MemoryFiles.h"
@@ -41,8 +41,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Rig {
-    explicit Rig(const std::string& folder)
-        : game(Services{clock, wake, display, sound, store, files, windows, random}, folder) {}
+    explicit Rig(const std::string& folder) : game(services(), folder) {}
+    Services services() { return {clock, wake, display, sound, store, files, windows, random}; }
     headless::RealClock clock;
     headless::SleepingWake wake;
     headless::CountingDisplay display;
@@ -64,6 +64,10 @@ struct Rig {
         RunUntilIdle();
     }
 };
+
+Task NoQuit() {
+    co_return;
+}
 
 // The float samples the disk driver wrote, as a WAV file (format 3, IEEE float).
 bool WriteFloatWav(const fs::path& raw, const fs::path& wav, int rate, int channels) {
@@ -143,12 +147,15 @@ int main(int argc, char** argv) {
         rig.Post(Event::MouseDown(1, place::kPressLever.x, place::kPressLever.y));  // the lever
     }
     if (jackpot) {
+        // The win evaluation by hand, in rooms of the tool's own on the game's machine and spine.
+        GameSeam seam(rig.game);
+        Rooms rooms(m, seam.spine(), seam.menus, rig.services(), [] { return NoQuit(); });
         if (m.Credits == 0) m.Credits = 1;
         m.LineText = "9-10-12";
-        rig.Run(GameSeam(rig.game).evaluation.EvaluateSpin());
+        rig.Run(rooms.evaluation.EvaluateSpin());
         if (m.Credits == 0) m.Credits = 1;
         m.LineText = "3-9-3";  // a seven on the pay line in the Mania period: the lamp wheel
-        rig.Run(GameSeam(rig.game).evaluation.EvaluateSpin());
+        rig.Run(rooms.evaluation.EvaluateSpin());
     }
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const int rate = rig.sound.Rate(), channels = rig.sound.Channels();

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "base/Map.h"
+
 // Both files hold little-endian 32-bit pixels 0x00RRGGBB, rows top to bottom, no header.
 asm(".section .rodata\n"
     ".balign 16\n"
@@ -31,10 +33,10 @@ extern const std::uint32_t tumblor_sheet_pixels[];
 namespace tumblor::art {
 
 Picture MachineArt() {
-    return {320, 256, tumblor_machine_pixels};
+    return {place::kMachineWidth, place::kMachineHeight, tumblor_machine_pixels};
 }
 Picture SpriteSheet() {
-    return {474, 337, tumblor_sheet_pixels};
+    return {sheet::kWidth, sheet::kHeight, tumblor_sheet_pixels};
 }
 
 }  // namespace tumblor::art

@@ -472,7 +472,7 @@ void PaintCoinPile(QPainter& p) {
 }  // namespace
 
 QImage PaintCabinet() {
-    QImage img(320, 256, QImage::Format_RGB32);
+    QImage img(place::kMachineWidth, place::kMachineHeight, QImage::Format_RGB32);
     img.fill(qRgb(0, 0, 0));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <vector>
 #include "assets/art/BuiltinArt.h"
+#include "base/Map.h"
 using std::size_t;
 namespace tumblor::art {
 namespace {
@@ -19,9 +20,11 @@ const std::vector<std::uint32_t>& Filled(int w, int h, std::uint32_t base) {
 }
 }  // namespace
 Picture MachineArt() {
-    return {320, 256, Filled(320, 256, 0x00402000).data()};
+    return {place::kMachineWidth, place::kMachineHeight,
+            Filled(place::kMachineWidth, place::kMachineHeight, 0x00402000).data()};
 }
 Picture SpriteSheet() {
-    return {474, 337, Filled(474, 337, 0x00204001).data()};
+    return {sheet::kWidth, sheet::kHeight,
+            Filled(sheet::kWidth, sheet::kHeight, 0x00204001).data()};
 }
 }  // namespace tumblor::art

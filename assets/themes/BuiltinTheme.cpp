@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "base/Map.h"
+
 asm(".pushsection .rodata\n"
     ".balign 4\n"
     ".hidden tumblor_classic_theme_begin\n"
@@ -23,7 +25,7 @@ extern "C" const std::uint32_t tumblor_classic_theme_end[];
 namespace tumblor::art {
 
 namespace {
-constexpr int kWidth = 435;
+constexpr int kWidth = theme::kWidth;
 }
 
 Picture ClassicTheme() {

@@ -273,11 +273,10 @@ void RemoveUnfinishedWrite() noexcept {
 FileStore::FileStore(std::string path) : path_(std::move(path)) {
     Contents c = ReadStore(path_);
     found_ = c.found;
-    because_ = std::move(c.because);
     if (found_ == Found::Store) doc_ = IniDocument(std::move(c.bytes));
     if (found_ != Found::Unreadable) return;
 
-    notice_ = "Tumblor cannot read its settings file " + path_ + ": " + because_ +
+    notice_ = "Tumblor cannot read its settings file " + path_ + ": " + c.because +
               ". The game starts with the built-in settings and high-score list.";
     const std::string folder = FolderOf(path_);
     if (::access(folder.c_str(), W_OK | X_OK) == 0) {
@@ -337,7 +336,6 @@ bool FileStore::Commit() {
                      changed.c_str(), setAsideAs_.c_str());
     doc_ = IniDocument(std::move(content));
     found_ = Found::Store;
-    because_.clear();
     notice_.clear();
     return true;
 }

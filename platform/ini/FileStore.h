@@ -59,8 +59,6 @@ class FileStore : public SettingsStore {
     std::string WhyNotSaved() override { return why_; }
 
     Found found() const { return found_; }
-    // What was wrong with an unreadable file, in the system's words or ours.
-    const std::string& unreadableBecause() const { return because_; }
 
   private:
     // setAside: whatever stands at the store's path is kept under SetAsideName first.
@@ -70,7 +68,6 @@ class FileStore : public SettingsStore {
     IniDocument doc_;  // the file as read (or as last committed)
     std::map<std::pair<std::string, std::string>, std::string> written_;  // since then
     Found found_ = Found::Nothing;
-    std::string because_;
     std::string notice_;
     std::string why_;
     std::string setAsideAs_;  // where the last commit kept the file it set aside

@@ -37,8 +37,6 @@ class IniDocument {
     void Set(std::string_view section, std::string_view key, std::string_view text);
     // The file's bytes with every value set so far.
     std::string Text() const;
-    // The bytes it was made from.
-    const std::string& Original() const { return bytes_; }
 
   private:
     struct Line {

@@ -421,54 +421,55 @@ MainWindow::MainWindow(int scale, QWidget* parent) : QMainWindow(parent) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void MainWindow::BuildMenus() {
-    QMenu* game = menuBar()->addMenu(QString());
-    game->setObjectName("mnuGame");
-    game->menuAction()->setObjectName("mnuGame");
-    actions_[static_cast<int>(Menu::mnuGame)][0] = game->menuAction();
-    AddItem(game, "mnuConfig", {Menu::mnuConfig});
-    game->addSeparator()->setObjectName("mnuLine");
-    AddItem(game, "mnuQuit", {Menu::mnuQuit});
+namespace {
+// An item's object name is its name in the game's list of menus ("MnuWheelTheme3" for an item of
+// the array).
+QString ObjectName(MenuRef item) {
+    const std::string_view name = MenuName(item.menu);
+    QString text = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    if (item.menu == Menu::MnuWheelTheme) text += QString::number(item.index);
+    return text;
+}
+}  // namespace
 
-    QMenu* theme = menuBar()->addMenu(QString());
-    theme->setObjectName("mnuTheme");
-    theme->menuAction()->setObjectName("mnuTheme");
-    actions_[static_cast<int>(Menu::mnuTheme)][0] = theme->menuAction();
-    for (int i = 1; i <= 10; ++i) {
-        const QByteArray name = "MnuWheelTheme" + QByteArray::number(i);
-        AddItem(theme, name.constData(), {Menu::MnuWheelTheme, i}, true);
-    }
-
-    // The View menu: how the machine is shown, nothing of the play.
-    QMenu* view = menuBar()->addMenu(QString());
-    view->setObjectName("mnuView");
-    view->menuAction()->setObjectName("mnuView");
-    actions_[static_cast<int>(Menu::mnuView)][0] = view->menuAction();
-    AddItem(view, "mnuZoomIn", {Menu::mnuZoomIn})
-        ->setShortcuts(
-            {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    AddItem(view, "mnuZoomOut", {Menu::mnuZoomOut})
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    AddItem(view, "mnuFitToScreen", {Menu::mnuFitToScreen})
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    AddItem(view, "mnuFullScreen", {Menu::mnuFullScreen}, true)
-        ->setShortcut(QKeySequence(Qt::Key_F11));
-    view->addSeparator()->setObjectName("mnuViewLine");
-    AddItem(view, "mnuReduceFlashing", {Menu::mnuReduceFlashing}, true);
-    AddItem(view, "mnuShowBestHolds", {Menu::mnuShowBestHolds}, true);
-
-    QMenu* help = menuBar()->addMenu(QString());
-    help->setObjectName("mnuHelp");
-    help->menuAction()->setObjectName("mnuHelp");
-    actions_[static_cast<int>(Menu::mnuHelp)][0] = help->menuAction();
-    AddItem(help, "mnuAbout", {Menu::mnuAbout});
-    AddItem(help, "mnuManual", {Menu::mnuManual});
-    AddItem(help, "mnuPayTable", {Menu::mnuPayTable});
+QMenu* MainWindow::AddMenu(Menu top) {
+    QMenu* menu = menuBar()->addMenu(QString());
+    menu->setObjectName(ObjectName({top}));
+    menu->menuAction()->setObjectName(ObjectName({top}));
+    actions_[static_cast<int>(top)][0] = menu->menuAction();
+    return menu;
 }
 
-QAction* MainWindow::AddItem(QMenu* menu, const char* objectName, MenuRef item, bool checkable) {
+void MainWindow::BuildMenus() {
+    QMenu* game = AddMenu(Menu::mnuGame);
+    AddItem(game, {Menu::mnuConfig});
+    game->addSeparator()->setObjectName("mnuLine");
+    AddItem(game, {Menu::mnuQuit});
+
+    QMenu* theme = AddMenu(Menu::mnuTheme);
+    for (int i = 1; i <= kThemeItems; ++i) AddItem(theme, {Menu::MnuWheelTheme, i}, true);
+
+    // The View menu: how the machine is shown, nothing of the play.
+    QMenu* view = AddMenu(Menu::mnuView);
+    AddItem(view, {Menu::mnuZoomIn})
+        ->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    AddItem(view, {Menu::mnuZoomOut})->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    AddItem(view, {Menu::mnuFitToScreen})->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    AddItem(view, {Menu::mnuFullScreen}, true)->setShortcut(QKeySequence(Qt::Key_F11));
+    view->addSeparator()->setObjectName("mnuViewLine");
+    AddItem(view, {Menu::mnuReduceFlashing}, true);
+    AddItem(view, {Menu::mnuShowBestHolds}, true);
+
+    QMenu* help = AddMenu(Menu::mnuHelp);
+    AddItem(help, {Menu::mnuAbout});
+    AddItem(help, {Menu::mnuManual});
+    AddItem(help, {Menu::mnuPayTable});
+}
+
+QAction* MainWindow::AddItem(QMenu* menu, MenuRef item, bool checkable) {
     QAction* action = menu->addAction(QString());
-    action->setObjectName(objectName);
+    action->setObjectName(ObjectName(item));
     action->setCheckable(checkable);
     // Items stay where the game put them (no moving of About or Quit into an application menu).
     action->setMenuRole(QAction::NoRole);
@@ -680,10 +681,7 @@ void MainWindow::ShowMachine(int scale, bool fullScreen) {
     const bool first = !shownMachine_;
     shownMachine_ = true;
     // The scale the environment asks for stands for the window's at start.
-    if (first && forcedScale_ > 0) scale = forcedScale_;
-    const int largest = LargestScale();
-    const int windowed =
-        scale > 0 && (scale <= largest || (first && forcedScale_ > 0)) ? scale : largest;
+    const int windowed = ShownScale(scale, LargestScale(), first ? forcedScale_ : 0);
     if (fullScreen) {
         if (!fullScreen_) normalPlace_ = frameGeometry();
         windowScale_ = windowed;

@@ -9,6 +9,7 @@
 
 #include "base/DialogData.h"
 #include "base/Event.h"
+#include "base/Map.h"
 #include "base/Surface.h"
 #include "platform/Display.h"
 #include "platform/Windowing.h"
@@ -40,8 +41,8 @@ PictureScale ChooseScale(const QScreen* screen);
 class PictureWidget : public QWidget, public Display {
     Q_OBJECT
   public:
-    static constexpr int kWidth = 320;
-    static constexpr int kHeight = 256;
+    static constexpr int kWidth = place::kMachineWidth;
+    static constexpr int kHeight = place::kMachineHeight;
 
     PictureWidget(PictureScale scale, QWidget* parent);
 
@@ -128,6 +129,9 @@ class MainWindow : public QMainWindow {
     void ShowMachine(int scale, bool fullScreen);
     // The window's scale, and the largest whole scale whose window fits its screen's free area.
     int MachineScale() const { return windowScale_; }
+    // The scale the environment asks the window to start at (TUMBLOR_SCALE), or the one it was
+    // made with; 0 for none.
+    int StartScale() const { return forcedScale_; }
     int LargestScale() const;
 
   protected:
@@ -155,7 +159,9 @@ class MainWindow : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
     int MenuBarHeightAt(double factor) const;
     void ShowTitleBar(bool shown);
-    QAction* AddItem(QMenu* menu, const char* objectName, MenuRef item, bool checkable = false);
+    // A menu of the menu bar, and an item of a menu, named as the game names them.
+    QMenu* AddMenu(Menu top);
+    QAction* AddItem(QMenu* menu, MenuRef item, bool checkable = false);
     void Post(const Event& e) {
         if (post_) post_(e);
     }

@@ -8,6 +8,8 @@
 // and its lines scroll under the title where it has not.
 #include "platform/qt/PayTableView.h"
 
+#include "base/Map.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -41,8 +43,8 @@ const QColor kNote(0xb4, 0xab, 0x98);
 const QColor kCellGround(0x33, 0x2d, 0x38);
 const QColor kCross(0xe0, 0x30, 0x30);
 
-constexpr int kCellW = 29;  // a theme's symbol cell
-constexpr int kCellH = 30;
+constexpr int kCellW = theme::kSymbolWidth;  // a theme's symbol cell
+constexpr int kCellH = theme::kSymbolHeight;
 
 // Where the window stands on the machine: this far right of and below the main window's frame.
 constexpr QPoint kOffset(24, 24);

@@ -210,8 +210,8 @@ void QtWindowing::ShowMachine(int scale, bool fullScreen) {
     window_.ShowMachine(scale, fullScreen);
 }
 
-int QtWindowing::MachineScale() {
-    return window_.MachineScale();
+int QtWindowing::StartScale() {
+    return window_.StartScale();
 }
 
 int QtWindowing::LargestScale() {

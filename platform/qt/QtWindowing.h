@@ -27,7 +27,7 @@ class QtWindowing : public Windowing {
     bool SetTopmost(bool topmost) override;
     std::uintptr_t NativeHandle() override;
     void ShowMachine(int scale, bool fullScreen) override;
-    int MachineScale() override;
+    int StartScale() override;
     int LargestScale() override;
 
     void BeginCoinDrag(int coins) override;

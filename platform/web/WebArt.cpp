@@ -7,6 +7,7 @@
 
 #include "assets/art/BuiltinArt.h"
 #include "assets/themes/BuiltinTheme.h"
+#include "base/Map.h"
 
 #define TUMBLOR_EMBED(symbol, file)   \
     ".section .rodata." symbol        \
@@ -41,13 +42,13 @@ extern const std::uint32_t tumblor_classic_theme_end[];
 namespace tumblor::art {
 
 Picture MachineArt() {
-    return {320, 256, tumblor_machine_pixels};
+    return {place::kMachineWidth, place::kMachineHeight, tumblor_machine_pixels};
 }
 Picture SpriteSheet() {
-    return {474, 337, tumblor_sheet_pixels};
+    return {sheet::kWidth, sheet::kHeight, tumblor_sheet_pixels};
 }
 Picture ClassicTheme() {
-    constexpr int kWidth = 435;
+    constexpr int kWidth = theme::kWidth;
     const auto count = static_cast<std::size_t>(tumblor_classic_theme_end - tumblor_classic_theme);
     return {kWidth, static_cast<int>(count / kWidth), tumblor_classic_theme};
 }

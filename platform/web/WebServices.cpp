@@ -135,10 +135,6 @@ void WebWindowing::ShowMachine(int scale, bool fullScreen) {
     tumblor_page_show_machine(scale, fullScreen);
 }
 
-int WebWindowing::MachineScale() {
-    return tumblor_page_machine_scale();
-}
-
 int WebWindowing::LargestScale() {
     return tumblor_page_largest_scale();
 }

@@ -142,7 +142,6 @@ class WebWindowing : public Windowing {
     bool SetTopmost(bool) override { return false; }
     std::uintptr_t NativeHandle() override { return 0; }
     void ShowMachine(int scale, bool fullScreen) override;
-    int MachineScale() override;
     int LargestScale() override;
     void BeginCoinDrag(int coins) override;
     void ShowCriticalMessage(const std::string& caption, const std::string& text,

@@ -2,7 +2,7 @@
 // modes, the half-to-even rounding of positions and the play-time format.
 #include <gtest/gtest.h>
 
-#include "screen/BitmapText.h"
+#include "spine/BitmapText.h"
 #include "tests/engine/FontPattern.h"
 
 namespace tumblor {

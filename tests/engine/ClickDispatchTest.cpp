@@ -41,6 +41,95 @@ TEST(ClickDispatch, HitTestUsesInclusiveBoundsAndTheScreenMode) {
     }
 }
 
+// Each key is the command of the press it stands for on what the glass shows, and a key that
+// stands for no press there is no command at all.
+TEST(ClickDispatch, AKeyAndThePressItStandsForComeToTheSameCommand) {
+    struct Case {
+        Glass glass;
+        Key key;
+        int digit;
+        int button;  // 0: the key stands for no press on this glass
+        Point at;
+        Command command;
+    };
+    const Point glass = place::kGlassPress.Centre();
+    const Case cases[] = {
+        {Glass::Wheels, Key::Go, 0, 1, place::kLeverKnob.Centre(), Command::Lever()},
+        {Glass::Wheels, Key::Digit, 1, 1, place::HoldButtonPress(0).Centre(), Command::Hold(0)},
+        {Glass::Wheels, Key::Digit, 3, 1, place::HoldButtonPress(2).Centre(), Command::Hold(2)},
+        {Glass::Wheels, Key::HighScores, 0, 1, glass, Command::ShowList()},
+        {Glass::Wheels, Key::OwnStats, 0, 2, glass, Command::ShowOwnStats()},
+        {Glass::HighScores, Key::Digit, 1, 1, place::HighScoreRow(1).Centre(), Command::Row(1)},
+        {Glass::HighScores, Key::Digit, 0, 1, place::HighScoreRow(10).Centre(), Command::Row(10)},
+        {Glass::HighScores, Key::Back, 0, 2, place::HighScoreRow(4).Centre(), Command::Close()},
+        {Glass::HighScores, Key::Escape, 0, 2, place::HighScoreRow(1).Centre(), Command::Close()},
+        {Glass::Stats, Key::Escape, 0, 1, place::kStatsPress.Centre(), Command::Close()},
+        {Glass::Stats, Key::Back, 0, 1, place::kStatsPress.Centre(), Command::Close()},
+        {Glass::NoMoney, Key::Go, 0, 1, place::kCoinsButton.Centre(), Command::PlayOn()},
+        {Glass::NoMoney, Key::Door, 0, 1, place::kDoorButton.Centre(), Command::Door()},
+        {Glass::Congrats, Key::Go, 0, 1, place::kCoinsButton.Centre(), Command::PlayOn()},
+        {Glass::Congrats, Key::Door, 0, 1, place::kDoorButton.Centre(), Command::Door()},
+        {Glass::Wheels, Key::Digit, 4, 0, {}, {}},
+        {Glass::Wheels, Key::Back, 0, 0, {}, {}},
+        {Glass::Wheels, Key::Door, 0, 0, {}, {}},
+        {Glass::HighScores, Key::Go, 0, 0, {}, {}},
+        {Glass::HighScores, Key::HighScores, 0, 0, {}, {}},
+        {Glass::Stats, Key::Digit, 1, 0, {}, {}},
+        {Glass::NoMoney, Key::OwnStats, 0, 0, {}, {}},
+        {Glass::Congrats, Key::Back, 0, 0, {}, {}},
+    };
+    Harness h;
+    for (const Case& c : cases) {
+        h.m().ScreenMode = c.glass;
+        const std::optional<Command> byKey = h.seam().dispatch.CommandOfKey(c.key, c.digit);
+        SCOPED_TRACE("glass " + std::to_string(static_cast<int>(c.glass)) + ", key " +
+                     std::to_string(static_cast<int>(c.key)) + " " + std::to_string(c.digit));
+        if (c.button == 0) {
+            EXPECT_EQ(byKey, std::nullopt);
+            continue;
+        }
+        const ClickDispatch::Press press = h.seam().dispatch.PressAt(c.button, c.at.x, c.at.y);
+        EXPECT_TRUE(press.onArea);
+        EXPECT_EQ(press.command, c.command);
+        EXPECT_EQ(byKey, c.command);
+    }
+}
+
+TEST(ClickDispatch, ThePileGivesOneCoinToTheLeftButtonAndFiveToAnyOther) {
+    Harness h;
+    h.StartGame();
+    const Point pile = place::kPressPile;
+    for (const auto& [button, coins] : {std::pair{1, 1}, {2, 5}, {4, 5}}) {
+        const ClickDispatch::Press press = h.seam().dispatch.PressAt(button, pile.x, pile.y);
+        EXPECT_FALSE(press.onArea) << "the pile is no click area of the glass";
+        EXPECT_EQ(press.command, Command::TakeCoins(coins)) << button;
+    }
+    EXPECT_EQ(h.seam().dispatch.CommandOfKey(Key::Coin, 0), Command::Coins(1));
+    EXPECT_EQ(h.seam().dispatch.CommandOfKey(Key::FiveCoins, 0), Command::Coins(5));
+}
+
+// A front end with commands of its own hands them in as they are: each is the press it stands
+// for, and one that what the glass shows does not take does nothing.
+TEST(ClickDispatch, ACommandHandedInIsThePressItStandsFor) {
+    Harness byPress, byCommand;
+    for (Harness* h : {&byPress, &byCommand}) {
+        h->StartGame();
+        h->DropOnSlot(2);
+        h->sound.calls.clear();
+    }
+    byPress.PullLever();
+    byCommand.Post(Event::Do(Command::Lever()));
+    byPress.Press(1, 150, 120);
+    byCommand.Post(Event::Do(Command::ShowList()));
+    for (Harness* h : {&byPress, &byCommand}) h->Post(Event::Do(Command::Lever()));  // not now
+    EXPECT_EQ(byCommand.seam().ScreenDC, byPress.seam().ScreenDC);
+    EXPECT_EQ(byCommand.sound.calls, byPress.sound.calls);
+    EXPECT_EQ(byCommand.NowMs(), byPress.NowMs());
+    EXPECT_EQ(byCommand.m().Player[0].Played, 1);
+    EXPECT_EQ(byCommand.m().Credits, 4);
+    EXPECT_EQ(byCommand.m().ScreenMode, Glass::HighScores);
+}
+
 TEST(ClickDispatch, ARightPressOnAHoldButtonOrTheLeverOnlyRepaintsAndSaves) {
     for (auto [x, y] : {std::pair{100, 185}, {270, 40}}) {
         Harness h;
@@ -123,7 +212,7 @@ TEST(ClickDispatch, TheThemeMenuIsDisabledWhileAGlassPanelIsOpen) {
 TEST(ClickDispatch, ClosingAPanelDuringManiaLeavesTheThemeMenuDisabled) {
     Harness h;
     h.StartGame();
-    h.seam().mania.StartMania();
+    h.seam().maniaPeriod.StartMania();
     h.Press(1, 150, 120);
     h.Press(2, 150, 100);
     EXPECT_EQ(h.m().ScreenMode, Glass::Wheels);

@@ -84,14 +84,14 @@ TEST(Coins, FullMachineRefusesTheDropAndDrawsNothing) {
 
 TEST(Coins, FirstCoinIntoAnEmptyMachineFreesTheHoldsOutsideTheLastMarkedWin) {
     CoinHarness h(20, 0);
-    for (int w = 0; w < 3; ++w) h.seam().holds.SetHoldLock(w, Lock::Locked);
+    for (int w = 0; w < 3; ++w) h.seam().holdButtons.SetHoldLock(w, Lock::Locked);
     h.m().HoldAllowed = true;
     h.m().WinWheels = {1, 0, 0};
     h.DropOnSlot(1);
     EXPECT_EQ(h.m().HoldLock, (std::array<int16, 3>{1, 0, 0}));
 
     CoinHarness off(20, 0);
-    for (int w = 0; w < 3; ++w) off.seam().holds.SetHoldLock(w, Lock::Locked);
+    for (int w = 0; w < 3; ++w) off.seam().holdButtons.SetHoldLock(w, Lock::Locked);
     off.DropOnSlot(1);  // holds not allowed: the buttons stay locked
     EXPECT_EQ(off.m().HoldLock, (std::array<int16, 3>{1, 1, 1}));
 }
@@ -109,7 +109,7 @@ TEST(Coins, PileGivesOneCoinForTheLeftButtonAndFiveForTheOthers) {
         CoinHarness h(20, 0);
         h.Press(c.button, 300, 180);
         EXPECT_EQ(h.m().CoinsInHand, c.coins);
-        EXPECT_TRUE(h.seam().coins.Dragging());
+        EXPECT_TRUE(h.game->CarryingCoins());
         EXPECT_EQ(h.windowing.coinDrags, 1);
         EXPECT_EQ(h.windowing.lastDragCoins, c.coins);
         EXPECT_EQ(h.windowing.pointers.back(), c.pointer);
@@ -123,7 +123,7 @@ TEST(Coins, EmptyPileRefusesWhileCreditsRemainAndOtherwiseShowsTheNoMoneyPanel) 
     withCredits.Press(1, 300, 180);
     EXPECT_EQ(withCredits.sound.Played(), (std::vector<int>{Wrong}));
     EXPECT_EQ(withCredits.m().ScreenMode, Glass::Wheels);
-    EXPECT_FALSE(withCredits.seam().coins.Dragging());
+    EXPECT_FALSE(withCredits.game->CarryingCoins());
 
     CoinHarness broke(0, 0);
     broke.Press(1, 300, 180);
@@ -138,7 +138,7 @@ TEST(Coins, PileDoesNothingWhileAPanelShows) {
     h.m().ScreenMode = Glass::HighScores;
     h.Press(1, 300, 180);
     EXPECT_TRUE(h.sound.calls.empty());
-    EXPECT_FALSE(h.seam().coins.Dragging());
+    EXPECT_FALSE(h.game->CarryingCoins());
 }
 
 // The window after the coin of this drop (left x, top y) is drawn over the picture p.

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "tests/fakes/Harness.h"
 
 namespace tumblor::testing {
@@ -96,7 +96,7 @@ struct StartedGame {
         h.StartGame();
         InstallFont(h.seam().ItemsDC);
     }
-    GameSeam g() { return h.seam(); }
+    Seam& g() { return h.seam(); }
     Machine& m() { return h.seam().m; }
 };
 

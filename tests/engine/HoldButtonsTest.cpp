@@ -18,15 +18,15 @@ bool Shows(GameSeam g, int w, Look look) {
 struct HoldHarness : Harness {
     HoldHarness() {
         StartGame();
-        for (int w = 0; w < 3; ++w) seam().holds.SetHoldLock(w, Lock::Free);
+        for (int w = 0; w < 3; ++w) seam().holdButtons.SetHoldLock(w, Lock::Free);
     }
 };
 
 TEST(HoldButtons, SecondHoldLocksTheLastButtonAndReleasingFreesIt) {
     HoldHarness h;
-    h.seam().holds.ToggleHold(0);
+    h.seam().holdButtons.ToggleHold(0);
     EXPECT_EQ(h.m().HoldLock, (std::array<int16, 3>{0, 0, 0}));
-    h.seam().holds.ToggleHold(2);
+    h.seam().holdButtons.ToggleHold(2);
     EXPECT_EQ(h.m().Held, (std::array<int16, 3>{1, 0, 1}));
     EXPECT_EQ(h.m().HeldCount, 2);
     EXPECT_EQ(h.m().HoldLock, (std::array<int16, 3>{0, 1, 0}));
@@ -34,7 +34,7 @@ TEST(HoldButtons, SecondHoldLocksTheLastButtonAndReleasingFreesIt) {
     EXPECT_TRUE(Shows(*h.game, 1, kLocked));
     EXPECT_TRUE(Shows(*h.game, 2, kHeld));
 
-    h.seam().holds.ToggleHold(2);
+    h.seam().holdButtons.ToggleHold(2);
     EXPECT_EQ(h.m().Held, (std::array<int16, 3>{1, 0, 0}));
     EXPECT_EQ(h.m().HeldCount, 1);
     EXPECT_EQ(h.m().HoldLock, (std::array<int16, 3>{0, 0, 0}));
@@ -46,10 +46,10 @@ TEST(HoldButtons, SecondHoldLocksTheLastButtonAndReleasingFreesIt) {
 
 TEST(HoldButtons, ThirdHoldIsRefused) {
     HoldHarness h;
-    h.seam().holds.ToggleHold(0);
-    h.seam().holds.ToggleHold(1);
+    h.seam().holdButtons.ToggleHold(0);
+    h.seam().holdButtons.ToggleHold(1);
     const Surface before = h.seam().ScreenDC;
-    h.seam().holds.ToggleHold(2);
+    h.seam().holdButtons.ToggleHold(2);
     EXPECT_EQ(h.sound.Count(Wrong), 1);
     EXPECT_EQ(h.m().Held, (std::array<int16, 3>{1, 1, 0}));
     EXPECT_EQ(h.m().HeldCount, 2);
@@ -59,15 +59,15 @@ TEST(HoldButtons, ThirdHoldIsRefused) {
 TEST(HoldButtons, AfterAMarkedWinHoldsLockAndFreeNothingElse) {
     HoldHarness h;
     h.m().MarkedWin = true;
-    h.seam().holds.SetHoldLock(0, Lock::Locked);  // wheel 0 was in the win
-    h.seam().holds.ToggleHold(1);
-    h.seam().holds.ToggleHold(2);
+    h.seam().holdButtons.SetHoldLock(0, Lock::Locked);  // wheel 0 was in the win
+    h.seam().holdButtons.ToggleHold(1);
+    h.seam().holdButtons.ToggleHold(2);
     EXPECT_EQ(h.m().HoldLock, (std::array<int16, 3>{1, 0, 0}));
     EXPECT_EQ(h.m().HeldCount, 2);
-    h.seam().holds.ToggleHold(1);
+    h.seam().holdButtons.ToggleHold(1);
     EXPECT_EQ(h.m().HoldLock, (std::array<int16, 3>{1, 0, 0}));
     EXPECT_TRUE(Shows(*h.game, 0, kLocked));
-    h.seam().holds.ToggleHold(0);  // the locked button
+    h.seam().holdButtons.ToggleHold(0);  // the locked button
     EXPECT_EQ(h.sound.Count(Wrong), 1);
     EXPECT_EQ(h.m().Held, (std::array<int16, 3>{0, 0, 1}));
 }
@@ -76,7 +76,7 @@ TEST(HoldButtons, SetHoldLockDrawsTheFreeOrLockedButton) {
     HoldHarness h;
     for (int w = 0; w < 3; ++w)
         for (int state : {1, 0, 1}) {
-            h.seam().holds.SetHoldLock(w, state ? Lock::Locked : Lock::Free);
+            h.seam().holdButtons.SetHoldLock(w, state ? Lock::Locked : Lock::Free);
             EXPECT_EQ(h.m().HoldLock[static_cast<size_t>(w)], state);
             EXPECT_TRUE(Shows(*h.game, w, state ? kLocked : kFree)) << w << " " << state;
         }

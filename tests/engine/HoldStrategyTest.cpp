@@ -313,7 +313,7 @@ TEST(HoldStrategy, DuringManiaTheHintHoldsNoWheelTheMarkedWinLocked) {
     ASSERT_GE(target, 0);
 
     PlayHarness h;
-    h.seam().mania.StartMania();
+    h.seam().maniaPeriod.StartMania();
     h.FreeSpinTo(StopsAt(target));
     ASSERT_TRUE(h.m().HoldAllowed);
     ASSERT_EQ(h.m().WinWheels[0], 1) << h.m().LineText;

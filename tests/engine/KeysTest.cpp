@@ -257,7 +257,7 @@ TEST(Keys, F1OpensTheManualUnlessTheHelpMenuIsOff) {
     h.StartGame();
     h.Post(KeyOf(Key::Manual));
     EXPECT_EQ(h.windowing.manualTexts, std::vector<std::string>{"Tumblor manual\n"});
-    h.seam().mania.StartMania();  // the menus are off during Mania
+    h.seam().maniaPeriod.StartMania();  // the menus are off during Mania
     h.Post(KeyOf(Key::Manual));
     EXPECT_EQ(h.windowing.manualTexts.size(), 1u);
     // The machine's own keys go on working.

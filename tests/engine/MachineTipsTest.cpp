@@ -47,7 +47,7 @@ TEST(MachineTips, EveryPlaceOfTheMachineSaysWhatItIsFor) {
               std::string::npos)
         << "a fresh game holds nothing before its first spin";
     EXPECT_EQ(t.Tip(place::kLeverKnob), "Press the knob to spin: one credit a spin");
-    t.h.seam().mania.StartMania();
+    t.h.seam().maniaPeriod.StartMania();
     EXPECT_NE(t.Tip(place::kThermometer).find("140 seconds left"), std::string::npos);
 }
 
@@ -78,7 +78,7 @@ TEST(MachineTips, NoTipWhileAnActionRunsOrCoinsAreCarried) {
     EXPECT_EQ(t.Tip(place::kCoinPile), kPileTip);
 
     t.h.Press(1, place::kPressPile.x, place::kPressPile.y);
-    ASSERT_TRUE(t.h.seam().coins.Dragging());
+    ASSERT_TRUE(t.h.game->CarryingCoins());
     EXPECT_EQ(t.Tip(place::kCoinPile), "") << "coins in hand";
     t.h.Post(Event::DragEnd(place::kDropOnSlot.x, place::kDropOnSlot.y));
     EXPECT_TRUE(t.h.windowing.tips.empty()) << "a drop in the slot is no click";
@@ -95,7 +95,7 @@ TEST(MachineTips, CoinsLetGoOnThePileShowItsTipAtOnceAndChangeNothing) {
     }
     EXPECT_EQ(t.h.m().Credits, 0);
     EXPECT_EQ(t.h.m().Player[0].Score, 20);
-    EXPECT_FALSE(t.h.seam().coins.Dragging());
+    EXPECT_FALSE(t.h.game->CarryingCoins());
     EXPECT_EQ(t.h.seam().ScreenDC, screen);
 
     t.h.DragCoins(1, 150, 240);  // let go on the machine elsewhere: the coin falls, no tip

@@ -39,7 +39,7 @@ bool LampWheelShows(GameSeam g, int image) {
 TEST(Mania, PeriodFillsThirteenCellsAndEndsAtTheFourteenthTick) {
     StartedGame t;
     const Surface before = t.g().ScreenDC;
-    t.g().mania.StartMania();
+    t.g().maniaPeriod.StartMania();
     EXPECT_TRUE(t.m().ManiaActive);
     EXPECT_EQ(t.m().ManiaTicks, 0);
     EXPECT_TRUE(LampWheelShows(t.g(), 4));
@@ -75,7 +75,7 @@ TEST(Mania, PeriodFillsThirteenCellsAndEndsAtTheFourteenthTick) {
 TEST(Mania, PeriodRunsWhenTheWindowCannotStayOnTop) {
     StartedGame t;
     t.h.windowing.topmostWorks = false;
-    t.g().mania.StartMania();
+    t.g().maniaPeriod.StartMania();
     t.h.RunFor(139'999);
     EXPECT_TRUE(t.m().ManiaActive);
     EXPECT_EQ(t.m().ManiaTicks, 13);
@@ -86,10 +86,10 @@ TEST(Mania, PeriodRunsWhenTheWindowCannotStayOnTop) {
 
 TEST(Mania, AnotherJackpotGivesTheWholePeriodAgain) {
     StartedGame t;
-    t.g().mania.StartMania();
+    t.g().maniaPeriod.StartMania();
     t.h.RunFor(25'000);
     ASSERT_EQ(t.m().ManiaTicks, 2);
-    t.g().mania.StartMania();
+    t.g().maniaPeriod.StartMania();
     EXPECT_EQ(t.m().ManiaTicks, 0);
     EXPECT_TRUE(ThermometerShows(t.g(), 0));
     t.h.RunFor(9'999);
@@ -107,7 +107,7 @@ TEST(Mania, LampWheelStopsOnTheRingItPays) {
     const std::pair<double, int> draws[] = {{0.0, 0}, {0.3, 1}, {0.6, 2}, {0.999, 3}};
     for (auto [fraction, ring] : draws) {
         StartedGame t;
-        t.g().mania.StartMania();
+        t.g().maniaPeriod.StartMania();
         t.m().WinAmount = 2;
         t.h.random.script = {fraction};
         t.h.sound.calls.clear();
@@ -115,7 +115,7 @@ TEST(Mania, LampWheelStopsOnTheRingItPays) {
         const double seconds = t.h.clock.SecondsSinceMidnight();
         const int steps = 17 + ring;  // four passes, then round to the ring
 
-        t.g().scheduler.Run(t.g().mania.ManiaWheel());
+        t.g().scheduler.Run(t.g().maniaPeriod.ManiaWheel());
         t.h.RunFor(steps * 120 + 50);
         EXPECT_TRUE(LampWheelShows(t.g(), 5)) << ring;
         t.h.RunFor(100);

@@ -15,7 +15,7 @@ using testing::Harness;
 // Puts wheel w on the stop whose pay-line symbol is this one.
 void Show(Machine& m, int w, int symbol) {
     for (int stop = 0; stop < 20; ++stop)
-        if (m.Strip[(stop + 18) % 20][w] == symbol) {
+        if (m.PayLineSymbol(w, stop) == symbol) {
             m.Stop[static_cast<size_t>(w)] = static_cast<int16>(stop);
             return;
         }

@@ -89,7 +89,7 @@ TEST(Options, TheViewMenuActsAtOnceDuringASpinAndDuringMania) {
     EXPECT_TRUE(h.game->Busy());
     h.RunUntilIdle();
 
-    h.seam().mania.StartMania();
+    h.seam().maniaPeriod.StartMania();
     ASSERT_FALSE(h.game->MenuState({Menu::mnuHelp}).enabled);
     EXPECT_TRUE(h.game->MenuState({Menu::mnuView}).enabled);
     h.Menu({Menu::mnuShowBestHolds});

@@ -98,7 +98,7 @@ TEST(PayTable, AThemeChangeDrawsAnOpenWindowAgainAndTheMachineIsLeftAsItWas) {
 TEST(PayTable, DuringManiaTheHelpMenuAndItsPayTableAreOff) {
     Harness h;
     h.StartGame();
-    h.seam().mania.StartMania();
+    h.seam().maniaPeriod.StartMania();
     h.Menu({Menu::mnuPayTable});
     EXPECT_TRUE(h.windowing.payTables.empty());
 }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Scheduler.h"
 #include "platform/headless/FakeWake.h"
 #include "platform/headless/VirtualClock.h"
+#include "spine/Scheduler.h"
 
 namespace tumblor {
 namespace {

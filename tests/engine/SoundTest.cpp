@@ -165,9 +165,9 @@ std::array<int, 3> JackpotSteps(const Machine& m) {
         for (int b = 7; b <= 25; ++b)
             for (int c = 7; c <= 25; ++c) {
                 const int s0 = (a + 1) % 20, s1 = (a + b + 2) % 20, s2 = (a + b + c + 3) % 20;
-                const std::string line = std::to_string(m.Strip[(s0 + 18) % 20][0]) + "-" +
-                                         std::to_string(m.Strip[(s1 + 18) % 20][1]) + "-" +
-                                         std::to_string(m.Strip[(s2 + 18) % 20][2]);
+                const std::string line = std::to_string(m.PayLineSymbol(0, s0)) + "-" +
+                                         std::to_string(m.PayLineSymbol(1, s1)) + "-" +
+                                         std::to_string(m.PayLineSymbol(2, s2));
                 if (line == "9-10-12" || line == "9-9-12") return {a, b, c};
             }
     return {0, 0, 0};

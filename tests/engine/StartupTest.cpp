@@ -10,7 +10,7 @@ using testing::Harness;
 
 TEST(BuiltInData, TheTablesAreBuiltFromTheSections) {
     Harness h;
-    GameSeam g = *h.game;
+    testing::Seam& g = h.seam();
     g.data.BuildGameTables(g.m);
     const Machine& m = g.m;
     EXPECT_EQ(m.Strip[0][0], 9);
@@ -36,7 +36,7 @@ TEST(BuiltInData, TheTablesAreBuiltFromTheSections) {
 
 TEST(BuiltInData, OneReadingPositionServesEverySectionReadToItsEnd) {
     Harness h;
-    GameSeam g = *h.game;
+    testing::Seam& g = h.seam();
     std::vector<std::string> first, second;
     for (int i = 0; i < 20; ++i) first.push_back(g.data.GetDataItemText("HighScoreData"));
     EXPECT_EQ(g.data.GetDataItem("WheelCordinates"),

@@ -384,7 +384,7 @@ TEST(Themes, MenuStaysOffWhenAManiaPeriodEndsOverTheListOrAStatisticsPanel) {
     const Case cases[] = {{1, Glass::HighScores, {150, 100}, 2}, {2, Glass::Stats, {150, 100}, 1}};
     for (const Case& c : cases) {
         TwoThemes h;
-        h.seam().mania.StartMania();
+        h.seam().maniaPeriod.StartMania();
         h.Press(c.button, place::kGlassPress.x + 10, place::kGlassPress.y + 10);
         ASSERT_EQ(h.m().ScreenMode, c.mode);
         h.RunFor(140'000);

@@ -4,8 +4,8 @@
 
 #include <numeric>
 
-#include "core/GameData.h"
 #include "scoring/Judge.h"
+#include "spine/PayLine.h"
 #include "tests/engine/FontPattern.h"
 
 namespace tumblor {
@@ -151,7 +151,7 @@ TEST(WinEvaluation, JackpotRunsSirenBannerAndLampThenStartsMania) {
 
 TEST(WinEvaluation, JackpotInAManiaPeriodRestartsItWithoutALampWheel) {
     SpinGame t;
-    t.g().mania.StartMania();
+    t.g().maniaPeriod.StartMania();
     t.h.RunFor(25'000);
     ASSERT_EQ(t.m().ManiaTicks, 2);
     t.h.sound.calls.clear();
@@ -190,7 +190,7 @@ TEST(WinEvaluation, ManiaSymbolsWinTheLampWheelPrizeOnce) {
     };
     for (const ManiaLine& c : cases) {
         SpinGame t;
-        t.g().mania.StartMania();
+        t.g().maniaPeriod.StartMania();
         t.h.sound.calls.clear();
         t.h.random.script = {c.draw};
         t.Evaluate(c.line);
@@ -230,7 +230,7 @@ TEST(WinEvaluation, HoldButtonsForTheNextSpinFollowTheMarkedWinAndTheCredits) {
     };
     for (const HoldCase& c : cases) {
         SpinGame t;
-        if (c.mania) t.g().mania.StartMania();
+        if (c.mania) t.g().maniaPeriod.StartMania();
         t.m().Credits = c.creditsBefore;
         // The slot bar is lit while credits are in the machine.
         BlockCopy(t.g().ScreenDC, 221, 67, 31, 3, t.g().ItemsDC, 337, 218, SRCCOPY);
@@ -325,7 +325,7 @@ namespace {
 // marks exactly what the judgement says (the lamp wheel's prize comes on top of a Mania hit).
 TEST(WinEvaluation, EveryStopCombinationPaysCountsAndMarksAsTheJudgementSays) {
     testing::StartedGame t;
-    GameSeam g = t.g();
+    testing::Seam& g = t.g();
     Machine& m = t.m();
     // Every wait is over at once: 16,000 evaluations with their win shows in a moment.
     g.scheduler.SetInstantTime(t.h.clock.nowNs);

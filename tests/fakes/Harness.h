@@ -11,7 +11,7 @@
 
 #include "assets/themes/BuiltinTheme.h"
 #include "base/Map.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/headless/CountingDisplay.h"
 #include "platform/headless/FakeWake.h"
 #include "platform/headless/MemoryFiles.h"
@@ -21,6 +21,7 @@
 #include "tests/fakes/RecordingSound.h"
 #include "tests/fakes/RecordingWindowing.h"
 #include "tests/fakes/ScriptedRandom.h"
+#include "tests/fakes/Seam.h"
 
 namespace tumblor::testing {
 
@@ -49,6 +50,7 @@ struct Harness {
     RecordingWindowing windowing;
     ScriptedRandom random;
     std::unique_ptr<frmTumblor> game;
+    std::unique_ptr<Seam> seam_;
 
     // withTheme: put the classic theme into the Gfx folder as "Classic.Thm".
     explicit Harness(bool withTheme = true) {
@@ -60,17 +62,23 @@ struct Harness {
 
     // A fresh game object on the same services (a second run of the program).
     void Rebuild() {
-        game = std::make_unique<frmTumblor>(
-            Services{clock, wake, display, sound, settings, files, windowing, random}, kFolder);
+        seam_.reset();
+        game = std::make_unique<frmTumblor>(services(), kFolder);
+    }
+    Services services() {
+        return Services{clock, wake, display, sound, settings, files, windowing, random};
     }
 
     void AddTheme(const std::string& name, Surface picture = ClassicThemeSurface()) {
         files.pictures[std::string(kFolder) + "/Gfx/" + name + ".Thm"] = std::move(picture);
     }
 
-    // The seam for setting up a machine state and reaching the rooms.
-    GameSeam seam() { return GameSeam(*game); }
-    Machine& m() { return seam().m; }
+    // The seam for setting up a machine state and driving a room by hand.
+    Seam& seam() {
+        if (!seam_) seam_ = std::make_unique<Seam>(*game, services());
+        return *seam_;
+    }
+    Machine& m() { return GameSeam(*game).m; }
     std::int64_t NowMs() const { return clock.NowMs(); }
 
     // Run on virtual time until no action runs and no event waits (timers do not count), or

@@ -85,9 +85,8 @@ class RecordingWindowing : public Windowing {
     int windowScale = 1;  // the scale the window shows
     void ShowMachine(int scale, bool fullScreen) override {
         shows.push_back({scale, fullScreen});
-        if (!fullScreen) windowScale = scale > 0 && scale <= largest ? scale : largest;
+        if (!fullScreen) windowScale = ShownScale(scale, largest);
     }
-    int MachineScale() override { return windowScale; }
     int LargestScale() override { return largest; }
     void BeginCoinDrag(int coins) override {
         ++coinDrags;

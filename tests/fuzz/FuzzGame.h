@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/headless/CountingDisplay.h"
 #include "platform/headless/FakeWake.h"
 #include "platform/headless/RunUntilIdle.h"
@@ -13,6 +13,7 @@
 #include "tests/fakes/RecordingSound.h"
 #include "tests/fakes/RecordingWindowing.h"
 #include "tests/fakes/ScriptedRandom.h"
+#include "tests/fakes/Seam.h"
 
 namespace tumblor::fuzz {
 
@@ -23,13 +24,22 @@ struct FuzzGame {
     testing::RecordingSound sound;
     testing::RecordingWindowing windowing;
     testing::ScriptedRandom random;
+    SettingsStore& settings;
+    Files& files;
     std::unique_ptr<frmTumblor> game;
-    GameSeam seam() { return GameSeam(*game); }
+    std::unique_ptr<testing::Seam> seam_;
+    Services services() {
+        return Services{clock, wake, display, sound, settings, files, windowing, random};
+    }
+    testing::Seam& seam() {
+        if (!seam_) seam_ = std::make_unique<testing::Seam>(*game, services());
+        return *seam_;
+    }
 
-    FuzzGame(SettingsStore& settings, Files& files, const std::string& folder) {
+    FuzzGame(SettingsStore& store, Files& folder, const std::string& path)
+        : settings(store), files(folder) {
         sound.now = [this] { return clock.NowMs(); };
-        game = std::make_unique<frmTumblor>(
-            Services{clock, wake, display, sound, settings, files, windowing, random}, folder);
+        game = std::make_unique<frmTumblor>(services(), path);
     }
 
     // Run on virtual time until the game waits for nothing; message boxes are answered at once.

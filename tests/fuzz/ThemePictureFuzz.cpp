@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               picture->height <= qt::QtFiles::kMaxPictureSide);
     }
 
-    GameSeam g = *gGame->game;
+    testing::Seam& g = gGame->seam();
     g.themes.ForgetProblem();
     g.themes.LoadTheme("Fuzz");
     Check(g.ThemeDC.width >= 435 && g.ThemeDC.height >= 37);

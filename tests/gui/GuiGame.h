@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/headless/FakeWake.h"
 #include "platform/headless/MemoryFiles.h"
 #include "platform/headless/MemorySettings.h"

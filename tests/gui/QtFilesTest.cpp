@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/headless/CountingDisplay.h"
 #include "platform/headless/FakeWake.h"
 #include "platform/headless/MemorySettings.h"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/headless/CountingDisplay.h"
 #include "platform/headless/FakeWake.h"
 #include "platform/headless/RunUntilIdle.h"

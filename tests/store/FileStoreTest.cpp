@@ -528,7 +528,7 @@ TEST(FileStore, TheLargestStoreTheGameWritesFromAFileItReadIsReadBackWhole) {
     EXPECT_TRUE(Contains(written, others)) << "the note kept byte for byte";
 
     FileStore again(home.File());
-    ASSERT_EQ(again.found(), FileStore::Found::Store) << again.unreadableBecause();
+    ASSERT_EQ(again.found(), FileStore::Found::Store) << again.StartNotice();
     StoreGame next;
     const Machine& a = g.m();
     const Machine& b = next.m();

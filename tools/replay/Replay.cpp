@@ -7,7 +7,8 @@
 // Record lines: "<clock ns> <what> <numbers...>", what being start [1] (1: the page's frames
 // pace the game, as a player plays it), due and shown (such a frame, just before the page took the
 // picture and after it showed it), mouse b x y, drag x y in,
-// key k digit, menu m index, activate, close, paint, wake, closed (a message or the About window
+// key k digit, menu m index, command kind n (a command of the machine handed in as it is),
+// activate, close, paint, wake, closed (a message or the About window
 // closed), config ok sound slider reset volume name-in-hex, keep (the settings kept while the game
 // goes on), picture kind width height theme-file (a player's own picture in place of a theme's:
 // kind 0 read, 1 too large, 2 no picture; the pictures read are the files given after the seed,
@@ -27,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/StdRandom.h"
 #include "platform/headless/FakeWake.h"
 #include "platform/headless/QuietWindowing.h"
@@ -121,8 +122,6 @@ class Answers : public headless::QuietWindowing {
   public:
     bool MachineDescriptionWanted() override { return true; }
     bool SetTopmost(bool) override { return false; }
-    void ShowMachine(int s, bool) override { scale = s; }
-    int MachineScale() override { return scale > 0 ? scale : 1; }
     int LargestScale() override { return 8; }
     void ShowCriticalMessage(const std::string&, const std::string&,
                              std::function<void()> done) override {
@@ -136,7 +135,6 @@ class Answers : public headless::QuietWindowing {
         closed.push_back(std::move(done));
     }
 
-    int scale = 0;
     std::vector<std::function<void()>> closed;
     std::function<void(std::optional<ConfigDialogResult>)> config;
 };
@@ -307,10 +305,10 @@ int main(int argc, char* argv[]) {
                 ownPictures.erase(ownPictures.begin());
             }
         } else if (what == "keep") {
-            GameSeam seam(*game);
-            const auto players = seam.m.Player;
-            seam.settings.SaveSettings();
-            seam.m.Player = players;
+            game->KeepNow();
+        } else if (what == "command") {
+            const int kind = number(), n = number();
+            game->Post(Event::Do(Command{static_cast<Command::Kind>(kind), n}));
         } else if (what == "check") {
             const int n = number();
             const Surface& screen = game->Window();

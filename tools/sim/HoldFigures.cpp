@@ -214,7 +214,7 @@ std::string FormatHoldFigures(const std::vector<HoldFigures>& all) {
                           "  %-9s strip positions %d, %d, %d (Stop %d, %d, %d)\n",
                           f.holds.c_str(), f.largestGain, HeldWheels(f.largestGainHeld).c_str(),
                           Wheels(f.largestGainHeld) > 1 ? "s" : "", f.largestGainLine.c_str(), "",
-                          (s[0] + 18) % 20, (s[1] + 18) % 20, (s[2] + 18) % 20, s[0], s[1], s[2]);
+                          PayLineRow(s[0]), PayLineRow(s[1]), PayLineRow(s[2]), s[0], s[1], s[2]);
         }
         out += buf;
     }
@@ -259,8 +259,8 @@ std::string FiguresJson(const HoldFigures& f) {
         for (int w = 0; w < 3; ++w)
             if (f.largestGainHeld & (1 << w)) held += (held.empty() ? "" : ",") + std::to_string(w);
         out += "{\"coins\":" + Num(f.largestGain) + ",\"held\":[" + held + "],\"line\":\"" +
-               f.largestGainLine + "\",\"line_positions\":[" + std::to_string((s[0] + 18) % 20) +
-               "," + std::to_string((s[1] + 18) % 20) + "," + std::to_string((s[2] + 18) % 20) +
+               f.largestGainLine + "\",\"line_positions\":[" + std::to_string(PayLineRow(s[0])) +
+               "," + std::to_string(PayLineRow(s[1])) + "," + std::to_string(PayLineRow(s[2])) +
                "],\"stops\":[" + std::to_string(s[0]) + "," + std::to_string(s[1]) + "," +
                std::to_string(s[2]) + "]}";
     } else {

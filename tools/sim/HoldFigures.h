@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Machine.h"
 #include "scoring/HoldStrategy.h"
+#include "spine/Machine.h"
 
 namespace tumblor::sim {
 

@@ -21,20 +21,15 @@ Simulator::Simulator(const SimOptions& options) : options_(options) {
         random_ = std::make_unique<SeededRandom>(*options.seed);
     else
         random_ = std::make_unique<StdRandom>();
+    // A machine nobody watches: on time that does not wait, and, without drawing, with no window
+    // and no backing store, where a copy onto them is no call at all. The game is the same game
+    // on the same clock.
     game_ = std::make_unique<frmTumblor>(
-        Services{clock_, wake_, display_, sound_, store_, files_, windows_, *random_}, "/nowhere");
-    // A headless machine: set up through the game's seam.
-    GameSeam seam(*game_);
-    seam.scheduler.SetInstantTime(clock_.nowNs);
+        Services{clock_, wake_, display_, sound_, store_, files_, windows_, *random_}, "/nowhere",
+        Headless{&clock_.nowNs, options.drawing});
     game_->Start();
     game_->Post(Event::Activate());
     Settle();
-    if (!options.drawing) {
-        // Nothing to see: with no window and no backing store a copy onto them is no call at
-        // all. The game is the same game on the same clock, with nothing drawn.
-        seam.ScreenDC = Surface();
-        seam.BufferDC = Surface();
-    }
     if (options.holds == Holds::Optimal) strategy_ = std::make_unique<HoldStrategy>(game_->State());
 }
 
@@ -107,7 +102,9 @@ bool Simulator::PlayOne(SimResult& r) {
 
     ++r.spins;
     r.freeSpins += free;
-    const auto shown = [&m](size_t j) { return int{m.Strip[(m.Stop[j] + 18) % 20][j]}; };
+    const auto shown = [&m](size_t j) {
+        return int{m.PayLineSymbol(static_cast<int>(j), m.Stop[j])};
+    };
     const std::array<int, 3> line{shown(0), shown(1), shown(2)};
     const Judgement base = JudgeSymbols(m, line, false);
     const Judgement full = maniaBefore ? JudgeSymbols(m, line, true) : base;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/NullSound.h"
 #include "platform/StdRandom.h"
 #include "platform/headless/CountingDisplay.h"

@@ -22,7 +22,7 @@
   const picture = ctx2d.createImageData(W, H);
   const pictureWords = new Uint32Array(picture.data.buffer);
 
-  // The menus, as base/Event.h names them.
+  // The menus, as base/MenuItems.h names them.
   const M = {
     mnuGame: 0, mnuConfig: 1, mnuQuit: 2, mnuTheme: 3, MnuWheelTheme: 4, mnuHelp: 5, mnuAbout: 6,
     mnuManual: 7, mnuView: 8, mnuZoomIn: 9, mnuZoomOut: 10, mnuFitToScreen: 11, mnuFullScreen: 12,
@@ -31,6 +31,9 @@
   // The machine's keys, as base/Event.h names them.
   const K = { Coin: 0, FiveCoins: 1, Go: 2, Digit: 3, HighScores: 4, OwnStats: 5, Back: 6, Door: 7,
     SoundFx: 8, Manual: 9, Escape: 10 };
+  // The command that has the game read the checked theme's picture again (Command::ReloadTheme in
+  // base/Command.h).
+  const COMMAND_RELOAD_THEME = 12;
 
   let program = null;           // the program's exports, once it runs
   let running = false;
@@ -1251,9 +1254,8 @@
     program._tumblor_own_picture(p, kind, pic ? pic.width : 0, pic ? pic.height : 0, px);
     if (px) program._free(px);
     program._free(p);
-    // The game loads a theme when its item is chosen: another one, and this one again.
-    const other = index === 1 ? 2 : 1;
-    if (stateOf(M.MnuWheelTheme, other).visible) { postMenu(M.MnuWheelTheme, other); postMenu(M.MnuWheelTheme, index); }
+    // The game reads the checked theme's picture again, the player's own now in its place.
+    program._tumblor_command(COMMAND_RELOAD_THEME, 0);
     ++test.picturesTaken;
   }
 

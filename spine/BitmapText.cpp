@@ -1,12 +1,12 @@
 // Bitmap text from the sprite sheet's font, and the play-time format.
-#include "screen/BitmapText.h"
+#include "spine/BitmapText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "base/Map.h"
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
 
 namespace tumblor {
 

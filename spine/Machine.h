@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Map.h"
+
 namespace tumblor {
 
 using int16 = std::int16_t;
@@ -29,7 +31,7 @@ struct PayLine {
     int16 Pay = 0;
     int16 Level = 0;  // win category 2 .. 11
     // The pattern's three symbol numbers (-1 where it names none), for judging without text.
-    std::array<int16, 3> Symbols{-1, -1, -1};
+    std::array<int16, kWheels> Symbols{-1, -1, -1};
 };
 
 // The machine state comes in parts, one for each room that changes it; a room is handed the parts
@@ -66,25 +68,39 @@ struct OptionsPart {
 };
 
 // The themes found and the one chosen.
-struct ThemePart {
+struct ThemeListPart {
     int16 ThemeIndex = 0;  // 1 .. ThemeCount
     int16 ThemeCount = 0;  // 0 .. 10
     std::vector<std::string> ThemeNames =
         std::vector<std::string>(1);  // 1 .. ThemeCount; [0] unused
 };
 
-struct SoundPart {
+// Whether the machine can sound: a sound device opened.
+struct AudioPart {
     bool SoundAvailable = false;
 };
+
+// A reel strip's places: each wheel shows 20 symbols in turn.
+inline constexpr int kStripLength = 20;
+// The place of a strip on the pay line (the middle row the glass shows) while the wheel stands at
+// `stop`: two places behind the one that entered at the top.
+constexpr int PayLineRow(int stop) {
+    return (stop + kStripLength - 2) % kStripLength;
+}
+
+// The symbols that win the lamp wheel's prize during a Mania period.
+inline constexpr std::size_t kManiaSymbols = 3;
 
 // The game tables, built once at start and only read after.
 struct TablesPart {
     std::array<int16, 15> SymbolLeft{};
-    int16 WheelCoords[3][2]{};  // [w][0] left edge, [w][1] width to the right edge of wheel 2
-    int16 Strip[20][3]{};       // Strip[p][w]
+    int16 WheelCoords[kWheels][2]{};  // [w][0] left edge, [w][1] width to the right edge of wheel 2
+    int16 Strip[kStripLength][kWheels]{};  // Strip[p][w]
+    // The symbol on the pay line of wheel w standing at `stop`.
+    int16 PayLineSymbol(int w, int stop) const { return Strip[PayLineRow(stop)][w]; }
     std::array<PayLine, 38> PayTable{};
-    std::array<std::string, 3> ManiaSymbols;
-    std::array<int16, 3> ManiaSymbolNumbers{-1, -1, -1};  // the same as numbers
+    std::array<std::string, kManiaSymbols> ManiaSymbols;
+    std::array<int16, kManiaSymbols> ManiaSymbolNumbers{-1, -1, -1};  // the same as numbers
     // The first pay-table row of each line of symbols 0 .. 14 (LineIndex), -1 none.
     static constexpr int kSymbolCount = 15;
     static constexpr size_t kLineCount = size_t{kSymbolCount} * kSymbolCount * kSymbolCount;
@@ -101,29 +117,29 @@ struct TablesPart {
 
 // The wheels and the pay line the last spin left.
 struct WheelsPart {
-    std::array<int16, 3> Stop{};
+    std::array<int16, kWheels> Stop{};
     std::string LineText;
 };
 
 // The hold buttons.
 struct HoldsPart {
-    std::array<int16, 3> Held{};
+    std::array<int16, kWheels> Held{};
     int16 HeldCount = 0;
-    std::array<int16, 3> HoldLock{};
+    std::array<int16, kWheels> HoldLock{};
     bool HoldAllowed = false;
 };
 
 // The last spin's win.
 struct WinPart {
-    std::array<int16, 3> WinWheels{};
+    std::array<int16, kWheels> WinWheels{};
     bool MarkedWin = false;
     int16 WinAmount = 0;
     bool CongratsPending = false;
     bool CongratsShown = false;
 };
 
-// Coins in the machine and in the hand.
-struct CoinsPart {
+// The credits in the machine and the coins in the hand.
+struct CreditsPart {
     int16 Credits = 0;
     int16 CoinsInHand = 0;
 };
@@ -154,13 +170,13 @@ struct RecordsPart {
 struct Machine : ProgramPart,
                  PreferencesPart,
                  OptionsPart,
-                 ThemePart,
-                 SoundPart,
+                 ThemeListPart,
+                 AudioPart,
                  TablesPart,
                  WheelsPart,
                  HoldsPart,
                  WinPart,
-                 CoinsPart,
+                 CreditsPart,
                  CounterPart,
                  GlassPart,
                  ManiaPart,

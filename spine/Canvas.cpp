@@ -1,5 +1,5 @@
 // The steps that work on the whole machine: SaveScreen, the repaint, the wipes.
-#include "screen/Canvas.h"
+#include "spine/Canvas.h"
 
 namespace tumblor {
 
@@ -18,7 +18,7 @@ Task Canvas::BlindWipe(Wipe mode) {
             const Rect line{0, y, place::kMachineWidth, 1};
             Draw(ScreenDC, line.At(), BufferDC, line, op);
         }
-        co_await pace_.Pause(50);
+        co_await scheduler_.Pause(50);
     }
 }
 

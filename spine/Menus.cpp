@@ -1,5 +1,5 @@
 // The menu bar's items: what the game last set, handed on to the window.
-#include "core/Menus.h"
+#include "spine/Menus.h"
 
 namespace tumblor {
 

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "base/Cues.h"
-#include "core/Machine.h"
-#include "core/Scheduler.h"
 #include "platform/Clock.h"
 #include "platform/SoundDevice.h"
 #include "platform/Windowing.h"
+#include "spine/Machine.h"
+#include "spine/Scheduler.h"
 
 namespace tumblor {
 
@@ -16,16 +16,23 @@ enum class CueMode { Once = 0, Loop = 1, StopLoop = 2 };
 // Changes: whether a sound device is there. Reads: the sound switch, the volume, the Sfx folder.
 class Sound {
   public:
-    Sound(SoundPart& sound, const PreferencesPart& preferences, const OptionsPart& options,
-          const ProgramPart& program, SoundDevice& device, Windowing& windowing,
-          const Scheduler& pace, Clock& clock)
-        : sound_(sound),
-          preferences_(preferences),
-          options_(options),
-          program_(program),
+    // The parts of the machine the cues change and read.
+    struct Parts {
+        AudioPart& audio;
+        const PreferencesPart& preferences;
+        const OptionsPart& options;
+        const ProgramPart& program;
+        Parts(Machine& m) : audio(m), preferences(m), options(m), program(m) {}
+    };
+    Sound(const Parts& parts, SoundDevice& device, Windowing& windowing, const Scheduler& scheduler,
+          Clock& clock)
+        : audio_(parts.audio),
+          preferences_(parts.preferences),
+          options_(parts.options),
+          program_(parts.program),
           device_(device),
           windowing_(windowing),
-          pace_(pace),
+          scheduler_(scheduler),
           clock_(clock) {}
 
     void SoundStartup();
@@ -37,13 +44,13 @@ class Sound {
     void SoundShutdown();
 
   private:
-    SoundPart& sound_;
+    AudioPart& audio_;
     const PreferencesPart& preferences_;
     const OptionsPart& options_;
     const ProgramPart& program_;
     SoundDevice& device_;
     Windowing& windowing_;
-    const Scheduler& pace_;
+    const Scheduler& scheduler_;
     Clock& clock_;
 };
 

@@ -1,5 +1,5 @@
 // Telling the player something: a message box, awaited without a nested event loop.
-#include "core/Messages.h"
+#include "spine/Messages.h"
 
 #include <functional>
 

@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "base/Event.h"
-#include "core/Task.h"
 #include "platform/Clock.h"
 #include "platform/Wake.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 

@@ -4,11 +4,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "base/Map.h"
 #include "base/Surface.h"
-#include "core/Scheduler.h"
-#include "core/Task.h"
+#include "spine/Scheduler.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 
@@ -22,7 +23,16 @@ enum class Backing { Opaque = 0, Transparent = 1 };
 
 class Canvas {
   public:
-    explicit Canvas(Scheduler& pace) : pace_(pace) { ScreenDC.TrackChanges(); }
+    // drawn false: a canvas nobody watches (the simulator's), with no window surface and no
+    // backing store, so no copy onto them is any call at all.
+    explicit Canvas(Scheduler& scheduler, bool drawn = true) : scheduler_(scheduler) {
+        if (drawn) {
+            ScreenDC.TrackChanges();
+        } else {
+            ScreenDC = Surface();
+            BufferDC = Surface();
+        }
+    }
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
@@ -34,9 +44,12 @@ class Canvas {
     // No window surface and time that does not wait (the simulator): nothing of an animation is
     // seen or waited for, so the rooms go straight through their logic, the time it would have
     // taken passing at once.
-    bool Unseen() const { return ScreenDC.pixels.empty() && pace_.InstantTime(); }
-    Scheduler& Pace() { return pace_; }
+    bool Unseen() const { return ScreenDC.pixels.empty() && scheduler_.InstantTime(); }
 
+    // The machine's artwork as the backing store (a canvas nobody watches keeps none).
+    void SetMachineArt(Surface machine) {
+        if (!BufferDC.pixels.empty()) BufferDC = std::move(machine);
+    }
     // The window into the backing store, and the backing store onto the window.
     void SaveScreen();
     void Repaint();
@@ -47,7 +60,7 @@ class Canvas {
                         Backing backing);
 
   private:
-    Scheduler& pace_;
+    Scheduler& scheduler_;
 };
 
 // Rounds to the nearest whole number, a half going to the even neighbour.

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/Scheduler.h"
-#include "core/Task.h"
 #include "platform/Windowing.h"
+#include "spine/Scheduler.h"
+#include "spine/Task.h"
 
 namespace tumblor {
 

@@ -1,5 +1,5 @@
 // One action at a time; events and timer ticks wait for it; waits add up to exact deadlines.
-#include "core/Scheduler.h"
+#include "spine/Scheduler.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,16 +11,6 @@ namespace {
 constexpr std::int64_t kMs = 1'000'000;
 // An action that has run this long without waiting yields once so the window can show a frame.
 constexpr std::int64_t kLongestStretchNs = 20 * kMs;
-
-const char* MenuName(Menu menu) {
-    static constexpr const char* kNames[kMenuCount] = {
-        "mnuGame",       "mnuConfig",         "mnuQuit",          "mnuTheme",
-        "MnuWheelTheme", "mnuHelp",           "mnuAbout",         "mnuManual",
-        "mnuView",       "mnuZoomIn",         "mnuZoomOut",       "mnuFitToScreen",
-        "mnuFullScreen", "mnuReduceFlashing", "mnuShowBestHolds", "mnuPayTable"};
-    const int i = static_cast<int>(menu);
-    return i >= 0 && i < kMenuCount ? kNames[i] : "an unknown menu item";
-}
 
 // A key of the machine by what the player presses.
 std::string KeyName(const Event& e) {
@@ -38,7 +28,9 @@ std::string KeyName(const Event& e) {
         case Key::OwnStats:
             return "S";
         case Key::Back:
-            return "Back (Escape or Backspace)";
+            return "Backspace";
+        case Key::Escape:
+            return "Escape";
         case Key::Door:
             return "Q";
         case Key::SoundFx:
@@ -63,9 +55,7 @@ std::string ActionName(const Event& e) {
         case Event::Kind::DragEnd:
             return "the coins let go" + (e.inWindow ? at() : std::string(" outside the window"));
         case Event::Kind::Menu:
-            return std::string("the menu command ") + MenuName(e.menu.menu) +
-                   (e.menu.menu == Menu::MnuWheelTheme ? "(" + std::to_string(e.menu.index) + ")"
-                                                       : std::string());
+            return CommandName(Command::Item(e.menu));
         case Event::Kind::Close:
             return "the close box";
         case Event::Kind::Activate:
@@ -76,6 +66,8 @@ std::string ActionName(const Event& e) {
             return std::string("the key ") + KeyName(e);
         case Event::Kind::End:
             return "the end from outside";
+        case Event::Kind::Do:
+            return CommandName(e.command);
     }
     return "an event";
 }
@@ -89,7 +81,7 @@ bool IsQuit(const Event& e) {
 // What the player pressed: the presses a quit makes pointless.
 bool IsPress(const Event& e) {
     return e.kind == Event::Kind::MouseDown || e.kind == Event::Kind::Key ||
-           e.kind == Event::Kind::Menu;
+           e.kind == Event::Kind::Menu || e.kind == Event::Kind::Do;
 }
 
 std::string Why(const std::exception_ptr& error) {

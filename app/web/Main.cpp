@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/StdRandom.h"
 #include "platform/web/WebServices.h"
 
@@ -115,7 +115,7 @@ EMSCRIPTEN_KEEPALIVE void tumblor_add_picture(const char* path, int width, int h
 // A picture of the player's own in place of a theme file of the Gfx folder (name: "Gems.Thm"):
 // kind 0 the browser decoded it (width x height pixels), 1 it is too large to decode (its size as
 // it says), 2 it is no picture the browser reads. The game checks it as it checks any theme file
-// when it next loads that theme.
+// when it next loads that theme (the page hands it Command::ReloadTheme for that at once).
 EMSCRIPTEN_KEEPALIVE void tumblor_own_picture(const char* name, int kind, int width, int height,
                                               const std::uint32_t* pixels) {
     if (!g_page) return;
@@ -152,6 +152,12 @@ EMSCRIPTEN_KEEPALIVE void tumblor_menu(int menu, int index) {
 }
 EMSCRIPTEN_KEEPALIVE void tumblor_key(int key, int digit) {
     Post(Event::KeyPress(static_cast<Key>(key), digit), "key" + Numbers({key, digit}));
+}
+// A command of the machine as it stands (the game's Command: its kind's number, and its n).
+static_assert(static_cast<int>(Command::Kind::ReloadTheme) == 12,
+              "the page's COMMAND_RELOAD_THEME names it by this number");
+EMSCRIPTEN_KEEPALIVE void tumblor_command(int kind, int n) {
+    Post(Event::Do(Command{static_cast<Command::Kind>(kind), n}), "command" + Numbers({kind, n}));
 }
 EMSCRIPTEN_KEEPALIVE void tumblor_close() {
     Post(Event::Close(), "close");
@@ -230,11 +236,7 @@ EMSCRIPTEN_KEEPALIVE int tumblor_keep_now() {
     if (!Running()) return 1;
     g_page->clock.Catch();
     Log("keep");
-    GameSeam seam(*g_page->game);
-    const auto players = seam.m.Player;
-    const bool saved = seam.settings.SaveSettings();
-    seam.m.Player = players;
-    return saved;
+    return g_page->game->KeepNow();
 }
 
 // The store's text as it stands now (for Export Settings).

@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "assets/art/BuiltinArt.h"
-#include "core/Game.h"
-#include "core/Messages.h"
+#include "game/Game.h"
+#include "spine/Messages.h"
 
 namespace tumblor {
 
@@ -14,31 +14,31 @@ Task frmTumblor::LoadSequence() {
     m_.GfxPath = m_.ProgramFolder + "/Gfx/";
     m_.SfxPath = m_.ProgramFolder + "/Sfx/";
 
-    co_await themes_.EnumerateThemes();
-    settings_.LoadSettings();
-    view_.ShowStored();
+    co_await rooms_.themes.EnumerateThemes();
+    rooms_.settings.LoadSettings();
+    rooms_.view.Show();
 
     const art::Picture machine = art::MachineArt();
     const art::Picture sheet = art::SpriteSheet();
-    canvas_.BufferDC = Surface(machine.width, machine.height, machine.pixels);
+    canvas_.SetMachineArt(Surface(machine.width, machine.height, machine.pixels));
     canvas_.ItemsDC = Surface(sheet.width, sheet.height, sheet.pixels);
 
-    data_.BuildGameTables(m_);
-    hint_.Prepare();
-    themes_.LoadTheme(m_.ThemeNames[m_.ThemeIndex]);
-    themes_.DrawThemeArt();
+    rooms_.data.BuildGameTables(m_);
+    rooms_.hint.Prepare();
+    rooms_.themes.LoadTheme(m_.ThemeNames[m_.ThemeIndex]);
+    rooms_.themes.DrawThemeArt();
 
     // The window is on the screen (black) from here.
     co_await scheduler_.Pause(300);
     co_await canvas_.BlindWipe(Wipe::Reveal);
-    co_await money_.UpdateMoney(20);
+    co_await rooms_.money.UpdateMoney(20);
     m_.GameStartTick = static_cast<int32>(sv_.clock.Ticks());
 
-    if (!themes_.Problem().empty())
-        co_await TellPlayer(scheduler_, sv_.windowing, themes_.Problem());
+    if (!rooms_.themes.Problem().empty())
+        co_await TellPlayer(scheduler_, sv_.windowing, rooms_.themes.Problem());
     // A settings file that could not be read, and what becomes of it at quit.
-    if (!settings_.StartNotice().empty())
-        co_await TellPlayer(scheduler_, sv_.windowing, settings_.StartNotice());
+    if (!rooms_.settings.StartNotice().empty())
+        co_await TellPlayer(scheduler_, sv_.windowing, rooms_.settings.StartNotice());
 }
 
 void frmTumblor::FirstActivation() {
@@ -53,12 +53,13 @@ Task frmTumblor::QuitGame(std::optional<int> endStatus) {
         co_await canvas_.BlindWipe(Wipe::ToBlack);
         co_await scheduler_.Pause(300);
     }
-    const bool saved = settings_.SaveSettings();
+    const bool saved = rooms_.settings.SaveSettings();
     if (!saved && !endStatus)
-        co_await TellPlayer(scheduler_, sv_.windowing, settings_.SaveFailure());
+        co_await TellPlayer(scheduler_, sv_.windowing, rooms_.settings.SaveFailure());
     // Ended from outside, nobody may be there to close a message: the reason goes to standard
     // error.
-    if (!saved && endStatus) std::fprintf(stderr, "tumblor: %s\n", settings_.SaveFailure().c_str());
+    if (!saved && endStatus)
+        std::fprintf(stderr, "tumblor: %s\n", rooms_.settings.SaveFailure().c_str());
     sound_.SoundShutdown();
     // A game whose result could not be kept ends with status 1, so whoever started it can tell;
     // a signal's end keeps the signal's status.
@@ -68,13 +69,18 @@ Task frmTumblor::QuitGame(std::optional<int> endStatus) {
     co_await Scheduler::Never();
 }
 
+bool frmTumblor::KeepNow() {
+    if (scheduler_.Halted() || !rooms_.settings.Loaded()) return true;
+    return rooms_.settings.KeepNow();
+}
+
 bool frmTumblor::SaveBeforeExit() {
     // A quit that has run leaves nothing more to save, and a game that has not read the store
     // yet has nothing to save.
-    if (scheduler_.Halted() || !settings_.Loaded()) return true;
+    if (scheduler_.Halted() || !rooms_.settings.Loaded()) return true;
     scheduler_.Halt();
-    const bool saved = settings_.SaveSettings();
-    if (!saved) std::fprintf(stderr, "tumblor: %s\n", settings_.SaveFailure().c_str());
+    const bool saved = rooms_.settings.SaveSettings();
+    if (!saved) std::fprintf(stderr, "tumblor: %s\n", rooms_.settings.SaveFailure().c_str());
     return saved;
 }
 
@@ -83,25 +89,25 @@ Task frmTumblor::MenuCommand(MenuRef item) {
     if (!menus_.State(item).enabled || !menus_.State(item).visible) co_return;
     switch (item.menu) {
         case Menu::mnuConfig:
-            if (menus_.State({Menu::mnuGame}).enabled) co_await config_.ConfigCommand();
+            if (menus_.State({Menu::mnuGame}).enabled) co_await rooms_.config.ConfigCommand();
             break;
         case Menu::mnuQuit:
             if (menus_.State({Menu::mnuGame}).enabled) co_await QuitGame();
             break;
         case Menu::MnuWheelTheme:
             if (menus_.State({Menu::mnuTheme}).enabled) {
-                co_await themes_.MnuWheelThemeClick(item.index);
-                payTable_.ThemeChanged();
+                co_await rooms_.themes.MnuWheelThemeClick(item.index);
+                rooms_.payTable.ThemeChanged();
             }
             break;
         case Menu::mnuAbout:
-            if (menus_.State({Menu::mnuHelp}).enabled) co_await help_.AboutCommand();
+            if (menus_.State({Menu::mnuHelp}).enabled) co_await rooms_.help.AboutCommand();
             break;
         case Menu::mnuManual:
-            if (menus_.State({Menu::mnuHelp}).enabled) help_.ManualCommand();
+            if (menus_.State({Menu::mnuHelp}).enabled) rooms_.help.ManualCommand();
             break;
         case Menu::mnuPayTable:
-            if (menus_.State({Menu::mnuHelp}).enabled) payTable_.PayTableCommand();
+            if (menus_.State({Menu::mnuHelp}).enabled) rooms_.payTable.PayTableCommand();
             break;
         default:
             break;
