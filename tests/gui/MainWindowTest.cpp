@@ -287,10 +287,13 @@ TEST(MainWindow, AWindowUncoveredShowsTheLastSavedPictureAgain) {
 }
 
 // The event loop runs on for a while: the picture shows its next frames.
+// Not a nested QEventLoop: once a game of an earlier test in this process has ended the
+// program (QCoreApplication::exit), every later loop's exec() returns at once, and no frame would
+// pass.
 void LetFramesPass() {
-    QEventLoop loop;
-    QTimer::singleShot(150, &loop, &QEventLoop::quit);
-    loop.exec();
+    bool passed = false;
+    QTimer::singleShot(150, [&passed] { passed = true; });
+    while (!passed) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // Gathers where the picture is painted.
