@@ -342,11 +342,14 @@ TEST(Manual, IsPlainAsciiWrittenAsParagraphsThatTheWindowWraps) {
         // A sentence never goes on in the next line.
         EXPECT_FALSE(std::islower(static_cast<unsigned char>(b[0]))) << where;
         // A list item is one line: nothing indented follows it but the next item.
-        if (isItem(a) && b[0] == ' ') EXPECT_TRUE(isItem(b)) << where;
+        if (isItem(a) && b[0] == ' ') {
+            EXPECT_TRUE(isItem(b)) << where;
+        }
         // A paragraph ends its line with its last sentence, or leads into what follows with a
         // colon.
-        if (!isHeading(a) && !isItem(a) && a[0] != ' ')
+        if (!isHeading(a) && !isItem(a) && a[0] != ' ') {
             EXPECT_NE(std::string(".!?:").find(a.back()), std::string::npos) << where;
+        }
     }
 }
 

@@ -9,8 +9,6 @@ namespace {
 using testing::Harness;
 using testing::RecordingSound;
 
-constexpr std::int64_t kMs = 1'000'000;
-
 struct CoinHarness : Harness {
     CoinHarness(int16 money, int16 credits) {
         StartGame();

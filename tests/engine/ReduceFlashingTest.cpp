@@ -148,8 +148,9 @@ TEST(ReduceFlashing, ThePictureChangesAtMostThreeTimesASecondWhileAnythingFlashe
     // Without the option the same play flashes several times a second.
     const Played off = Play(false);
     for (const Flasher& f : off.flashers)
-        if (std::string(f.name) != "75 lamp" && std::string(f.name) != "50 lamp")
+        if (std::string(f.name) != "75 lamp" && std::string(f.name) != "50 lamp") {
             EXPECT_LT(ShortestGap(f.changes), 333) << f.name;
+        }
 }
 
 }  // namespace

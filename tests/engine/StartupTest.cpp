@@ -27,7 +27,7 @@ TEST(BuiltInData, TheTablesAreBuiltFromTheSections) {
     EXPECT_EQ(m.PayTable[0].Pattern, "3-3-3");
     EXPECT_EQ(m.PayTable[37].Level, 11);
     for (const PayLine& row : m.PayTable)
-        for (const std::string& s : {"1", "2", "13", "14"}) {
+        for (std::string s : {"1", "2", "13", "14"}) {
             std::string dashed = "-" + row.Pattern + "-";
             EXPECT_EQ(dashed.find("-" + s + "-"), std::string::npos) << row.Pattern;
         }

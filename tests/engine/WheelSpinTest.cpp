@@ -154,7 +154,9 @@ TEST(WheelSpin, FastSpinShowsEverySymbolStepInAFrameOfItsOwn) {
         const std::int64_t frame = kDefaultFrameIntervalNs;
         const std::int64_t firstFrame = (start / frame + 1) * frame;
         const std::int64_t lastFrame = firstFrame + (symbolSteps - 1) * frame;
-        if (speed == 0) EXPECT_EQ(start + ns, lastFrame + 300 * kMs);
+        if (speed == 0) {
+            EXPECT_EQ(start + ns, lastFrame + 300 * kMs);
+        }
         EXPECT_GE(start + ns, lastFrame + 300 * kMs) << "speed " << speed;
         EXPECT_GE(ns, PredictedNs(steps, {false, false, false}, speed));
 
@@ -250,8 +252,9 @@ TEST(WheelSpin, OnARefreshingDisplayAFastSpinShowsAWholeSymbolStepEveryFrame) {
         // Where a step is well inside a frame, every frame after the first (which may come
         // while the first step is under way) shows whole symbols; at Speed 27 a step lasts
         // about a frame and the frames see the rows roll.
-        if (speed <= 10)
+        if (speed <= 10) {
             EXPECT_GE(whole, changes - 1) << "speed " << speed << ": whole steps every frame";
+        }
         ExpectWheelsShowStops(*h.game);
     }
 }

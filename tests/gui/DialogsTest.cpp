@@ -486,7 +486,9 @@ TEST(WindowsAtTheMachinesScale, FramesPlacesFontsAndPointersAreThreeTimesTheirSi
     EXPECT_EQ(about->pos(), frame + QPoint(120, 260));
     // The pictures by whole pixels, the pointing hand with its finger tip.
     const auto* face = g.Find<QLabel>("imgAcid");
-    if (!face->pixmap().isNull()) EXPECT_EQ(face->pixmap().size(), QSize(96, 96));
+    if (!face->pixmap().isNull()) {
+        EXPECT_EQ(face->pixmap().size(), QSize(96, 96));
+    }
     const QCursor hand = g.Find("imgWeb")->cursor();
     if (hand.shape() == Qt::BitmapCursor) {
         EXPECT_EQ(hand.pixmap().size(), QSize(96, 96));

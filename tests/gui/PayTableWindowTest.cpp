@@ -76,7 +76,9 @@ void ExpectTheThemesPictures(PayTableGame& g, int k) {
         SCOPED_TRACE(i);
         if (i < 2) {
             EXPECT_TRUE(ShowsSymbol(g.Find<QLabel>(QString("cell%1_0").arg(i)), theme, 2, k));
-            if (i == 1) EXPECT_TRUE(ShowsSymbol(g.Find<QLabel>("cell1_1"), theme, 2, k));
+            if (i == 1) {
+                EXPECT_TRUE(ShowsSymbol(g.Find<QLabel>("cell1_1"), theme, 2, k));
+            }
             continue;
         }
         const QStringList symbols =

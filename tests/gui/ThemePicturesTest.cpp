@@ -64,8 +64,9 @@ TEST(ThemePictures, EveryKindLoadsWholeAndIsRefusedCutShortWithTheReason) {
         for (qsizetype kept : {whole.size() / 2, whole.size() * 9 / 10}) {
             const std::string cut = Write(dir, whole.left(kept));
             EXPECT_FALSE(files.LoadPicture(cut)) << k.name << ", " << kept << " bytes";
-            if (k.saysCutShort)
+            if (k.saysCutShort) {
                 EXPECT_EQ(files.PictureRefusal(cut), kCutShort) << k.name << ", " << kept;
+            }
         }
     }
 }

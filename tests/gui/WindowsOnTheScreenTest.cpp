@@ -191,10 +191,11 @@ TEST(WindowsOnTheScreen, TheMessageBoxShowsItsWholeTextAtScalesOneToThree) {
         if (k == 1) width1 = box->width();
         EXPECT_EQ(box->width(), k * width1);
         EXPECT_TRUE(g.Room().contains(box->frameGeometry()));
-        if (k > 1)
+        if (k > 1) {
             EXPECT_LE(
                 std::abs(box->frameGeometry().center().x() - g.window.frameGeometry().center().x()),
                 1);
+        }
         // The sign at the scale, and the button.
         auto* ok = box->findChild<QPushButton*>();
         ASSERT_NE(ok, nullptr);
@@ -326,10 +327,11 @@ TEST(WindowsAtTheScale, TheConfigurationDialogIsDrawnWhollyAtScalesThreeAndSeven
         QApplication::sendEvent(tabs, &hover);
         const QString tip = QToolTip::text();
         EXPECT_TRUE(tip.contains("Change Wheel Speed")) << tip.toStdString();
-        if (k > 1)
+        if (k > 1) {
             EXPECT_TRUE(tip.contains(
                 QString("font-size:%1px").arg(qt::FontAtScale(QToolTip::font(), k).pixelSize())))
                 << tip.toStdString();
+        }
         QToolTip::hideText();
         config->reject();
         g.Settle();

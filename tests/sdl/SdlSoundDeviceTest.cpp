@@ -293,7 +293,9 @@ TEST_F(SdlSound, CopiesOfACueWithTakesPlayThemInChangingOrderNeverTheSameTwiceRu
         EXPECT_GE(starts[i], held) << "every take plays from the cue's one block";
         EXPECT_LT(starts[i], held + bytes);
         EXPECT_EQ((starts[i] - held) % static_cast<std::ptrdiff_t>(device.Rate() / 10 * 4), 0);
-        if (i > 0) EXPECT_NE(starts[i], starts[i - 1]) << i;
+        if (i > 0) {
+            EXPECT_NE(starts[i], starts[i - 1]) << i;
+        }
         if (std::find(seen.begin(), seen.end(), starts[i]) == seen.end()) seen.push_back(starts[i]);
     }
     EXPECT_EQ(seen.size(), 4u) << "all four takes are heard";
@@ -540,7 +542,9 @@ TEST_F(SdlSoundAtRest, EveryCallIntoARestingDeviceIsDoneAndTheDeviceRestsAgain) 
             EXPECT_FALSE(device.Resting());
             EXPECT_TRUE(WaitUntil([&] { return buffers.load() > mixed; })) << "it never woke";
         }
-        if (c.sounds) EXPECT_TRUE(WaitUntil([&] { return heard.load(); })) << "never sounded";
+        if (c.sounds) {
+            EXPECT_TRUE(WaitUntil([&] { return heard.load(); })) << "never sounded";
+        }
         EXPECT_TRUE(WaitUntil([&] { return device.Resting(); })) << "it never rested again";
     }
     EXPECT_EQ(device.Volume(), 40);

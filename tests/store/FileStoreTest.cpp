@@ -605,7 +605,9 @@ TEST(FileStore, ADanglingLinkIsFollowedWhenItsFolderIsThereAndNothingIsReplacedO
     for (bool folderThere : {true, false}) {
         ConfigHome home;
         ASSERT_EQ(::mkdir(home.Folder().c_str(), 0700), 0);
-        if (folderThere) ASSERT_EQ(::mkdir((home.dir / "dotfiles").c_str(), 0700), 0);
+        if (folderThere) {
+            ASSERT_EQ(::mkdir((home.dir / "dotfiles").c_str(), 0700), 0);
+        }
         ASSERT_EQ(::symlink("../dotfiles/tumblor.conf", home.File().c_str()), 0);
         StoreGame g;
         EXPECT_TRUE(g.windowing.messages.empty()) << "nothing there yet: a first run";

@@ -24,7 +24,7 @@ enum class Holds { Never, Pairs, Random, Optimal };
 
 struct SimOptions {
     long spins = 100000;
-    std::optional<std::uint64_t> seed;  // none: the game's own time-of-day reseeding
+    std::optional<std::uint64_t> seed{};  // none: the game's own time-of-day reseeding
     Holds holds = Holds::Never;
     bool drawing = false;
     bool noMania = false;  // every Mania period runs out before the next spin: the base game
