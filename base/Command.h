@@ -49,7 +49,8 @@ struct Command {
     bool operator==(const Command&) const = default;
 };
 
-// The command in the player's words: "the lever", "hold wheel 2", "the menu command mnuQuit".
+// The command in the player's words: "the lever", "the hold button of wheel 2", "the menu
+// command mnuQuit".
 std::string CommandName(const Command& command);
 
 }  // namespace tumblor

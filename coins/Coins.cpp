@@ -48,12 +48,6 @@ void Coins::TakeInHand(int coins) {
     credits_.CoinsInHand = coins == 1 ? 1 : 5;  // one coin, or a handful of five
 }
 
-namespace {
-Task Nothing() {
-    co_return;
-}
-}  // namespace
-
 Task Coins::DragEnded(int x, int y, bool inWindow) {
     if (!dragActive_) return Nothing();
     dragActive_ = false;

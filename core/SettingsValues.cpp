@@ -2,39 +2,13 @@
 // cut to whole characters.
 #include "core/SettingsValues.h"
 
+#include "base/Utf8.h"
+
 namespace tumblor {
-
-namespace {
-
-// The length of the character at text[i]: a well-formed UTF-8 sequence, or 1.
-std::size_t CharacterLength(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    char32_t c = 0, least = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, c = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, c = lead & 0x0F, least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, c = lead & 0x07, least = 0x10000;
-    } else {
-        return 1;
-    }
-    if (i + length > text.size()) return 1;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 1;
-        c = (c << 6) | (byte(i + k) & 0x3F);
-    }
-    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 1;
-    return length;
-}
-
-}  // namespace
 
 std::string FirstCharacters(std::string_view text, std::size_t most) {
     std::size_t end = 0;
-    for (std::size_t n = 0; n < most && end < text.size(); ++n) end += CharacterLength(text, end);
+    for (std::size_t n = 0; n < most && end < text.size(); ++n) DecodeUtf8(text, end);
     return std::string(text.substr(0, end));
 }
 

@@ -144,9 +144,7 @@ void Themes::LoadTheme(const std::string& name) {
 void Themes::DrawThemeArt() {
     for (int r = 0; r < place::kWheelRows; ++r) {
         for (int w = 0; w < kWheels; ++w) {
-            int p = wheels_.Stop[static_cast<size_t>(w)];
-            for (int step = 0; step <= r; ++step) p = p == 0 ? 19 : p - 1;
-            const int s = tables_.Strip[p][w];
+            const int s = tables_.Strip[GlassRowPlace(wheels_.Stop[static_cast<size_t>(w)], r)][w];
             Draw(canvas_.BufferDC, place::WheelSymbol(w, r).At(), canvas_.ThemeDC,
                  theme::Symbol(0).MovedTo(tables_.SymbolLeft[static_cast<size_t>(s)], 0));
         }

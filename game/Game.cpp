@@ -2,8 +2,6 @@
 // events.
 #include "game/Game.h"
 
-#include "base/Map.h"
-
 namespace tumblor {
 
 frmTumblor::frmTumblor(Services services, std::string folder, Headless headless)
@@ -86,12 +84,6 @@ void frmTumblor::OnTimer(TimerId id) {
     if (id == tmrElapsedTime) rooms_.stats.ElapsedTimeTick();
     if (id == tmrMultiCheck) rooms_.maniaPeriod.MultiCheckTick();
 }
-
-namespace {
-Task Nothing() {
-    co_return;
-}
-}  // namespace
 
 Task frmTumblor::HandleEvent(const Event& e) {
     switch (e.kind) {

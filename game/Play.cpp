@@ -5,12 +5,6 @@
 
 namespace tumblor {
 
-namespace {
-Task Nothing() {
-    co_return;
-}
-}  // namespace
-
 Task frmTumblor::Carry(Command c) {
     switch (c.kind) {
         case Command::Kind::Coins:

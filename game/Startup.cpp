@@ -54,12 +54,14 @@ Task frmTumblor::QuitGame(std::optional<int> endStatus) {
         co_await scheduler_.Pause(300);
     }
     const bool saved = rooms_.settings.SaveSettings();
-    if (!saved && !endStatus)
-        co_await TellPlayer(scheduler_, sv_.windowing, rooms_.settings.SaveFailure());
-    // Ended from outside, nobody may be there to close a message: the reason goes to standard
-    // error.
-    if (!saved && endStatus)
-        std::fprintf(stderr, "tumblor: %s\n", rooms_.settings.SaveFailure().c_str());
+    if (!saved) {
+        // Ended from outside, nobody may be there to close a message: the reason goes to
+        // standard error.
+        if (endStatus)
+            std::fprintf(stderr, "tumblor: %s\n", rooms_.settings.SaveFailure().c_str());
+        else
+            co_await TellPlayer(scheduler_, sv_.windowing, rooms_.settings.SaveFailure());
+    }
     sound_.SoundShutdown();
     // A game whose result could not be kept ends with status 1, so whoever started it can tell;
     // a signal's end keeps the signal's status.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/Map.h"
+#include "base/Utf8.h"
 #include "spine/Canvas.h"
 
 namespace tumblor {
@@ -15,46 +16,6 @@ namespace {
 // The 41 characters of the font, in glyph order; the space is the last glyph.
 constexpr std::u32string_view kFontChars =
     U"ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00C5\u00C4\u00D6:0123456789 ";
-
-// Reads one character from a UTF-8 text; a malformed byte reads as U+FFFD and counts as one.
-char32_t DecodeOne(const std::string& s, size_t& i) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char b0 = byte(i);
-    int extra = 0;
-    char32_t c = 0;
-    char32_t least = 0;
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    } else if ((b0 & 0xE0) == 0xC0) {
-        extra = 1, c = b0 & 0x1F, least = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2, c = b0 & 0x0F, least = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3, c = b0 & 0x07, least = 0x10000;
-    } else {
-        ++i;
-        return U'\uFFFD';
-    }
-    if (i + static_cast<size_t>(extra) >= s.size()) {  // cut short
-        ++i;
-        return U'\uFFFD';
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const unsigned char b = byte(i + k);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return U'\uFFFD';
-        }
-        c = (c << 6) | (b & 0x3F);
-    }
-    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        ++i;
-        return U'\uFFFD';
-    }
-    i += static_cast<size_t>(extra) + 1;
-    return c;
-}
 
 // Appends the upper case of one character: Basic Latin, Latin-1, Latin Extended-A, the basic
 // Greek and Cyrillic letters, and the few lower-case letters whose capital is more than one
@@ -150,7 +111,7 @@ void AppendUpper(char32_t c, std::u32string& out) {
 std::u32string UpperCaseCells(const std::string& utf8) {
     std::u32string out;
     out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) AppendUpper(DecodeOne(utf8, i), out);
+    for (size_t i = 0; i < utf8.size();) AppendUpper(DecodeUtf8(utf8, i), out);
     return out;
 }
 
@@ -162,23 +123,7 @@ std::string FirstCells(const std::string& utf8, int cells) {
     const std::u32string all = UpperCaseCells(utf8);
     if (static_cast<int>(all.size()) <= cells) return utf8;
     std::string out;
-    for (char32_t c : all.substr(0, static_cast<size_t>(std::max(cells, 0)))) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (char32_t c : all.substr(0, static_cast<size_t>(std::max(cells, 0)))) AppendUtf8(c, out);
     return out;
 }
 

@@ -42,8 +42,8 @@ class Canvas {
     Surface ThemeDC;                                                // the theme picture
 
     // No window surface and time that does not wait (the simulator): nothing of an animation is
-    // seen or waited for, so the rooms go straight through their logic, the time it would have
-    // taken passing at once.
+    // seen, so a spin need not roll its rows one by one; its waits pass as they do on instant
+    // time, the clock moving to each deadline.
     bool Unseen() const { return ScreenDC.pixels.empty() && scheduler_.InstantTime(); }
 
     // The machine's artwork as the backing store (a canvas nobody watches keeps none).

@@ -82,10 +82,15 @@ struct AudioPart {
 
 // A reel strip's places: each wheel shows 20 symbols in turn.
 inline constexpr int kStripLength = 20;
+// The place of a strip that the glass shows in row `row` (0 the top one) while the wheel stands at
+// `stop`: the top row shows the place behind the stop, each row below one more behind.
+constexpr int GlassRowPlace(int stop, int row) {
+    return (stop + kStripLength - 1 - row) % kStripLength;
+}
 // The place of a strip on the pay line (the middle row the glass shows) while the wheel stands at
 // `stop`: two places behind the one that entered at the top.
 constexpr int PayLineRow(int stop) {
-    return (stop + kStripLength - 2) % kStripLength;
+    return GlassRowPlace(stop, 1);
 }
 
 // The symbols that win the lamp wheel's prize during a Mania period.

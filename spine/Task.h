@@ -72,4 +72,9 @@ class [[nodiscard]] Task {
     std::coroutine_handle<promise_type> handle_;
 };
 
+// The task of a command or an event that asks for nothing.
+inline Task Nothing() {
+    co_return;
+}
+
 }  // namespace tumblor

@@ -48,6 +48,7 @@
 #include "base/Map.h"
 #include "game/Game.h"
 #include "platform/headless/MemorySettings.h"
+#include "platform/headless/ScriptedRandom.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/QtClock.h"
 #include "platform/qt/QtFiles.h"
@@ -61,26 +62,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::int64_t kMs = 1'000'000;
-
-// The game's draws: scripted fractions first, then a fixed sequence.
-class ScriptRandom : public Random {
-  public:
-    std::deque<double> script;
-    void Reseed(double) override {}
-    bool Reseeds() const override { return false; }
-    double Next() override {
-        if (!script.empty()) {
-            const double v = script.front();
-            script.pop_front();
-            return v;
-        }
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<double>(state_ >> 11) / 9007199254740992.0;
-    }
-
-  private:
-    std::uint64_t state_ = 2027;
-};
 
 // The game's sound device, with every timed call the game makes noted.
 class NotingSound : public SoundDevice {
@@ -242,7 +223,8 @@ int Run(int argc, char** argv) {
     qt::QtClock clock;
     qt::QtWake wake(clock);
     qt::QtFiles files;
-    ScriptRandom random;
+    headless::ScriptedRandom random;  // the wheels' step counts scripted
+    random.state = 2027;
     SdlSoundDevice device;
     NotingSound sound(device);
     sound.untimed = untimed;
@@ -290,7 +272,8 @@ int Run(int argc, char** argv) {
     steps.push_back([&] { game.Post(Event::Activate()); });
     steps.push_back([&] { game.Post(Event::KeyPress(Key::Coin)); });
     steps.push_back([&] {
-        for (int s : JackpotSteps(m)) random.script.push_back((s - 7 + 0.5) / 19.0);
+        for (int s : JackpotSteps(m))
+            random.script.push_back(headless::ScriptedRandom::ForSteps(s));
         game.Post(Event::MouseDown(1, place::kPressLever.x, place::kPressLever.y));
     });
     steps.push_back([&] {

@@ -14,9 +14,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 
 namespace tumblor::ini {
 
@@ -58,13 +58,6 @@ class SignalsHeld {
 
 std::string Reason(int error) {
     return std::strerror(error);
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
 }
 
 std::string KindOf(mode_t mode) {
@@ -157,9 +150,14 @@ bool MakeFolders(const std::string& folder, int& error) {
     return false;
 }
 
+// The letters of a scratch file's name after ".new-", and how many: a write's own name, and what
+// the clean-up at start knows a left-over scratch file by.
+constexpr std::string_view kScratchLetters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t kScratchLength = 8;
+
 std::string RandomPart() {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    unsigned char bytes[8] = {};
+    unsigned char bytes[kScratchLength] = {};
     if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
         const auto seed = static_cast<unsigned long>(std::time(nullptr)) ^
                           (static_cast<unsigned long>(::getpid()) << 16);
@@ -167,7 +165,7 @@ std::string RandomPart() {
             bytes[i] = static_cast<unsigned char>(seed >> (3 * i));
     }
     std::string out;
-    for (unsigned char b : bytes) out += letters[b % (sizeof letters - 1)];
+    for (unsigned char b : bytes) out += kScratchLetters[b % kScratchLetters.size()];
     return out;
 }
 
@@ -208,10 +206,17 @@ bool MoveAside(const std::string& from, std::string& to, int& error) {
 }
 
 bool Letter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    return kScratchLetters.find(c) != std::string_view::npos;
 }
 
 }  // namespace
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
 
 Target ResolveLinks(const std::string& path) {
     Target t{path, false, 0};
@@ -248,8 +253,9 @@ void RemoveLeftoverWrites(const std::string& storePath) {
     if (!dir) return;  // a folder that may not be listed keeps what it holds
     while (const dirent* e = ::readdir(dir)) {
         const std::string name = e->d_name;
-        // Exactly the new files of a write: the store's name, ".new-" and eight letters.
-        if (name.size() != prefix.size() + 8 || name.compare(0, prefix.size(), prefix) != 0 ||
+        // Exactly the new files of a write: the store's name, ".new-" and its letters.
+        if (name.size() != prefix.size() + kScratchLength ||
+            name.compare(0, prefix.size(), prefix) != 0 ||
             !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
                          Letter))
             continue;

@@ -98,4 +98,7 @@ struct Target {
 };
 Target ResolveLinks(const std::string& path);
 
+// The folder a path names a file in: "." for a bare name, "/" for a file of the root.
+std::string FolderOf(const std::string& path);
+
 }  // namespace tumblor::ini

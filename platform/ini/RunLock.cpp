@@ -33,11 +33,6 @@ bool MakeFolders(const std::string& folder) {
     return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The lock file opened, never through a link of its own; -1 when it cannot be.
 int OpenLockFile(const std::string& path) {
     constexpr int kHow = O_CLOEXEC | O_NOFOLLOW | O_NOCTTY;

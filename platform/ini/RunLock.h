@@ -32,8 +32,6 @@ class RunLock {
     State state() const { return state_; }
     // Gives the store up now, as the end of the game does.
     void Release();
-    // The lock file ("" when there is none).
-    const std::string& path() const { return path_; }
 
   private:
     int fd_ = -1;

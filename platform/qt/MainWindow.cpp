@@ -624,8 +624,7 @@ void MainWindow::UseFullScreenBar(bool fullScreen) {
         fullScreenBar_->setObjectName("fullScreenMenuBar");
         fullScreenBar_->setNativeMenuBar(false);
         for (const Menu menu : {Menu::mnuGame, Menu::mnuTheme, Menu::mnuView, Menu::mnuHelp}) {
-            auto* top = qobject_cast<QMenu*>(menuBar()->findChild<QMenu*>(
-                actions_[static_cast<int>(menu)][0]->objectName(), Qt::FindDirectChildrenOnly));
+            auto* top = actions_[static_cast<int>(menu)][0]->menu<QMenu*>();
             if (!top) continue;
             fullScreenBar_->addMenu(top);
             connect(top, &QMenu::aboutToShow, this, [this] { RevealFullScreenBar(true); });

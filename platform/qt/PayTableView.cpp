@@ -17,12 +17,12 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/qt/WindowScale.h"
 
@@ -142,14 +142,14 @@ struct Measures {
 // second; with one, everything stands in one column.
 class PayTableSheet : public QWidget {
   public:
-    PayTableSheet(const PayTableContent& c, PictureScale scale, int columns) {
+    // `m`: the content's measures at that scale, in the application's font.
+    PayTableSheet(const PayTableContent& c, PictureScale scale, const Measures& m, int columns) {
         setObjectName("payTableSheet");
         setAutoFillBackground(true);
         QPalette p = palette();
         p.setColor(QPalette::Window, kGround);
         setPalette(p);
 
-        const Measures m(c, scale, font());
         const auto S = [&m](double v) { return m.S(v); };
         const int width = m.Width(columns);
         const int margin = m.margin, columnW = m.columnW, headerH = m.headerH;
@@ -346,18 +346,19 @@ class PayTableWindow : public QWidget {
         const int roomW = room.width() - frame.left() - frame.right();
         PictureScale shown = scale;
         int columns = 2;
+        std::optional<Measures> measured;
         for (;;) {
-            const Measures m(content, shown, font());
+            measured.emplace(content, shown, font());
             const int bar = ScrollBarWidth(shown.Logical());
-            if (room.isEmpty() || m.Width(2) + bar <= roomW) break;
+            if (room.isEmpty() || measured->Width(2) + bar <= roomW) break;
             columns = 1;
-            if (m.Width(1) + bar <= roomW || shown.devicePixels <= 1) break;
+            if (measured->Width(1) + bar <= roomW || shown.devicePixels <= 1) break;
             --shown.devicePixels;
             columns = 2;
         }
-        const Measures m(content, shown, font());
+        const Measures& m = *measured;
         const auto S = [&m](double v) { return m.S(v); };
-        auto* sheet = new PayTableSheet(content, shown, columns);
+        auto* sheet = new PayTableSheet(content, shown, m, columns);
         scroll_->setWidget(sheet);  // the old sheet goes
         // Scroll bar, button and rules at the window's scale.
         QStyle* style = m.u > 1 ? StyleAtScale(m.u) : nullptr;

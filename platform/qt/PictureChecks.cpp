@@ -3,6 +3,8 @@
 // toolkit's reader, which refuses what it cannot read.
 #include "platform/qt/PictureChecks.h"
 
+#include <QByteArrayList>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

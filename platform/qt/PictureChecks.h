@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QByteArrayList>
 #include <cstddef>
 #include <string>
 

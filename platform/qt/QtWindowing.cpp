@@ -61,13 +61,8 @@ class ScaledMessageBox : public QMessageBox {
         const QSize oneX = size();
         const QRect room = RoomOnScreen(main);
         const QMargins frame = FrameMargins(main);
-        const auto fits = [&] {
-            const QSize s = size().grownBy(frame);
-            return s.width() <= room.width() && s.height() <= room.height();
-        };
-        FitAt(factor, oneX, room.width() - frame.left() - frame.right());
-        for (int k = static_cast<int>(std::ceil(factor - 1e-9)) - 1; k >= 1 && !fits(); --k)
-            FitAt(k, oneX, room.width() - frame.left() - frame.right());
+        const int widest = room.width() - frame.left() - frame.right();
+        ScaleDownToFit(this, main, factor, [&](double k) { FitAt(k, oneX, widest); });
         scaled_ = size();
         installEventFilter(this);
         if (main) {
@@ -109,6 +104,17 @@ class ScaledMessageBox : public QMessageBox {
     QSize scaled_;
     std::optional<QFont> baseFont_;
 };
+
+// A message with one Ok button, open until it is answered; `done` when it closes.
+void OpenCriticalBox(const QString& caption, const std::string& text, QWidget* parent,
+                     std::function<void()> done) {
+    auto* box = new ScaledMessageBox(QMessageBox::Critical, caption, QString::fromStdString(text),
+                                     QMessageBox::Ok, parent);
+    box->setObjectName("criticalMessage");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::finished, box, [done = std::move(done)](int) { done(); });
+    box->open();
+}
 
 }  // namespace
 
@@ -228,25 +234,16 @@ void QtWindowing::ShowCriticalMessage(const std::string& caption, const std::str
         if (done) done();
         return;
     }
-    auto* box = new ScaledMessageBox(QMessageBox::Critical, QString::fromStdString(caption),
-                                     QString::fromStdString(text), QMessageBox::Ok, &window_);
-    box->setObjectName("criticalMessage");
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(box, &QMessageBox::finished, box, [this, done = std::move(done)](int) {
-        if (!ended_ && done) done();
-    });
-    box->open();
+    OpenCriticalBox(QString::fromStdString(caption), text, &window_,
+                    [this, done = std::move(done)] {
+                        if (!ended_ && done) done();
+                    });
 }
 
 void ShowProgramMessage(const std::string& text, std::function<void()> done) {
-    auto* box = new ScaledMessageBox(QMessageBox::Critical, "Tumblor", QString::fromStdString(text),
-                                     QMessageBox::Ok);
-    box->setObjectName("criticalMessage");
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(box, &QMessageBox::finished, box, [done = std::move(done)](int) {
+    OpenCriticalBox("Tumblor", text, nullptr, [done = std::move(done)] {
         if (done) done();
     });
-    box->open();
 }
 
 void QtWindowing::OpenConfigDialog(const ConfigDialogState& state,

@@ -137,7 +137,7 @@ QPixmap PictureAt(const QPixmap& base, const QString& file, double factor) {
             return p.size() == size ? p
                                     : p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         }
-        for (int k = std::min(first, kLargestPaintedScale); k >= 2; --k) {
+        for (int k = std::min(first - 1, kLargestPaintedScale); k >= 2; --k) {
             const QPixmap p = painted(k);
             if (!p.isNull()) return p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         }
@@ -194,16 +194,8 @@ void PlaceBeside(QWidget* window, QWidget* mainWindow) {
 // A window of the game at the machine's scale, or at the largest whole scale below it at which
 // its frame fits the free area of the machine's screen (at least 1).
 void ScaleToFit(QWidget* window, QWidget* mainWindow) {
-    const double factor = UiScaleOf(mainWindow);
-    const QSize room = RoomOnScreen(mainWindow).size();
-    const QMargins frame = FrameMargins(mainWindow);
-    const auto fits = [&] {
-        const QSize size = window->size().grownBy(frame);
-        return size.width() <= room.width() && size.height() <= room.height();
-    };
-    ScaleWindow(window, factor);
-    for (int k = static_cast<int>(std::ceil(factor - 1e-9)) - 1; k >= 1 && !fits(); --k)
-        ScaleWindow(window, k);
+    ScaleDownToFit(window, mainWindow, UiScaleOf(mainWindow),
+                   [window](double k) { ScaleWindow(window, k); });
 }
 
 // How many rows, from the first to the last, a caption with its access key's underline inks;
@@ -238,6 +230,18 @@ int InkedRows(const QFont& font, std::vector<QRgb>& pixels) {
 }
 
 }  // namespace
+
+void ScaleDownToFit(QWidget* window, QWidget* mainWindow, double factor,
+                    const std::function<void(double)>& layOut) {
+    const QSize room = RoomOnScreen(mainWindow).size();
+    const QMargins frame = FrameMargins(mainWindow);
+    const auto fits = [&] {
+        const QSize size = window->size().grownBy(frame);
+        return size.width() <= room.width() && size.height() <= room.height();
+    };
+    layOut(factor);
+    for (int k = static_cast<int>(std::ceil(factor - 1e-9)) - 1; k >= 1 && !fits(); --k) layOut(k);
+}
 
 QFont FontAtScale(const QFont& base, double factor) {
     if (factor == 1) return base;

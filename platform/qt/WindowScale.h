@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
+#include <functional>
 
 class QLabel;
 class QStyle;
@@ -44,6 +45,11 @@ void ScaleWindow(QWidget* window, double factor);
 void AttachBeside(QWidget* window, QWidget* mainWindow, QPoint twips);
 // Every window attached to the main window follows its factor and stays at its offset.
 void FollowMainWindow(QWidget* mainWindow);
+
+// Lays a window out at `factor` with `layOut`, and again at each whole scale below it until its
+// frame fits the free area of the machine's screen (at 1 at the least).
+void ScaleDownToFit(QWidget* window, QWidget* mainWindow, double factor,
+                    const std::function<void(double)>& layOut);
 
 // The free area of the screen the machine is on (without the desktop's panels).
 QRect RoomOnScreen(const QWidget* mainWindow);

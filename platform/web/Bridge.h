@@ -28,7 +28,6 @@ void tumblor_page_menu(int menu, int index, int what, int value, const char* cap
 void tumblor_page_pointer(int pointer);
 void tumblor_page_description(const char* text);
 void tumblor_page_show_machine(int scale, int fullScreen);
-int tumblor_page_machine_scale();
 int tumblor_page_largest_scale();
 void tumblor_page_begin_coin_drag(int coins);
 void tumblor_page_message(int id, const char* caption, const char* text);

@@ -23,7 +23,6 @@ mergeInto(LibraryManager.library, {
   tumblor_page_pointer: function (pointer) { Module.page.pointer(pointer); },
   tumblor_page_description: function (text) { Module.page.describe(UTF8ToString(text)); },
   tumblor_page_show_machine: function (scale, full) { Module.page.showMachine(scale, full !== 0); },
-  tumblor_page_machine_scale: function () { return Module.page.machineScale(); },
   tumblor_page_largest_scale: function () { return Module.page.largestScale(); },
   tumblor_page_begin_coin_drag: function (coins) { Module.page.beginCoinDrag(coins); },
   tumblor_page_message: function (id, caption, text) {

@@ -13,9 +13,9 @@
 namespace tumblor {
 namespace {
 
+using headless::ScriptedRandom;
 using testing::Harness;
 using testing::RecordingSound;
-using testing::ScriptedRandom;
 
 // Melon and grapes on the left and middle wheels, a plum on the right: the pay line at strip
 // positions 16, 12 and 8, the best strategy's most valuable hold (the left and middle wheels).

@@ -13,8 +13,8 @@
 namespace tumblor {
 namespace {
 
+using headless::ScriptedRandom;
 using testing::Harness;
-using testing::ScriptedRandom;
 
 // The width of the bounds on the gain the solvers must reach, in coins.
 constexpr double kBillionth = 1e-9;

@@ -188,7 +188,7 @@ TEST(SoundMoments, EveryCueOfAGameIsHandedWithItsMomentOnA60And50HzDisplay) {
         h.DropOnSlot(1);
         const std::array<int, 3> steps = JackpotSteps(h.m());
         ASSERT_GT(steps[0], 0);
-        for (int s : steps) h.random.script.push_back(testing::ScriptedRandom::ForSteps(s));
+        for (int s : steps) h.random.script.push_back(headless::ScriptedRandom::ForSteps(s));
         h.RunFor(1);
         h.clock.nowNs += 3'217'001;  // the press comes between two frames
         h.sound.calls.clear();

@@ -11,9 +11,9 @@
 namespace tumblor {
 namespace {
 
+using headless::ScriptedRandom;
 using testing::Harness;
 using testing::RecordingSound;
-using testing::ScriptedRandom;
 
 constexpr std::int64_t kMs = 1'000'000;
 

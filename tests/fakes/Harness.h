@@ -17,10 +17,10 @@
 #include "platform/headless/MemoryFiles.h"
 #include "platform/headless/MemorySettings.h"
 #include "platform/headless/RunUntilIdle.h"
+#include "platform/headless/ScriptedRandom.h"
 #include "platform/headless/VirtualClock.h"
 #include "tests/fakes/RecordingSound.h"
 #include "tests/fakes/RecordingWindowing.h"
-#include "tests/fakes/ScriptedRandom.h"
 #include "tests/fakes/Seam.h"
 
 namespace tumblor::testing {
@@ -48,7 +48,7 @@ struct Harness {
     MemorySettings settings;
     MemoryFiles files;
     RecordingWindowing windowing;
-    ScriptedRandom random;
+    headless::ScriptedRandom random;
     std::unique_ptr<frmTumblor> game;
     std::unique_ptr<Seam> seam_;
 

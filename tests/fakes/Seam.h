@@ -9,15 +9,12 @@
 namespace tumblor::testing {
 
 struct Seam : GameSeam, Rooms {
+    // The end panels' door of these rooms quits nothing: the game's own quit is its own.
     Seam(frmTumblor& game, const Services& services)
         : GameSeam(game), Rooms(m, spine(), menus, services, [] { return Nothing(); }) {}
 
     // The marks that stand are the game's own hint's.
     using GameSeam::hint;
-
-  private:
-    // The end panels' door of these rooms quits nothing: the game's own quit is its own.
-    static Task Nothing() { co_return; }
 };
 
 }  // namespace tumblor::testing

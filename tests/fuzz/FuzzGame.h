@@ -9,10 +9,10 @@
 #include "platform/headless/CountingDisplay.h"
 #include "platform/headless/FakeWake.h"
 #include "platform/headless/RunUntilIdle.h"
+#include "platform/headless/ScriptedRandom.h"
 #include "platform/headless/VirtualClock.h"
 #include "tests/fakes/RecordingSound.h"
 #include "tests/fakes/RecordingWindowing.h"
-#include "tests/fakes/ScriptedRandom.h"
 #include "tests/fakes/Seam.h"
 
 namespace tumblor::fuzz {
@@ -23,7 +23,7 @@ struct FuzzGame {
     headless::CountingDisplay display;
     testing::RecordingSound sound;
     testing::RecordingWindowing windowing;
-    testing::ScriptedRandom random;
+    headless::ScriptedRandom random;
     SettingsStore& settings;
     Files& files;
     std::unique_ptr<frmTumblor> game;

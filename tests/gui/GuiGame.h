@@ -16,12 +16,12 @@
 #include "platform/headless/MemoryFiles.h"
 #include "platform/headless/MemorySettings.h"
 #include "platform/headless/RunUntilIdle.h"
+#include "platform/headless/ScriptedRandom.h"
 #include "platform/headless/VirtualClock.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/QtWindowing.h"
 #include "tests/fakes/Harness.h"
 #include "tests/fakes/RecordingSound.h"
-#include "tests/fakes/ScriptedRandom.h"
 
 namespace tumblor::testing {
 
@@ -31,7 +31,7 @@ struct GuiGame {
     RecordingSound sound;
     MemorySettings settings;
     MemoryFiles files;
-    ScriptedRandom random;
+    headless::ScriptedRandom random;
     qt::MainWindow window;
     qt::QtWindowing windowing{window};
     std::unique_ptr<frmTumblor> game;

@@ -16,12 +16,12 @@
 #include "platform/headless/FakeWake.h"
 #include "platform/headless/MemorySettings.h"
 #include "platform/headless/RunUntilIdle.h"
+#include "platform/headless/ScriptedRandom.h"
 #include "platform/headless/VirtualClock.h"
 #include "platform/qt/QtFiles.h"
 #include "tests/fakes/Harness.h"
 #include "tests/fakes/RecordingSound.h"
 #include "tests/fakes/RecordingWindowing.h"
-#include "tests/fakes/ScriptedRandom.h"
 
 namespace tumblor::qt {
 namespace {
@@ -181,7 +181,7 @@ std::vector<std::string> ThemeMenu(const std::vector<std::string>& names) {
     headless::MemorySettings settings;
     QtFiles files;
     testing::RecordingWindowing windowing;
-    testing::ScriptedRandom random;
+    headless::ScriptedRandom random;
     frmTumblor game(Services{clock, wake, display, sound, settings, files, windowing, random},
                     QFile::encodeName(dir.path()).toStdString());
     game.Start();

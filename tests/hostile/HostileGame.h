@@ -17,12 +17,12 @@
 #include "platform/headless/CountingDisplay.h"
 #include "platform/headless/FakeWake.h"
 #include "platform/headless/RunUntilIdle.h"
+#include "platform/headless/ScriptedRandom.h"
 #include "platform/headless/VirtualClock.h"
 #include "platform/ini/FileStore.h"
 #include "platform/qt/QtFiles.h"
 #include "platform/sdl/SdlSoundDevice.h"
 #include "tests/fakes/RecordingWindowing.h"
-#include "tests/fakes/ScriptedRandom.h"
 
 namespace tumblor::hostile {
 
@@ -87,7 +87,7 @@ struct GameRun {
     std::unique_ptr<ini::FileStore> settings;
     qt::QtFiles files;
     testing::RecordingWindowing windowing;
-    testing::ScriptedRandom random;
+    headless::ScriptedRandom random;
     std::unique_ptr<frmTumblor> game;
     GameSeam seam() { return GameSeam(*game); }
 

@@ -56,7 +56,7 @@ struct StoreGame {
     RecordingSound sound;
     MemoryFiles files;
     RecordingWindowing windowing;
-    ScriptedRandom random;
+    headless::ScriptedRandom random;
     std::unique_ptr<FileStore> store = std::make_unique<FileStore>(DefaultStorePath());
     std::unique_ptr<frmTumblor> game;
     GameSeam seam() { return GameSeam(*game); }

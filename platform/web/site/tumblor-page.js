@@ -1175,7 +1175,7 @@
   }
 
   // --- Start: the files, the store, the lock, the game ---
-  const themes = ['Classic', 'Gems', 'Space', 'Sweets'];
+  const themes = window.tumblorThemeNames;  // in the page's head, which fetches their pixels
   const cueNames = ['Activate', 'CircHigh', 'CircLow', 'Click', 'Coin', 'Congrats', 'Door', 'Lever', 'Mania', 'NoMoney',
     'Pay', 'Pick', 'Siren4', 'Siren8', 'Tick', 'WhlRun', 'WinHigh', 'WinLow', 'Wrong', 'klonk1', 'klonk2', 'klonk3'];
   const fetchBytes = (url) => fetch(url).then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null);
@@ -1189,8 +1189,7 @@
     if (bytes.byteLength !== 8 + 4 * head[0] * head[1]) return null;
     return { width: head[0], height: head[1], pixels: new Uint32Array(bytes, 8) };
   };
-  const fetchedPictures = Promise.all(themes.map((t, i) =>
-    (window.tumblorThemes ? window.tumblorThemes[i] : fetchBytes('Gfx/' + t + '.pixels')).then(pixelsOf)));
+  const fetchedPictures = Promise.all(window.tumblorThemes.map((bytes) => bytes.then(pixelsOf)));
   let startedAt = null;
   const started = new Promise((ok) => { startedAt = ok; });
   const fetchedLater = started.then(() => Promise.all([
@@ -1263,14 +1262,12 @@
     nowMs: () => performance.now(),
     secondsSinceMidnight: () => { const d = new Date(); return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000; },
     requestWake, show, wantFrame, sound, store, menu, pointer, describe, showMachine,
-    machineScale: () => scale, largestScale, beginCoinDrag, message, config, manual, payTable, tip, about, link, end,
+    largestScale, beginCoinDrag, message, config, manual, payTable, tip, about, link, end,
   };
   Object.assign(Module, {
     // The program compiled while the page was read (index.html started it).
     instantiateWasm(imports, done) {
-      const compiled = window.tumblorProgram ||
-        fetch('tumblor.wasm', { credentials: 'same-origin' }).then((r) => r.arrayBuffer()).then(WebAssembly.compile);
-      compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => done(instance, null))
+      window.tumblorProgram.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => done(instance, null))
         .catch((e) => console.error('Tumblor could not start its program: ' + e));
       return {};
     },

@@ -1,4 +1,5 @@
-// A random source that hands out scripted fractions first, then a fixed, repeatable sequence.
+// A random source that hands out scripted fractions first, then a fixed, repeatable sequence:
+// the draws of a test or a benchmark that must come out as planned.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 
 #include "platform/Random.h"
 
-namespace tumblor::testing {
+namespace tumblor::headless {
 
 class ScriptedRandom : public Random {
   public:
@@ -29,4 +30,4 @@ class ScriptedRandom : public Random {
     static double ForSteps(int steps) { return (steps - 7 + 0.5) / 19.0; }
 };
 
-}  // namespace tumblor::testing
+}  // namespace tumblor::headless
